@@ -1,0 +1,88 @@
+#include "common/FileLocations.h"
+
+#include "common/AppState.h"
+#include "engine/Database.h"
+#include "platform/MessageBox.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QWidget>
+
+namespace {
+
+const QChar kSeparator = QLatin1Char('/');
+
+QString &appPathOverride()
+{
+    static QString folder;
+    return folder;
+}
+
+bool isBlank(QChar c)
+{
+    return c == QLatin1Char(' ') || c == QChar(0x3000) || c == QLatin1Char('\t');
+}
+
+QString withSeparator(QString folder)
+{
+    if (!folder.endsWith(kSeparator))
+        folder += kSeparator;
+    return folder;
+}
+
+} // namespace
+
+QString GetAppPath()
+{
+    if (!appPathOverride().isEmpty())
+        return appPathOverride();
+    return withSeparator(QDir::fromNativeSeparators(QCoreApplication::applicationDirPath()));
+}
+
+void SetAppPath(const QString &folder)
+{
+    appPathOverride() = folder.isEmpty() ? QString() : withSeparator(QDir::fromNativeSeparators(folder));
+}
+
+QString NormalizedFolder(const QString &folderText)
+{
+    int start = 0;
+    int end = folderText.size();
+    while (start < end && isBlank(folderText.at(start)))
+        ++start;
+    while (end > start && isBlank(folderText.at(end - 1)))
+        --end;
+    return withSeparator(folderText.mid(start, end - start));
+}
+
+void FormGradeDbPath(const QString &folderText, short pathflag)
+{
+    AppState &state = appState();
+    const QString folder = pathflag == 1 ? NormalizedFolder(folderText) : GetAppPath();
+    state.GradeDbPath = folder + state.GradeFileName;
+}
+
+void OpenGradeDb()
+{
+    AppState &state = appState();
+    const QFileInfo file(state.GradeDbPath);
+    if (state.GradeDbPath.isEmpty() || !file.exists() || !file.isFile()) {
+        platform::MessageBox::show(QStringLiteral("成績ファイルが見つかりません。") + state.NewLine
+                                       + QStringLiteral("初期設定をして下さい！"),
+                                   QStringLiteral("エラーメッセージ"), platform::MsgIcon::Exclamation);
+        return;
+    }
+    state.setGradeDb(engine::Database::open(state.GradeDbPath));
+}
+
+bool IsFormLoaded(const QString &name)
+{
+    const QWidgetList windows = QApplication::topLevelWidgets();
+    for (QWidget *window : windows) {
+        // A window that was closed counts as unloaded even before Qt deletes it.
+        if (window->objectName() == name && !window->property("unloaded").toBool())
+            return true;
+    }
+    return false;
+}

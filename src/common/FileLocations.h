@@ -1,0 +1,22 @@
+#pragma once
+
+#include <QString>
+
+// The program folder, always ending in the path separator; the question database, the help
+// file, the default grade file and the compaction file are joined to it.
+QString GetAppPath();
+// Puts the program folder elsewhere (tests run from a program folder of their own).
+void SetAppPath(const QString &folder);
+
+// The folder rule: forms AppState's GradeDbPath from a folder text and its pathflag.
+void FormGradeDbPath(const QString &folderText, short pathflag);
+// The folder text as the rule stores it: trimmed and ending in the separator.
+QString NormalizedFolder(const QString &folderText);
+
+// The grade-file opening: opens GradeDbPath as GradeDb when the file exists, else tells the
+// user to set the file location and leaves GradeDb as it was. An engine failure of the
+// opening itself is thrown to the caller.
+void OpenGradeDb();
+
+// True when a window of that name is loaded (created and not yet closed), shown or hidden.
+bool IsFormLoaded(const QString &name);

@@ -1,0 +1,235 @@
+#include "engine/Connection.h"
+
+#include "engine/EngineError.h"
+
+#include <QDate>
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+namespace engine {
+
+namespace {
+
+// How long a write waits for another copy of the program to release the file.
+constexpr int kBusyTimeoutMs = 10000;
+
+bool hasDatabaseHeader(const QString &path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EngineError::of(ErrorNo::CannotOpenFile, path);
+    return file.read(16) == QByteArray("SQLite format 3\0", 16);
+}
+
+} // namespace
+
+Connection::Connection(const QString &path) : m_path(path)
+{
+    const QFileInfo info(path);
+    if (path.isEmpty() || !info.exists() || info.isDir())
+        throw EngineError::of(ErrorNo::FileNotFound, path);
+    // Checked before SQLite sees the file: SQLite would take an empty file as a new database.
+    if (!hasDatabaseHeader(path))
+        throw EngineError::of(ErrorNo::NotADatabase, path);
+    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    if (rc != SQLITE_OK) {
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        throw EngineError::of(ErrorNo::CannotOpenFile, path);
+    }
+    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+    // A quoted name that names nothing must be an error, not quietly read as a text.
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
+    sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
+    sqlite3_extended_result_codes(m_db, 1);
+    const int check = sqlite3_exec(m_db, "PRAGMA schema_version", nullptr, nullptr, nullptr);
+    if (check != SQLITE_OK) {
+        const int code = check & 0xff;
+        sqlite3_close(m_db);
+        m_db = nullptr;
+        throw EngineError::of(code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? ErrorNo::NotADatabase
+                                                                              : ErrorNo::CannotOpenFile,
+                              path);
+    }
+}
+
+Connection::~Connection()
+{
+    close();
+}
+
+void Connection::close()
+{
+    for (sqlite3_stmt *statement : std::as_const(m_statements))
+        sqlite3_finalize(statement);
+    m_statements.clear();
+    m_tables.clear();
+    if (m_db) {
+        sqlite3_close_v2(m_db);
+        m_db = nullptr;
+    }
+}
+
+sqlite3 *Connection::handle() const
+{
+    if (!m_db)
+        throw EngineError::of(ErrorNo::ObjectInvalid);
+    return m_db;
+}
+
+sqlite3_stmt *Connection::prepare(const TranslatedSql &sql)
+{
+    return prepare(sql.sql, sql.parameters);
+}
+
+sqlite3_stmt *Connection::prepare(const QString &sql, const QVector<QVariant> &parameters)
+{
+    sqlite3 *db = handle();
+    sqlite3_stmt *statement = m_statements.value(sql);
+    if (!statement) {
+        const QByteArray text = sql.toUtf8();
+        const int rc = sqlite3_prepare_v3(db, text.constData(), int(text.size()),
+                                          SQLITE_PREPARE_PERSISTENT, &statement, nullptr);
+        if (rc != SQLITE_OK) {
+            const int code = rc & 0xff;
+            if (code == SQLITE_ERROR) {
+                const QString message = QString::fromUtf8(sqlite3_errmsg(db));
+                if (message.startsWith(QLatin1String("no such table")))
+                    throw EngineError::of(ErrorNo::TableNotFound, message.section(QLatin1String(": "), 1));
+                if (message.startsWith(QLatin1String("no such column")))
+                    throw EngineError::of(ErrorNo::ItemNotFound, message.section(QLatin1String(": "), 1));
+                throw EngineError::of(ErrorNo::SyntaxError, sql);
+            }
+            fail(rc);
+        }
+        m_statements.insert(sql, statement);
+    }
+    sqlite3_reset(statement);
+    sqlite3_clear_bindings(statement);
+    for (int i = 0; i < parameters.size(); ++i)
+        bindValue(statement, i + 1, parameters.at(i));
+    return statement;
+}
+
+int Connection::run(const QString &sql, const QVector<QVariant> &parameters)
+{
+    sqlite3_stmt *statement = prepare(sql, parameters);
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+    }
+    sqlite3_reset(statement);
+    if (rc != SQLITE_DONE)
+        fail(rc);
+    return sqlite3_changes(m_db);
+}
+
+bool Connection::hasTable(const QString &name)
+{
+    if (m_tables.contains(name))
+        return true;
+    sqlite3_stmt *statement = prepare(
+        QStringLiteral("SELECT 1 FROM sqlite_master WHERE type = 'table' AND name = ? COLLATE NOCASE"),
+        {name});
+    const int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        fail(rc);
+    return rc == SQLITE_ROW;
+}
+
+const QVector<FieldInfo> &Connection::fieldsOf(const QString &table)
+{
+    auto found = m_tables.find(table);
+    if (found != m_tables.end())
+        return *found;
+    if (!hasTable(table))
+        throw EngineError::of(ErrorNo::TableNotFound, table);
+    QVector<FieldInfo> fields;
+    sqlite3_stmt *statement = prepare(QStringLiteral("SELECT name, type, \"notnull\" FROM pragma_table_info(?)"), {table});
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        FieldInfo field;
+        field.name = columnValue(statement, 0).toString();
+        field.kind = fieldKindOfDeclaredType(columnValue(statement, 1).toString());
+        field.required = sqlite3_column_int(statement, 2) != 0;
+        fields.append(field);
+    }
+    sqlite3_reset(statement);
+    if (rc != SQLITE_DONE)
+        fail(rc);
+    return *m_tables.insert(table, fields);
+}
+
+void Connection::forgetSchema()
+{
+    m_tables.clear();
+}
+
+void Connection::fail(int resultCode) const
+{
+    const int code = resultCode & 0xff;
+    if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
+        throw EngineError::of(ErrorNo::Locked);
+    if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)
+        throw EngineError::of(ErrorNo::NotADatabase, m_path);
+    if (resultCode == SQLITE_CONSTRAINT_NOTNULL)
+        throw EngineError::of(ErrorNo::FieldRequired, QString::fromUtf8(sqlite3_errmsg(m_db)));
+    if (resultCode == SQLITE_CONSTRAINT_CHECK)
+        throw EngineError::of(ErrorNo::ZeroLengthText, QString::fromUtf8(sqlite3_errmsg(m_db)));
+    if (code == SQLITE_CONSTRAINT && resultCode != SQLITE_CONSTRAINT_CHECK)
+        throw EngineError::of(ErrorNo::ObjectExists, QString::fromUtf8(sqlite3_errmsg(m_db)));
+    throw EngineError::of(ErrorNo::EngineFailure,
+                          m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::number(resultCode));
+}
+
+void bindValue(sqlite3_stmt *statement, int index, const QVariant &value)
+{
+    switch (value.typeId()) {
+    case QMetaType::UnknownType:
+    case QMetaType::Nullptr:
+        sqlite3_bind_null(statement, index);
+        break;
+    case QMetaType::Int:
+    case QMetaType::LongLong:
+    case QMetaType::Short:
+    case QMetaType::UInt:
+    case QMetaType::Bool:
+        sqlite3_bind_int64(statement, index, value.toLongLong());
+        break;
+    case QMetaType::Double:
+    case QMetaType::Float:
+        sqlite3_bind_double(statement, index, value.toDouble());
+        break;
+    case QMetaType::QDate: {
+        const QByteArray text = value.toDate().toString(Qt::ISODate).toUtf8();
+        sqlite3_bind_text(statement, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    default: {
+        const QByteArray text = value.toString().toUtf8();
+        sqlite3_bind_text(statement, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+        break;
+    }
+    }
+}
+
+QVariant columnValue(sqlite3_stmt *statement, int column)
+{
+    switch (sqlite3_column_type(statement, column)) {
+    case SQLITE_INTEGER:
+        return static_cast<qlonglong>(sqlite3_column_int64(statement, column));
+    case SQLITE_FLOAT:
+        return sqlite3_column_double(statement, column);
+    case SQLITE_NULL:
+        return QVariant();
+    default: {
+        const auto *text = reinterpret_cast<const char *>(sqlite3_column_text(statement, column));
+        return QString::fromUtf8(text, sqlite3_column_bytes(statement, column));
+    }
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/FieldKind.h"
+#include "engine/SqlTranslator.h"
+
+#include <QHash>
+#include <QString>
+#include <QVector>
+
+struct sqlite3;
+struct sqlite3_stmt;
+
+namespace engine {
+
+// One open database file, shared by a Database and the recordsets opened on it. Holds the
+// prepared statements (by their SQL text) and what the schema says of each table's fields.
+class Connection
+{
+public:
+    explicit Connection(const QString &path);
+    ~Connection();
+    Connection(const Connection &) = delete;
+    Connection &operator=(const Connection &) = delete;
+
+    const QString &path() const { return m_path; }
+    bool isOpen() const { return m_db != nullptr; }
+    void close();
+    sqlite3 *handle() const;
+
+    // A prepared statement for the text, reset and with the parameters bound; the statement
+    // stays the connection's, to be stepped at once and reset by the caller.
+    sqlite3_stmt *prepare(const TranslatedSql &sql);
+    sqlite3_stmt *prepare(const QString &sql, const QVector<QVariant> &parameters = {});
+    // Runs a statement that returns no rows; gives the number of rows changed.
+    int run(const QString &sql, const QVector<QVariant> &parameters = {});
+
+    bool hasTable(const QString &name);
+    const QVector<FieldInfo> &fieldsOf(const QString &table);
+    void forgetSchema();
+
+    // Turns an SQLite result code into the engine's error, with the storage's own text.
+    [[noreturn]] void fail(int resultCode) const;
+
+private:
+    QString m_path;
+    sqlite3 *m_db = nullptr;
+    QHash<QString, sqlite3_stmt *> m_statements;
+    QHash<QString, QVector<FieldInfo>> m_tables;
+};
+
+// Binds a value as SQLite stores it.
+void bindValue(sqlite3_stmt *statement, int index, const QVariant &value);
+// Reads a column of the current row as a value.
+QVariant columnValue(sqlite3_stmt *statement, int column);
+
+} // namespace engine

@@ -1,0 +1,217 @@
+#include "engine/Database.h"
+
+#include "engine/Connection.h"
+#include "engine/EngineError.h"
+#include "engine/RecordsetSource.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include <sqlite3.h>
+
+#include <fcntl.h>
+#include <unistd.h>
+
+namespace engine {
+
+namespace {
+
+const QString kQueryStore = QStringLiteral("sys_stored_queries");
+
+bool isSelect(const QString &sql)
+{
+    return sql.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive);
+}
+
+// Makes sure the bytes of a new file are on the disk before it is renamed or relied on.
+void syncFile(const QString &path)
+{
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
+    if (fd >= 0) {
+        ::fsync(fd);
+        ::close(fd);
+    }
+}
+
+} // namespace
+
+Database::Database(std::shared_ptr<Connection> connection)
+    : m_connection(std::move(connection)), m_path(m_connection->path())
+{
+}
+
+Database::~Database()
+{
+    close();
+}
+
+std::unique_ptr<Database> Database::open(const QString &path)
+{
+    return std::unique_ptr<Database>(new Database(std::make_shared<Connection>(path)));
+}
+
+bool Database::isOpen() const
+{
+    return m_connection && m_connection->isOpen();
+}
+
+void Database::close()
+{
+    if (m_connection)
+        m_connection->close();
+}
+
+Connection &Database::connection() const
+{
+    if (!isOpen())
+        throw EngineError::of(ErrorNo::ObjectInvalid);
+    return *m_connection;
+}
+
+Recordset Database::openRecordset(const QString &name, RecordsetType type)
+{
+    Connection &db = connection();
+    auto source = std::make_shared<Recordset::Source>();
+    source->type = type;
+    if (db.hasTable(name) && name.compare(kQueryStore, Qt::CaseInsensitive) != 0) {
+        source->table = name;
+    } else if (hasQuery(name)) {
+        const QString sql = querySql(name);
+        if (!isSelect(sql))
+            throw EngineError::of(ErrorNo::TableNotFound, name);
+        source->type = RecordsetType::Dynaset;
+        source->query = SqlTranslator::translate(sql);
+    } else {
+        throw EngineError::of(ErrorNo::TableNotFound, name);
+    }
+    return Recordset(m_connection, std::move(source));
+}
+
+bool Database::hasQueryStore()
+{
+    return connection().hasTable(kQueryStore);
+}
+
+QStringList Database::queryNames()
+{
+    QStringList names;
+    if (!hasQueryStore())
+        return names;
+    Connection &db = connection();
+    sqlite3_stmt *statement = db.prepare(QStringLiteral("SELECT name FROM sys_stored_queries ORDER BY rowid"));
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
+        names.append(columnValue(statement, 0).toString());
+    sqlite3_reset(statement);
+    if (rc != SQLITE_DONE)
+        db.fail(rc);
+    return names;
+}
+
+bool Database::hasQuery(const QString &name)
+{
+    if (!hasQueryStore())
+        return false;
+    Connection &db = connection();
+    sqlite3_stmt *statement = db.prepare(QStringLiteral("SELECT 1 FROM sys_stored_queries WHERE name = ?"), {name});
+    const int rc = sqlite3_step(statement);
+    sqlite3_reset(statement);
+    if (rc != SQLITE_ROW && rc != SQLITE_DONE)
+        db.fail(rc);
+    return rc == SQLITE_ROW;
+}
+
+void Database::createQuery(const QString &name)
+{
+    Connection &db = connection();
+    if (name.trimmed().isEmpty())
+        throw EngineError::of(ErrorNo::SyntaxError, name);
+    if (db.hasTable(name) || hasQuery(name))
+        throw EngineError::of(ErrorNo::ObjectExists, name);
+    if (!hasQueryStore()) {
+        db.run(QStringLiteral("CREATE TABLE IF NOT EXISTS sys_stored_queries "
+                              "(name TEXT PRIMARY KEY COLLATE NOCASE, sql TEXT NOT NULL)"));
+        db.forgetSchema();
+    }
+    try {
+        db.run(QStringLiteral("INSERT INTO sys_stored_queries (name, sql) VALUES (?, '')"), {name});
+    } catch (const EngineError &error) {
+        // Another copy of the program stored the same name a moment ago.
+        if (error.number() == ErrorNo::ObjectExists)
+            throw EngineError::of(ErrorNo::ObjectExists, name);
+        throw;
+    }
+}
+
+void Database::setQuerySql(const QString &name, const QString &sql)
+{
+    if (connection().run(QStringLiteral("UPDATE sys_stored_queries SET sql = ? WHERE name = ?"), {sql, name}) != 1)
+        throw EngineError::of(ErrorNo::ItemNotFound, name);
+}
+
+QString Database::querySql(const QString &name)
+{
+    Connection &db = connection();
+    if (!hasQueryStore())
+        throw EngineError::of(ErrorNo::ItemNotFound, name);
+    sqlite3_stmt *statement = db.prepare(QStringLiteral("SELECT sql FROM sys_stored_queries WHERE name = ?"), {name});
+    const int rc = sqlite3_step(statement);
+    const QString sql = rc == SQLITE_ROW ? columnValue(statement, 0).toString() : QString();
+    sqlite3_reset(statement);
+    if (rc == SQLITE_DONE)
+        throw EngineError::of(ErrorNo::ItemNotFound, name);
+    if (rc != SQLITE_ROW)
+        db.fail(rc);
+    return sql;
+}
+
+void Database::deleteQuery(const QString &name)
+{
+    if (!hasQueryStore()
+        || connection().run(QStringLiteral("DELETE FROM sys_stored_queries WHERE name = ?"), {name}) != 1)
+        throw EngineError::of(ErrorNo::ItemNotFound, name);
+}
+
+int Database::execute(const QString &name)
+{
+    const QString sql = querySql(name);
+    if (isSelect(sql))
+        throw EngineError::of(ErrorNo::NotActionQuery);
+    const TranslatedSql translated = SqlTranslator::translate(sql);
+    return connection().run(translated.sql, translated.parameters);
+}
+
+void Database::beginTransaction()
+{
+    // IMMEDIATE takes the write lock at once, so two copies never wait on each other in a deadlock.
+    connection().run(QStringLiteral("BEGIN IMMEDIATE"));
+}
+
+void Database::commit()
+{
+    connection().run(QStringLiteral("COMMIT"));
+}
+
+void Database::rollback()
+{
+    Connection &db = connection();
+    if (!sqlite3_get_autocommit(db.handle()))
+        db.run(QStringLiteral("ROLLBACK"));
+}
+
+void compactDatabase(const QString &source, const QString &destination)
+{
+    if (QFileInfo::exists(destination))
+        throw EngineError::of(ErrorNo::DestinationExists, destination);
+    Connection db(source);
+    try {
+        db.run(QStringLiteral("VACUUM INTO ?"), {destination});
+    } catch (...) {
+        QFile::remove(destination);
+        throw;
+    }
+    db.close();
+    syncFile(destination);
+}
+
+} // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/Recordset.h"
+
+#include <QString>
+#include <QStringList>
+
+#include <memory>
+
+namespace engine {
+
+class Connection;
+
+// An open database file: its tables, its stored queries (kept in the file with their text
+// exactly as written) and the recordsets opened on them.
+class Database
+{
+public:
+    // Opens an existing file, shared, read and write. A missing file is error 3024 and no
+    // file is made; a file that is not a database is refused and left untouched.
+    static std::unique_ptr<Database> open(const QString &path);
+    ~Database();
+    Database(const Database &) = delete;
+    Database &operator=(const Database &) = delete;
+
+    const QString &path() const { return m_path; }
+    bool isOpen() const;
+    void close();
+
+    // A table (as a table recordset or a dynaset) or a stored query, by name.
+    Recordset openRecordset(const QString &name, RecordsetType type = RecordsetType::Table);
+
+    QStringList queryNames();
+    bool hasQuery(const QString &name);
+    // Stores a new query at once, with an empty text; a name already taken is error 3012.
+    void createQuery(const QString &name);
+    void setQuerySql(const QString &name, const QString &sql);
+    QString querySql(const QString &name);
+    void deleteQuery(const QString &name);
+    // Runs a stored action query (DELETE, UPDATE, INSERT); gives the rows it changed.
+    int execute(const QString &name);
+
+    // Writes between begin and commit are stored together, or not at all.
+    void beginTransaction();
+    void commit();
+    void rollback();
+
+private:
+    explicit Database(std::shared_ptr<Connection> connection);
+    Connection &connection() const;
+    bool hasQueryStore();
+
+    std::shared_ptr<Connection> m_connection;
+    QString m_path;
+};
+
+// Writes a compacted copy of a closed database file under a new name. The source must exist
+// and the destination must not (3204); the copy holds every row and every stored query.
+void compactDatabase(const QString &source, const QString &destination);
+
+} // namespace engine

@@ -1,0 +1,319 @@
+#include "engine/Recordset.h"
+
+#include "engine/Connection.h"
+#include "engine/EngineError.h"
+#include "engine/RecordsetSource.h"
+
+#include <sqlite3.h>
+
+namespace engine {
+
+namespace {
+
+QString quoted(const QString &name)
+{
+    QString inner = name;
+    inner.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+QString withoutTrailingSemicolon(QString sql)
+{
+    while (!sql.isEmpty() && (sql.back().isSpace() || sql.back() == QLatin1Char(';')))
+        sql.chop(1);
+    return sql;
+}
+
+// The SELECT that reads a source's records, with its parameters in order.
+TranslatedSql selectFor(const Recordset::Source &source)
+{
+    TranslatedSql out;
+    if (source.editable()) {
+        out.sql = QStringLiteral("SELECT rowid, * FROM ") + quoted(source.table);
+    } else if (source.filters.isEmpty() && source.sort.sql.isEmpty()) {
+        return source.query;
+    } else {
+        out.sql = QStringLiteral("SELECT * FROM (") + withoutTrailingSemicolon(source.query.sql)
+                  + QStringLiteral(")");
+        out.parameters = source.query.parameters;
+    }
+    for (int i = 0; i < source.filters.size(); ++i) {
+        out.sql += (i == 0 ? QStringLiteral(" WHERE (") : QStringLiteral(" AND (")) + source.filters[i].sql
+                   + QLatin1Char(')');
+        out.parameters += source.filters[i].parameters;
+    }
+    if (!source.sort.sql.trimmed().isEmpty()) {
+        out.sql += QStringLiteral(" ORDER BY ") + source.sort.sql;
+        out.parameters += source.sort.parameters;
+    }
+    return out;
+}
+
+} // namespace
+
+Recordset::Recordset(std::shared_ptr<Connection> connection, std::shared_ptr<const Source> source)
+    : m_connection(std::move(connection)), m_source(std::move(source))
+{
+}
+
+Recordset::Recordset(Recordset &&) noexcept = default;
+Recordset &Recordset::operator=(Recordset &&) noexcept = default;
+Recordset::~Recordset() = default;
+
+Connection &Recordset::connection() const
+{
+    if (!m_connection || !m_connection->isOpen())
+        throw EngineError::of(ErrorNo::ObjectInvalid);
+    return *m_connection;
+}
+
+void Recordset::load()
+{
+    if (m_loaded)
+        return;
+    Connection &db = connection();
+    const TranslatedSql select = selectFor(*m_source);
+    sqlite3_stmt *statement = db.prepare(select);
+    const bool editable = m_source->editable();
+    const int first = editable ? 1 : 0;
+    const int columns = sqlite3_column_count(statement);
+
+    QVector<FieldInfo> fields;
+    if (editable) {
+        fields = db.fieldsOf(m_source->table);
+    } else {
+        for (int c = 0; c < columns; ++c) {
+            FieldInfo info;
+            info.name = QString::fromUtf8(sqlite3_column_name(statement, c));
+            const char *declared = sqlite3_column_decltype(statement, c);
+            info.kind = fieldKindOfDeclaredType(declared ? QString::fromUtf8(declared) : QString());
+            fields.append(info);
+        }
+    }
+    QVector<QVector<QVariant>> rows;
+    QVector<qlonglong> rowIds;
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
+        QVector<QVariant> row;
+        row.reserve(columns - first);
+        for (int c = first; c < columns; ++c)
+            row.append(columnValue(statement, c));
+        rows.append(std::move(row));
+        if (editable)
+            rowIds.append(sqlite3_column_int64(statement, 0));
+    }
+    sqlite3_reset(statement);
+    if (rc != SQLITE_DONE)
+        db.fail(rc);
+    m_fields = std::move(fields);
+    m_rows = std::move(rows);
+    m_rowIds = std::move(rowIds);
+    m_loaded = true;
+    m_position = 0;
+    m_reached = m_rows.isEmpty() ? 0 : 1;
+}
+
+void Recordset::moveFirst()
+{
+    load();
+    if (m_rows.isEmpty())
+        throw EngineError::of(ErrorNo::NoCurrentRecord);
+    m_mode = EditMode::None;
+    m_position = 0;
+}
+
+void Recordset::moveLast()
+{
+    load();
+    if (m_rows.isEmpty())
+        throw EngineError::of(ErrorNo::NoCurrentRecord);
+    m_mode = EditMode::None;
+    m_position = int(m_rows.size()) - 1;
+    m_reached = int(m_rows.size());
+}
+
+void Recordset::moveNext()
+{
+    load();
+    if (m_position >= m_rows.size())
+        throw EngineError::of(ErrorNo::NoCurrentRecord);
+    m_mode = EditMode::None;
+    ++m_position;
+    m_reached = std::max(m_reached, std::min(m_position + 1, int(m_rows.size())));
+}
+
+void Recordset::movePrevious()
+{
+    load();
+    if (m_position < 0)
+        throw EngineError::of(ErrorNo::NoCurrentRecord);
+    m_mode = EditMode::None;
+    --m_position;
+}
+
+bool Recordset::eof()
+{
+    load();
+    return m_position >= m_rows.size();
+}
+
+bool Recordset::bof()
+{
+    load();
+    return m_position < 0 || m_rows.isEmpty();
+}
+
+int Recordset::recordCount()
+{
+    load();
+    if (m_source->type == RecordsetType::Table && m_source->editable())
+        return int(m_rows.size());
+    return m_reached;
+}
+
+void Recordset::requireCurrent()
+{
+    load();
+    if (m_position < 0 || m_position >= m_rows.size())
+        throw EngineError::of(ErrorNo::NoCurrentRecord);
+}
+
+int Recordset::fieldIndex(const QString &name)
+{
+    load();
+    for (int i = 0; i < m_fields.size(); ++i) {
+        if (m_fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
+            return i;
+    }
+    throw EngineError::of(ErrorNo::ItemNotFound, name);
+}
+
+QVariant Recordset::field(const QString &name)
+{
+    const int index = fieldIndex(name);
+    if (m_mode != EditMode::None)
+        return readValueOf(m_fields[index].kind, m_buffer[index]);
+    requireCurrent();
+    return readValueOf(m_fields[index].kind, m_rows[m_position][index]);
+}
+
+QStringList Recordset::fieldNames()
+{
+    load();
+    QStringList names;
+    for (const FieldInfo &info : std::as_const(m_fields))
+        names.append(info.name);
+    return names;
+}
+
+Recordset Recordset::openRecordset() const
+{
+    auto source = std::make_shared<Source>(*m_source);
+    source->type = RecordsetType::Dynaset;
+    if (!m_filter.trimmed().isEmpty())
+        source->filters.append(SqlTranslator::translate(m_filter));
+    if (!m_sort.trimmed().isEmpty())
+        source->sort = SqlTranslator::translate(m_sort);
+    connection(); // a recordset of a closed database opens nothing
+    return Recordset(m_connection, std::move(source));
+}
+
+void Recordset::addNew()
+{
+    load();
+    if (!m_source->editable())
+        throw EngineError::of(ErrorNo::ReadOnly);
+    m_mode = EditMode::Adding;
+    m_buffer = QVector<QVariant>(m_fields.size());
+    m_changed = QVector<bool>(m_fields.size(), false);
+}
+
+void Recordset::edit()
+{
+    if (!m_source->editable())
+        throw EngineError::of(ErrorNo::ReadOnly);
+    requireCurrent();
+    m_mode = EditMode::Editing;
+    m_buffer = m_rows[m_position];
+    m_changed = QVector<bool>(m_fields.size(), false);
+}
+
+void Recordset::setField(const QString &name, const QVariant &value)
+{
+    if (m_mode == EditMode::None)
+        throw EngineError::of(ErrorNo::UpdateWithoutEdit);
+    const int index = fieldIndex(name);
+    m_buffer[index] = storedValueFor(m_fields[index], value);
+    m_changed[index] = true;
+}
+
+void Recordset::update()
+{
+    if (m_mode == EditMode::None)
+        throw EngineError::of(ErrorNo::UpdateWithoutEdit);
+    Connection &db = connection();
+    const QString table = quoted(m_source->table);
+    if (m_mode == EditMode::Adding) {
+        for (int i = 0; i < m_fields.size(); ++i) {
+            if (!m_changed[i] && m_fields[i].required)
+                throw EngineError::of(ErrorNo::FieldRequired, m_fields[i].name);
+        }
+        QStringList names;
+        QStringList marks;
+        QVector<QVariant> values;
+        for (int i = 0; i < m_fields.size(); ++i) {
+            if (!m_changed[i])
+                continue;
+            names.append(quoted(m_fields[i].name));
+            marks.append(QStringLiteral("?"));
+            values.append(m_buffer[i]);
+        }
+        const QString sql = names.isEmpty()
+            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
+            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+        db.run(sql, values);
+        m_rows.append(m_buffer);
+        m_rowIds.append(sqlite3_last_insert_rowid(db.handle()));
+        if (m_source->type == RecordsetType::Table)
+            m_reached = int(m_rows.size());
+    } else {
+        QStringList sets;
+        QVector<QVariant> values;
+        for (int i = 0; i < m_fields.size(); ++i) {
+            if (!m_changed[i])
+                continue;
+            sets.append(quoted(m_fields[i].name) + QStringLiteral(" = ?"));
+            values.append(m_buffer[i]);
+        }
+        if (!sets.isEmpty()) {
+            // Stored only if the record still holds what this recordset read: else someone
+            // else changed (or deleted) it in between.
+            QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, sets.join(QLatin1Char(',')));
+            values.append(m_rowIds[m_position]);
+            for (int i = 0; i < m_fields.size(); ++i) {
+                sql += QStringLiteral(" AND ") + quoted(m_fields[i].name) + QStringLiteral(" IS ?");
+                values.append(m_rows[m_position][i]);
+            }
+            if (db.run(sql, values) != 1)
+                throw EngineError::of(ErrorNo::ChangedByOtherUser);
+            m_rows[m_position] = m_buffer;
+        }
+    }
+    m_mode = EditMode::None;
+}
+
+void Recordset::cancelUpdate()
+{
+    m_mode = EditMode::None;
+}
+
+void Recordset::close()
+{
+    m_connection.reset();
+    m_rows.clear();
+    m_rowIds.clear();
+    m_loaded = false;
+    m_mode = EditMode::None;
+}
+
+} // namespace engine

@@ -1,0 +1,83 @@
+#pragma once
+
+#include "engine/FieldKind.h"
+
+#include <QString>
+#include <QVariant>
+#include <QVector>
+
+#include <memory>
+
+namespace engine {
+
+class Connection;
+
+enum class RecordsetType { Table, Dynaset };
+
+// A set of records read from a table or a stored query, with a current record.
+// The records are read when first needed and kept; a table or dynaset on a table can be
+// edited and added to, and each store checks that nobody changed the record meanwhile.
+class Recordset
+{
+public:
+    Recordset(Recordset &&) noexcept;
+    Recordset &operator=(Recordset &&) noexcept;
+    ~Recordset();
+
+    void moveFirst();
+    void moveLast();
+    void moveNext();
+    void movePrevious();
+    bool eof();
+    bool bof();
+    // Records reached so far; the whole set once the last one was reached (a table: always the whole).
+    int recordCount();
+
+    QVariant field(const QString &name);
+    QStringList fieldNames();
+
+    // A dynaset's filter and sort texts, as in "[ProNo] = 21" and "[得点] DESC ".
+    void setFilter(const QString &filter) { m_filter = filter; }
+    void setSort(const QString &sort) { m_sort = sort; }
+    Recordset openRecordset() const;
+
+    void addNew();
+    void edit();
+    void setField(const QString &name, const QVariant &value);
+    void update();
+    void cancelUpdate();
+    // A record is locked only while it is stored; kept for callers that ask for it.
+    void setOptimisticLocking(bool on) { m_optimistic = on; }
+    void close();
+
+    // Where the records come from (internal to the engine).
+    struct Source;
+
+private:
+    friend class Database;
+    Recordset(std::shared_ptr<Connection> connection, std::shared_ptr<const Source> source);
+
+    void load();
+    void requireCurrent();
+    int fieldIndex(const QString &name);
+    Connection &connection() const;
+
+    enum class EditMode { None, Adding, Editing };
+
+    std::shared_ptr<Connection> m_connection;
+    std::shared_ptr<const Source> m_source;
+    QString m_filter;
+    QString m_sort;
+    bool m_loaded = false;
+    bool m_optimistic = false;
+    QVector<FieldInfo> m_fields;
+    QVector<qlonglong> m_rowIds;
+    QVector<QVector<QVariant>> m_rows; // stored values
+    int m_position = 0;               // -1 before the first, m_rows.size() after the last
+    int m_reached = 0;
+    EditMode m_mode = EditMode::None;
+    QVector<QVariant> m_buffer;
+    QVector<bool> m_changed;
+};
+
+} // namespace engine

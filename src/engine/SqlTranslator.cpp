@@ -1,0 +1,173 @@
+#include "engine/SqlTranslator.h"
+
+#include "engine/EngineError.h"
+
+#include <QDate>
+
+namespace engine {
+
+namespace {
+
+bool isNameChar(QChar c)
+{
+    return c.isLetterOrNumber() || c == QLatin1Char('_') || c.unicode() >= 0x80;
+}
+
+QString quotedName(const QString &name)
+{
+    QString inner = name;
+    inner.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + inner + QLatin1Char('"');
+}
+
+// Reads "#m/d/yyyy#" or "#yyyy-mm-dd#" as a date; an unreadable one is a syntax error.
+QVariant dateLiteral(const QString &text, const QString &whole)
+{
+    for (const char *format : {"M/d/yyyy", "yyyy-MM-dd", "yyyy/M/d"}) {
+        const QDate date = QDate::fromString(text.trimmed(), QLatin1String(format));
+        if (date.isValid())
+            return date.toString(Qt::ISODate);
+    }
+    throw EngineError::of(ErrorNo::SyntaxError, whole);
+}
+
+class Translator
+{
+public:
+    explicit Translator(const QString &text) : m_text(text) {}
+
+    TranslatedSql run()
+    {
+        const int n = m_text.size();
+        int i = 0;
+        while (i < n) {
+            const QChar c = m_text.at(i);
+            if (c == QLatin1Char('[')) {
+                const int end = m_text.indexOf(QLatin1Char(']'), i + 1);
+                if (end < 0)
+                    fail();
+                emitToken(quotedName(m_text.mid(i + 1, end - i - 1)));
+                i = end + 1;
+            } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
+                i = readString(i, c);
+            } else if (c == QLatin1Char('#')) {
+                const int end = m_text.indexOf(QLatin1Char('#'), i + 1);
+                if (end < 0)
+                    fail();
+                addParameter(dateLiteral(m_text.mid(i + 1, end - i - 1), m_text));
+                i = end + 1;
+            } else if (c.isDigit()) {
+                int end = i;
+                while (end < n && (m_text.at(end).isDigit() || m_text.at(end) == QLatin1Char('.')))
+                    ++end;
+                const QString digits = m_text.mid(i, end - i);
+                bool ok = false;
+                if (digits.contains(QLatin1Char('.')))
+                    addParameter(digits.toDouble(&ok));
+                else
+                    addParameter(digits.toLongLong(&ok));
+                if (!ok)
+                    fail();
+                i = end;
+            } else if (isNameChar(c)) {
+                int end = i;
+                while (end < n && (isNameChar(m_text.at(end))))
+                    ++end;
+                emitWord(m_text.mid(i, end - i));
+                i = end;
+            } else {
+                if (!m_skipping)
+                    m_out += c;
+                i += 1;
+            }
+        }
+        if (m_skipping)
+            fail(); // DELETE without FROM
+        return {m_out, m_parameters};
+    }
+
+private:
+    [[noreturn]] void fail() const { throw EngineError::of(ErrorNo::SyntaxError, m_text); }
+
+    int readString(int start, QChar quote)
+    {
+        QString value;
+        int i = start + 1;
+        for (;;) {
+            if (i >= m_text.size())
+                fail();
+            const QChar c = m_text.at(i);
+            if (c == quote) {
+                if (i + 1 < m_text.size() && m_text.at(i + 1) == quote) {
+                    value += quote;
+                    i += 2;
+                    continue;
+                }
+                break;
+            }
+            value += c;
+            ++i;
+        }
+        addParameter(value);
+        return i + 1;
+    }
+
+    void addParameter(const QVariant &value)
+    {
+        if (m_skipping)
+            return;
+        m_parameters.append(value);
+        m_out += QLatin1Char('?');
+    }
+
+    void emitToken(const QString &token)
+    {
+        if (!m_skipping)
+            m_out += token;
+    }
+
+    void emitWord(const QString &word)
+    {
+        const QString upper = word.toUpper();
+        if (m_skipping) {
+            // "DELETE T.*, T.ProNo FROM T": the field list means nothing to the deletion.
+            if (upper == QLatin1String("FROM")) {
+                m_skipping = false;
+                m_out += word;
+            }
+            return;
+        }
+        if (upper == QLatin1String("DISTINCTROW")) {
+            // Over one table every row is distinct already; drop the blank that follows.
+            m_dropNextBlank = true;
+            return;
+        }
+        if (m_dropNextBlank) {
+            while (m_out.endsWith(QLatin1String("  ")))
+                m_out.chop(1);
+            m_dropNextBlank = false;
+        }
+        m_out += word;
+        if (upper == QLatin1String("DELETE") && !m_sawWord) {
+            m_skipping = true;
+            m_out += QLatin1Char(' ');
+        }
+        m_sawWord = true;
+    }
+
+    const QString &m_text;
+    QString m_out;
+    QVector<QVariant> m_parameters;
+    bool m_skipping = false;
+    bool m_sawWord = false;
+    bool m_dropNextBlank = false;
+};
+
+} // namespace
+
+TranslatedSql SqlTranslator::translate(const QString &text)
+{
+    return Translator(text).run();
+}
+
+} // namespace engine

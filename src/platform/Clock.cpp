@@ -1,0 +1,29 @@
+#include "platform/Clock.h"
+
+#include <cmath>
+
+namespace platform {
+
+std::function<QDateTime()> Clock::s_source;
+
+QDateTime Clock::now()
+{
+    return s_source ? s_source() : QDateTime::currentDateTime();
+}
+
+double Clock::secondsSinceMidnight()
+{
+    return now().time().msecsSinceStartOfDay() / 1000.0;
+}
+
+int Clock::wholeSecondsSinceMidnight()
+{
+    return static_cast<int>(std::nearbyint(secondsSinceMidnight()));
+}
+
+void Clock::setSourceForTesting(std::function<QDateTime()> source)
+{
+    s_source = std::move(source);
+}
+
+} // namespace platform

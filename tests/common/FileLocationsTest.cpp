@@ -1,0 +1,96 @@
+#include "common/AppState.h"
+#include "common/FileLocations.h"
+#include "platform/Clock.h"
+#include "platform/MessageBox.h"
+#include "support/TestProgramFolder.h"
+
+#include <QWidget>
+
+#include <gtest/gtest.h>
+
+TEST(FileLocations, ProgramFolderEndsInOneSeparator)
+{
+    TestProgramFolder folder;
+    EXPECT_TRUE(GetAppPath().endsWith(QLatin1Char('/')));
+    EXPECT_FALSE(GetAppPath().endsWith(QLatin1String("//")));
+    SetAppPath(QStringLiteral("/"));
+    EXPECT_EQ(GetAppPath(), QStringLiteral("/")) << "the root already ends in the separator";
+}
+
+TEST(FileLocations, FolderRuleFormsTheGradeFilePath)
+{
+    TestProgramFolder folder;
+    appState().GradeFileName = QStringLiteral("seiseki.dat");
+    const struct
+    {
+        const char *folderText;
+        short pathflag;
+        QString expected;
+    } cases[] = {
+        {"/srv/data", 1, QStringLiteral("/srv/data/seiseki.dat")},
+        {"  /srv/data/  ", 1, QStringLiteral("/srv/data/seiseki.dat")},
+        {"\xe3\x80\x80/srv/data/", 1, QStringLiteral("/srv/data/seiseki.dat")},
+        {"", 1, QStringLiteral("/seiseki.dat")}, // an empty folder text is the root
+        {"/srv/data", 0, folder.gradeDbPath()},
+        {"/srv/data", 2, folder.gradeDbPath()},
+        {"/srv/data", -1, folder.gradeDbPath()},
+    };
+    for (const auto &c : cases) {
+        FormGradeDbPath(QString::fromUtf8(c.folderText), c.pathflag);
+        EXPECT_EQ(appState().GradeDbPath, c.expected) << c.folderText << " " << c.pathflag;
+    }
+}
+
+TEST(FileLocations, MissingGradeFileIsToldAndTheOpenDatabaseStays)
+{
+    TestProgramFolder folder;
+    folder.openDatabasesAsAtStartUp();
+    engine::Database *before = appState().GradeDb.get();
+    ASSERT_NE(before, nullptr);
+
+    platform::MessageBox::Recorder boxes;
+    for (const QString &path : {folder.file(QStringLiteral("none/seiseki.dat")), QString()}) {
+        appState().GradeDbPath = path;
+        OpenGradeDb();
+    }
+    EXPECT_EQ(appState().GradeDb.get(), before);
+    ASSERT_EQ(boxes.requests().size(), 2);
+    EXPECT_EQ(boxes.requests()[0].text, QStringLiteral("成績ファイルが見つかりません。\r\n初期設定をして下さい！"));
+    EXPECT_EQ(boxes.requests()[0].title, QStringLiteral("エラーメッセージ"));
+    EXPECT_EQ(boxes.requests()[0].icon, platform::MsgIcon::Exclamation);
+    EXPECT_EQ(boxes.requests()[0].buttons, platform::MsgButtons::Ok);
+
+    appState().GradeDbPath = folder.gradeDbPath();
+    OpenGradeDb();
+    EXPECT_NE(appState().GradeDb.get(), nullptr);
+    EXPECT_TRUE(appState().GradeDb->isOpen());
+    EXPECT_EQ(boxes.requests().size(), 2);
+}
+
+TEST(FileLocations, LoadedWindowsAreFoundByNameUntilClosed)
+{
+    auto *hint = new QWidget;
+    hint->setObjectName(QStringLiteral("FrmHint5"));
+    EXPECT_TRUE(IsFormLoaded(QStringLiteral("FrmHint5"))) << "loaded, never shown";
+    hint->show();
+    hint->hide();
+    EXPECT_TRUE(IsFormLoaded(QStringLiteral("FrmHint5"))) << "hidden, not closed";
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("FrmHint52")));
+    delete hint;
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("FrmHint5")));
+}
+
+TEST(Clock, WholeSecondsRoundHalvesToTheEvenNeighbour)
+{
+    const struct
+    {
+        int msecs;
+        int expected;
+    } cases[] = {{0, 0}, {1499, 1}, {1500, 2}, {2500, 2}, {3500, 4}, {86399499, 86399}, {86399500, 86400}};
+    for (const auto &c : cases) {
+        platform::Clock::setSourceForTesting(
+            [&] { return QDateTime(QDate(2026, 12, 14), QTime::fromMSecsSinceStartOfDay(c.msecs)); });
+        EXPECT_EQ(platform::Clock::wholeSecondsSinceMidnight(), c.expected) << c.msecs;
+    }
+    platform::Clock::setSourceForTesting(nullptr);
+}

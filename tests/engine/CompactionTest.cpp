@@ -1,0 +1,48 @@
+// Compacting a database file into a new one.
+#include "engine/Database.h"
+#include "engine/EngineTestSupport.h"
+#include "engine/FieldValue.h"
+#include "support/GradeFileFixture.h"
+
+#include <QFileInfo>
+
+TEST(Compaction, CopyHoldsEveryRecordAndStoredQuery)
+{
+    TestProgramFolder folder;
+    {
+        auto db = engine::Database::open(folder.gradeDbPath());
+        for (int i = 0; i < 300; ++i)
+            appendGrade(*db, {21 + i % 5, 1, 1, i, QStringLiteral("生徒%1").arg(i), i});
+        db->createQuery(QStringLiteral("Q_成績の印刷"));
+        db->setQuerySql(QStringLiteral("Q_成績の印刷"), QStringLiteral("SELECT T_成績記録.年 From T_成績記録;"));
+        // Deleted rows leave free pages that compaction gives back.
+        db->createQuery(QStringLiteral("YQ"));
+        db->setQuerySql(QStringLiteral("YQ"), QStringLiteral("DELETE T_成績記録.* From T_成績記録 WHERE T_成績記録.ProNo = 21;"));
+        db->execute(QStringLiteral("YQ"));
+    }
+    const QString copy = folder.file(QStringLiteral("s_bak.mdb"));
+    engine::compactDatabase(folder.gradeDbPath(), copy);
+
+    auto compacted = engine::Database::open(copy);
+    for (int lesson = 22; lesson <= 25; ++lesson)
+        EXPECT_EQ(countGrades(*compacted, lesson), 60);
+    EXPECT_EQ(countGrades(*compacted, 21), 0);
+    EXPECT_EQ(compacted->queryNames(), (QStringList{QStringLiteral("Q_成績の印刷"), QStringLiteral("YQ")}));
+    EXPECT_EQ(compacted->querySql(QStringLiteral("Q_成績の印刷")), QStringLiteral("SELECT T_成績記録.年 From T_成績記録;"));
+    EXPECT_LE(QFileInfo(copy).size(), QFileInfo(folder.gradeDbPath()).size());
+    // The copy keeps the field rules.
+    auto records = compacted->openRecordset(QStringLiteral("T_成績記録"));
+    records.addNew();
+    EXPECT_ENGINE_ERROR(records.setField(QStringLiteral("氏名"), QString()), engine::ErrorNo::ZeroLengthText);
+}
+
+TEST(Compaction, RefusesAnExistingDestinationAndAMissingSource)
+{
+    TestProgramFolder folder;
+    const QString copy = folder.file(QStringLiteral("s_bak.mdb"));
+    engine::compactDatabase(folder.gradeDbPath(), copy);
+    EXPECT_ENGINE_ERROR(engine::compactDatabase(folder.gradeDbPath(), copy), engine::ErrorNo::DestinationExists);
+    EXPECT_ENGINE_ERROR(engine::compactDatabase(folder.file(QStringLiteral("none.dat")), folder.file(QStringLiteral("x.mdb"))),
+                        engine::ErrorNo::FileNotFound);
+    EXPECT_FALSE(QFileInfo::exists(folder.file(QStringLiteral("x.mdb"))));
+}

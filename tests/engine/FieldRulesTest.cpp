@@ -1,0 +1,91 @@
+// The grade table's field rules, as its schema gives them: whole numbers refuse texts that are
+// not numbers, the name refuses the empty text, the date takes "yy/m/d".
+#include "engine/Database.h"
+#include "engine/EngineTestSupport.h"
+#include "engine/FieldValue.h"
+#include "support/GradeFileFixture.h"
+
+#include <QDate>
+
+namespace {
+
+class FieldRulesTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { db = engine::Database::open(folder.gradeDbPath()); }
+
+    TestProgramFolder folder;
+    std::unique_ptr<engine::Database> db;
+};
+
+} // namespace
+
+TEST_F(FieldRulesTest, RefusedValuesStoreNothing)
+{
+    const struct
+    {
+        const char *field;
+        QVariant value;
+        int error;
+    } cases[] = {
+        {"年", QStringLiteral("一"), engine::ErrorNo::ConversionError},
+        {"年", QStringLiteral(""), engine::ErrorNo::ConversionError},
+        {"組", QStringLiteral("2組"), engine::ErrorNo::ConversionError},
+        {"番", QStringLiteral("1 2"), engine::ErrorNo::ConversionError},
+        {"得点", QStringLiteral("abc"), engine::ErrorNo::ConversionError},
+        {"年", 40000, engine::ErrorNo::FieldOverflow},
+        {"氏名", QStringLiteral(""), engine::ErrorNo::ZeroLengthText},
+        {"日付", QStringLiteral("きのう"), engine::ErrorNo::ConversionError},
+    };
+    for (const auto &c : cases) {
+        auto records = db->openRecordset(QStringLiteral("T_成績記録"));
+        records.addNew();
+        EXPECT_ENGINE_ERROR(records.setField(QString::fromUtf8(c.field), c.value), c.error);
+        records.close();
+    }
+    EXPECT_EQ(countGrades(*db, 25), 0);
+}
+
+TEST_F(FieldRulesTest, AcceptedTextsAreStoredAsNumbersAndDates)
+{
+    auto records = db->openRecordset(QStringLiteral("T_成績記録"));
+    records.addNew();
+    records.setField(QStringLiteral("ProNo"), 25);
+    records.setField(QStringLiteral("年"), QStringLiteral(" 3 "));
+    records.setField(QStringLiteral("組"), QStringLiteral("０２")); // full-width, as an input method types it
+    records.setField(QStringLiteral("番"), QStringLiteral("7"));
+    records.setField(QStringLiteral("氏名"), QStringLiteral("山田　花子"));
+    records.setField(QStringLiteral("得点"), QStringLiteral("0"));
+    records.setField(QStringLiteral("時間"), QStringLiteral("10分"));
+    records.setField(QStringLiteral("日付"), QStringLiteral("07/3/5"));
+    records.setField(QStringLiteral("ﾃｰﾌﾞﾙ名"), QStringLiteral("結晶の種類と性質"));
+    records.update();
+    records.close();
+
+    auto reopened = engine::Database::open(folder.gradeDbPath());
+    auto stored = reopened->openRecordset(QStringLiteral("T_成績記録"));
+    stored.moveFirst();
+    EXPECT_EQ(engine::toInt16(stored.field(QStringLiteral("年"))), 3);
+    EXPECT_EQ(engine::toInt16(stored.field(QStringLiteral("組"))), 2);
+    EXPECT_EQ(engine::toInt32(stored.field(QStringLiteral("得点"))), 0);
+    EXPECT_EQ(engine::toDate(stored.field(QStringLiteral("日付"))), QDate(2007, 3, 5));
+    EXPECT_FALSE(stored.field(QStringLiteral("順位")).isValid()) << "no rank until ranking runs";
+}
+
+TEST_F(FieldRulesTest, TwoDigitYearsFallInTheCenturyTheyMean)
+{
+    const struct
+    {
+        const char *text;
+        QDate date;
+    } cases[] = {{"26/12/14", QDate(2026, 12, 14)}, {"00/1/1", QDate(2000, 1, 1)},
+                 {"29/2/28", QDate(2029, 2, 28)},   {"99/7/9", QDate(1999, 7, 9)}};
+    for (const auto &c : cases) {
+        auto records = db->openRecordset(QStringLiteral("T_成績記録"));
+        records.addNew();
+        records.setField(QStringLiteral("氏名"), QStringLiteral("x"));
+        records.setField(QStringLiteral("日付"), QString::fromLatin1(c.text));
+        EXPECT_EQ(engine::toDate(records.field(QStringLiteral("日付"))), c.date) << c.text;
+        records.cancelUpdate();
+    }
+}

@@ -1,0 +1,126 @@
+// Reading records: table and dynaset recordsets, filter and sort texts, moving, counting,
+// and reading fields as the types the program needs.
+#include "engine/Database.h"
+#include "engine/EngineTestSupport.h"
+#include "engine/FieldValue.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+class RecordsetTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QString sql = QStringLiteral(
+            "CREATE TABLE \"問題\" (\"問題No\" SMALLINT PRIMARY KEY, \"問題\" TEXT, \"解\" SMALLINT,"
+            " \"大きい数\" INTEGER, \"比\" DOUBLE, \"空\" TEXT, \"日付\" DATE);");
+        for (int n = 1; n <= 30; ++n)
+            sql += QStringLiteral("INSERT INTO \"問題\" VALUES (%1, '問%1', %2, %3, %1.5, NULL, '2007-03-05');")
+                       .arg(n)
+                       .arg(n % 4)
+                       .arg(n * 10000);
+        path = dir.filePath(QStringLiteral("q.db"));
+        makeDatabaseFile(path, sql);
+        db = engine::Database::open(path);
+    }
+
+    QTemporaryDir dir;
+    QString path;
+    std::unique_ptr<engine::Database> db;
+};
+
+} // namespace
+
+TEST_F(RecordsetTest, FilterByNumberFindsThatQuestion)
+{
+    auto table = db->openRecordset(QStringLiteral("問題"), engine::RecordsetType::Dynaset);
+    table.moveLast();
+    EXPECT_EQ(table.recordCount(), 30);
+    for (int n : {1, 17, 30}) {
+        table.setFilter(QStringLiteral("[問題No] = ") + QString::number(n));
+        auto one = table.openRecordset();
+        one.moveFirst();
+        EXPECT_EQ(engine::toInt16(one.field(QStringLiteral("問題No"))), n);
+        EXPECT_EQ(engine::toText(one.field(QStringLiteral("問題"))), QStringLiteral("問%1").arg(n));
+        one.moveNext();
+        EXPECT_TRUE(one.eof());
+    }
+}
+
+TEST_F(RecordsetTest, SortAndFilterTogetherAndCountOnceTheLastIsReached)
+{
+    auto table = db->openRecordset(QStringLiteral("問題"), engine::RecordsetType::Dynaset);
+    table.setSort(QStringLiteral("[解] DESC, [問題No] "));
+    table.setFilter(QStringLiteral("[解] >= 2"));
+    auto sorted = table.openRecordset();
+    EXPECT_EQ(sorted.recordCount(), 1) << "a dynaset counts the records reached so far";
+    QVector<int> order;
+    for (sorted.moveFirst(); !sorted.eof(); sorted.moveNext())
+        order.append(engine::toInt16(sorted.field(QStringLiteral("問題No"))));
+    EXPECT_EQ(order.size(), 15);
+    EXPECT_EQ(order.mid(0, 3), (QVector<int>{3, 7, 11}));
+    EXPECT_EQ(order.last(), 30);
+    EXPECT_EQ(sorted.recordCount(), 15);
+}
+
+TEST_F(RecordsetTest, EmptySetHasNoCurrentRecord)
+{
+    auto table = db->openRecordset(QStringLiteral("問題"), engine::RecordsetType::Dynaset);
+    table.setFilter(QStringLiteral("[問題No] = 0"));
+    auto none = table.openRecordset();
+    EXPECT_TRUE(none.eof());
+    EXPECT_EQ(none.recordCount(), 0);
+    EXPECT_ENGINE_ERROR(none.moveFirst(), engine::ErrorNo::NoCurrentRecord);
+    EXPECT_ENGINE_ERROR(none.moveLast(), engine::ErrorNo::NoCurrentRecord);
+    EXPECT_ENGINE_ERROR(none.field(QStringLiteral("問題")), engine::ErrorNo::NoCurrentRecord);
+    EXPECT_ENGINE_ERROR(none.moveNext(), engine::ErrorNo::NoCurrentRecord);
+}
+
+TEST_F(RecordsetTest, UnknownNamesAndBadTextsAreEngineErrors)
+{
+    EXPECT_ENGINE_ERROR(db->openRecordset(QStringLiteral("無い表")), engine::ErrorNo::TableNotFound);
+    auto table = db->openRecordset(QStringLiteral("問題"));
+    EXPECT_ENGINE_ERROR(table.field(QStringLiteral("無い欄")), engine::ErrorNo::ItemNotFound);
+    auto dynaset = db->openRecordset(QStringLiteral("問題"), engine::RecordsetType::Dynaset);
+    dynaset.setFilter(QStringLiteral("[問題No = 3"));
+    EXPECT_ENGINE_ERROR(dynaset.openRecordset(), engine::ErrorNo::SyntaxError);
+    dynaset.setFilter(QStringLiteral("[無い欄] = 3"));
+    EXPECT_ENGINE_ERROR(dynaset.openRecordset().moveFirst(), engine::ErrorNo::ItemNotFound);
+}
+
+TEST_F(RecordsetTest, FieldsReadAsTheTypesCallersAskFor)
+{
+    auto table = db->openRecordset(QStringLiteral("問題"));
+    table.moveLast(); // 問題No 30
+    EXPECT_EQ(engine::toInt32(table.field(QStringLiteral("大きい数"))), 300000);
+    EXPECT_DOUBLE_EQ(engine::toDouble(table.field(QStringLiteral("比"))), 30.5);
+    EXPECT_EQ(engine::toDate(table.field(QStringLiteral("日付"))), QDate(2007, 3, 5));
+    // A number too large for 16 bits is an overflow, never a wrapped value.
+    EXPECT_ENGINE_ERROR(engine::toInt16(table.field(QStringLiteral("大きい数"))), engine::ErrorNo::Overflow);
+    // A field without a value fails where a number or a text is needed.
+    EXPECT_FALSE(table.field(QStringLiteral("空")).isValid());
+    EXPECT_ENGINE_ERROR(engine::toText(table.field(QStringLiteral("空"))), engine::ErrorNo::InvalidUseOfNull);
+    EXPECT_ENGINE_ERROR(engine::toInt16(table.field(QStringLiteral("空"))), engine::ErrorNo::InvalidUseOfNull);
+    EXPECT_ENGINE_ERROR(engine::toInt16(table.field(QStringLiteral("問題"))), engine::ErrorNo::TypeMismatch);
+}
+
+TEST(FieldValue, WholeNumberConversionsRoundHalvesToEvenAndRefuseOverflow)
+{
+    const struct
+    {
+        QVariant value;
+        int expected; // -99999: overflow
+    } cases[] = {
+        {QVariant(32767), 32767},   {QVariant(-32768), -32768}, {QVariant(32768), -99999},
+        {QVariant(-32769), -99999}, {QVariant(2.5), 2},         {QVariant(3.5), 4},
+        {QVariant(QStringLiteral(" 12 ")), 12},
+    };
+    for (const auto &c : cases) {
+        if (c.expected == -99999)
+            EXPECT_ENGINE_ERROR(engine::toInt16(c.value), engine::ErrorNo::Overflow);
+        else
+            EXPECT_EQ(engine::toInt16(c.value), c.expected) << c.value.toString().toStdString();
+    }
+}
