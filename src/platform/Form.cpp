@@ -1,0 +1,150 @@
+#include "platform/Form.h"
+
+#include "platform/FontMap.h"
+#include "platform/Twips.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QMenuBar>
+#include <QPointer>
+#include <QScreen>
+
+namespace platform {
+
+Form::Form(const QString &name, const QString &caption, BorderStyle border, QWidget *parent)
+    : QWidget(parent, Qt::Window), m_border(border), m_client(new QWidget(this))
+{
+    setObjectName(name);
+    setWindowTitle(caption);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setFont(FontMap::defaultFont());
+    m_client->setObjectName(name + QStringLiteral("_client"));
+    Qt::WindowFlags flags = Qt::Window;
+    switch (border) {
+    case BorderStyle::None:
+        flags |= Qt::FramelessWindowHint;
+        break;
+    case BorderStyle::FixedSingle:
+    case BorderStyle::FixedDialog:
+        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
+                 | Qt::WindowSystemMenuHint;
+        break;
+    case BorderStyle::Sizable:
+        flags |= Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
+        break;
+    }
+    setWindowFlags(flags);
+}
+
+Form::~Form() = default;
+
+QMenuBar *Form::menuBar()
+{
+    if (!m_menuBar) {
+        m_menuBar = new QMenuBar(this);
+        m_menuBar->setObjectName(objectName() + QStringLiteral("_menuBar"));
+        m_menuBar->setNativeMenuBar(false);
+        m_menuBar->setFont(FontMap::defaultFont());
+        m_menuBar->setFixedHeight(kMenuBarHeightPx);
+        m_menuBar->show();
+        applySize();
+    }
+    return m_menuBar;
+}
+
+QMenu *Form::addMenu(const QString &name, const QString &text)
+{
+    QMenu *menu = menuBar()->addMenu(text);
+    menu->setObjectName(name);
+    menu->menuAction()->setObjectName(name);
+    menu->setFont(FontMap::defaultFont());
+    return menu;
+}
+
+QAction *Form::addMenuItem(QMenu *menu, const QString &name, const QString &text)
+{
+    QAction *action = text == QLatin1String("-") ? menu->addSeparator() : menu->addAction(text);
+    action->setObjectName(name);
+    return action;
+}
+
+void Form::setOuterSizeTwips(int width, int height)
+{
+    m_outerWidth = width;
+    m_outerHeight = height;
+    applySize();
+}
+
+void Form::setClientSizeTwips(int width, int height)
+{
+    const bool framed = m_border != BorderStyle::None;
+    m_outerWidth = width + int(twips(framed ? kFrameWidthPx : 0));
+    m_outerHeight = height + int(twips((framed ? kFrameHeightPx : 0) + (m_menuBar ? kMenuBarHeightPx : 0)));
+    applySize();
+}
+
+void Form::applySize()
+{
+    if (m_outerWidth <= 0 || m_outerHeight <= 0)
+        return;
+    const bool framed = m_border != BorderStyle::None;
+    const int menu = m_menuBar ? kMenuBarHeightPx : 0;
+    const int width = px(m_outerWidth) - (framed ? kFrameWidthPx : 0);
+    const int height = px(m_outerHeight) - (framed ? kFrameHeightPx : 0);
+    if (m_menuBar)
+        m_menuBar->setGeometry(0, 0, width, menu);
+    m_client->setGeometry(0, menu, width, std::max(0, height - menu));
+    if (m_border == BorderStyle::Sizable)
+        resize(width, height);
+    else
+        setFixedSize(width, height);
+}
+
+void Form::placeAt(double divisor)
+{
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+    const double left = (twips(area.width()) - m_outerWidth) / divisor;
+    const double top = (twips(area.height()) - m_outerHeight) / divisor;
+    move(area.left() + px(left), area.top() + px(top));
+}
+
+void Form::placeAtTwips(int left, int top)
+{
+    move(px(left), px(top));
+}
+
+void Form::showModal()
+{
+    QPointer<Form> self(this);
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    if (!self || m_unloaded)
+        return;
+    QEventLoop loop;
+    connect(this, &Form::unloaded, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool Form::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate)
+        onActivate();
+    return QWidget::event(event);
+}
+
+void Form::closeEvent(QCloseEvent *event)
+{
+    if (m_unloaded) {
+        event->accept();
+        return;
+    }
+    m_unloaded = true;
+    setProperty("unloaded", true);
+    onUnload();
+    event->accept();
+    emit unloaded();
+}
+
+} // namespace platform
