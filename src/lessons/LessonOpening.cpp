@@ -1,0 +1,6 @@
+#include "lessons/LessonOpening.h"
+
+void OpenLesson(int)
+{
+    // The lesson windows come with the exercise-window frame.
+}
