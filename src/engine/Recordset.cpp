@@ -180,7 +180,8 @@ void Recordset::requireCurrent()
 
 int Recordset::fieldIndex(const QString &name)
 {
-    load();
+    if (m_mode == EditMode::None)
+        load();
     for (int i = 0; i < m_fields.size(); ++i) {
         if (m_fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
             return i;
@@ -220,9 +221,11 @@ Recordset Recordset::openRecordset() const
 
 void Recordset::addNew()
 {
-    load();
     if (!m_source->editable())
         throw EngineError::of(ErrorNo::ReadOnly);
+    // Adding needs the table's fields, not its records: a long grade table is not read for it.
+    if (m_fields.isEmpty())
+        m_fields = connection().fieldsOf(m_source->table);
     m_mode = EditMode::Adding;
     m_buffer = QVector<QVariant>(m_fields.size());
     m_changed = QVector<bool>(m_fields.size(), false);
@@ -272,10 +275,10 @@ void Recordset::update()
             ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
             : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
         db.run(sql, values);
-        m_rows.append(m_buffer);
-        m_rowIds.append(sqlite3_last_insert_rowid(db.handle()));
-        if (m_source->type == RecordsetType::Table)
-            m_reached = int(m_rows.size());
+        if (m_loaded) {
+            m_rows.append(m_buffer);
+            m_rowIds.append(sqlite3_last_insert_rowid(db.handle()));
+        }
     } else {
         QStringList sets;
         QVector<QVariant> values;

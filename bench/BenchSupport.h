@@ -1,0 +1,29 @@
+#pragma once
+
+#include <QString>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+struct sqlite3;
+
+// A database file made from SQL text in a temporary folder, for the benchmarks.
+class BenchDatabaseFile
+{
+public:
+    explicit BenchDatabaseFile(const QString &sql, const QString &name = QStringLiteral("bench.db"));
+    QString path() const { return m_path; }
+
+private:
+    QTemporaryDir m_dir;
+    QString m_path;
+};
+
+// Opens a file with the sqlite3 C API, for the direct side of a comparison.
+sqlite3 *openDirect(const QString &path);
+
+// The grade table's schema, as the grade file has it.
+QString gradeSchemaSql();
+
+// Records the ratio of two timings (engine over direct) as a counter and prints it.
+void reportRatio(const char *what, double engineSeconds, double directSeconds);

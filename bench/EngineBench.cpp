@@ -1,0 +1,152 @@
+// The engine beside the same work done directly through the sqlite3 C API:
+// reading one question by "[問題No] = n" from a 1,000-row table, and appending one grade
+// record with its own commit.
+#include "BenchSupport.h"
+
+#include "engine/Database.h"
+#include "engine/FieldValue.h"
+
+#include <QVariant>
+
+#include <sqlite3.h>
+
+#include <chrono>
+
+namespace {
+
+constexpr int kQuestions = 1000;
+
+QString questionTableSql()
+{
+    QString sql = QStringLiteral("CREATE TABLE \"結晶の種類と性質\" (\"問題No\" SMALLINT PRIMARY KEY, \"問題\" TEXT,"
+                                 " \"選択肢\" TEXT, \"解答\" SMALLINT); BEGIN;");
+    for (int n = 1; n <= kQuestions; ++n)
+        sql += QStringLiteral("INSERT INTO \"結晶の種類と性質\" VALUES (%1, '問題文%1 の結晶はどれか', "
+                              "'1.イオン結晶　2.分子結晶　3.金属結晶　4.共有結晶', %2);")
+                   .arg(n)
+                   .arg(1 + n % 4);
+    return sql + QStringLiteral("COMMIT;");
+}
+
+const BenchDatabaseFile &questionFile()
+{
+    static BenchDatabaseFile file(questionTableSql());
+    return file;
+}
+
+double g_engineRead = 0;
+double g_directRead = 0;
+double g_engineAppend = 0;
+double g_directAppend = 0;
+
+template <typename F>
+double timed(benchmark::State &state, F &&work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state)
+        work();
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    return spent.count() / double(state.iterations());
+}
+
+void EngineReadQuestion(benchmark::State &state)
+{
+    auto db = engine::Database::open(questionFile().path());
+    auto table = db->openRecordset(QStringLiteral("結晶の種類と性質"), engine::RecordsetType::Dynaset);
+    int n = 0;
+    g_engineRead = timed(state, [&] {
+        n = n % kQuestions + 1;
+        table.setFilter(QStringLiteral("[問題No] = ") + QString::number(n));
+        auto question = table.openRecordset();
+        question.moveFirst();
+        benchmark::DoNotOptimize(engine::toText(question.field(QStringLiteral("問題"))));
+        benchmark::DoNotOptimize(engine::toText(question.field(QStringLiteral("選択肢"))));
+        benchmark::DoNotOptimize(engine::toInt16(question.field(QStringLiteral("解答"))));
+    });
+}
+
+void DirectReadQuestion(benchmark::State &state)
+{
+    sqlite3 *db = openDirect(questionFile().path());
+    sqlite3_stmt *statement = nullptr;
+    sqlite3_prepare_v2(db, "SELECT * FROM \"結晶の種類と性質\" WHERE \"問題No\" = ?", -1, &statement, nullptr);
+    int n = 0;
+    g_directRead = timed(state, [&] {
+        n = n % kQuestions + 1;
+        sqlite3_bind_int(statement, 1, n);
+        if (sqlite3_step(statement) == SQLITE_ROW) {
+            benchmark::DoNotOptimize(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 1))));
+            benchmark::DoNotOptimize(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 2))));
+            benchmark::DoNotOptimize(sqlite3_column_int(statement, 3));
+        }
+        sqlite3_reset(statement);
+    });
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+}
+
+void EngineAppendGrade(benchmark::State &state)
+{
+    BenchDatabaseFile file(gradeSchemaSql());
+    auto db = engine::Database::open(file.path());
+    int i = 0;
+    g_engineAppend = timed(state, [&] {
+        auto records = db->openRecordset(QStringLiteral("T_成績記録"));
+        records.addNew();
+        records.setField(QStringLiteral("ProNo"), 25);
+        records.setField(QStringLiteral("年"), QStringLiteral("1"));
+        records.setField(QStringLiteral("組"), QStringLiteral("2"));
+        records.setField(QStringLiteral("番"), QStringLiteral("3"));
+        records.setField(QStringLiteral("氏名"), QStringLiteral("山田　花子"));
+        records.setField(QStringLiteral("得点"), QString::number(++i));
+        records.setField(QStringLiteral("日付"), QStringLiteral("26/12/14"));
+        records.setField(QStringLiteral("時間"), QStringLiteral("10分"));
+        records.setField(QStringLiteral("ﾃｰﾌﾞﾙ名"), QStringLiteral("結晶の種類と性質"));
+        records.update();
+    });
+}
+
+void DirectAppendGrade(benchmark::State &state)
+{
+    BenchDatabaseFile file(gradeSchemaSql());
+    sqlite3 *db = openDirect(file.path());
+    sqlite3_stmt *statement = nullptr;
+    sqlite3_prepare_v2(db,
+                       "INSERT INTO \"T_成績記録\" (\"ProNo\", \"年\", \"組\", \"番\", \"氏名\", \"得点\", \"日付\", "
+                       "\"時間\", \"ﾃｰﾌﾞﾙ名\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
+                       -1, &statement, nullptr);
+    int i = 0;
+    g_directAppend = timed(state, [&] {
+        sqlite3_bind_int(statement, 1, 25);
+        sqlite3_bind_int(statement, 2, 1);
+        sqlite3_bind_int(statement, 3, 2);
+        sqlite3_bind_int(statement, 4, 3);
+        sqlite3_bind_text(statement, 5, "山田　花子", -1, SQLITE_STATIC);
+        sqlite3_bind_int(statement, 6, ++i);
+        sqlite3_bind_text(statement, 7, "2026-12-14", -1, SQLITE_STATIC);
+        sqlite3_bind_text(statement, 8, "10分", -1, SQLITE_STATIC);
+        sqlite3_bind_text(statement, 9, "結晶の種類と性質", -1, SQLITE_STATIC);
+        sqlite3_step(statement);
+        sqlite3_reset(statement);
+    });
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+}
+
+void EngineRatios(benchmark::State &state)
+{
+    for (auto _ : state) {
+    }
+    reportRatio("read one question by number", g_engineRead, g_directRead);
+    reportRatio("append one grade record", g_engineAppend, g_directAppend);
+    state.counters["read_ratio"] = g_directRead > 0 ? g_engineRead / g_directRead : 0;
+    state.counters["append_ratio"] = g_directAppend > 0 ? g_engineAppend / g_directAppend : 0;
+}
+
+} // namespace
+
+BENCHMARK(EngineReadQuestion);
+BENCHMARK(DirectReadQuestion);
+BENCHMARK(EngineAppendGrade)->Iterations(300);
+BENCHMARK(DirectAppendGrade)->Iterations(300);
+BENCHMARK(EngineRatios)->Iterations(1);
