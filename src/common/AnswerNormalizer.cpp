@@ -1,14 +1,10 @@
 #include "common/AnswerNormalizer.h"
 
+#include "common/TextTrim.h"
+
 namespace {
 
 constexpr char16_t kFullWidthOffset = 0xFEE0; // 'A' + offset = 'Ａ'
-
-bool isTrimmedBlank(QChar c)
-{
-    // The ideographic space counts too: an input method in full-width mode types it.
-    return c == QLatin1Char(' ') || c == QChar(0x3000);
-}
 
 } // namespace
 
@@ -25,11 +21,5 @@ QString NormalizeAnswer(const QString &text)
         else
             out += c;
     }
-    int start = 0;
-    int end = out.size();
-    while (start < end && isTrimmedBlank(out.at(start)))
-        ++start;
-    while (end > start && isTrimmedBlank(out.at(end - 1)))
-        --end;
-    return out.mid(start, end - start);
+    return TrimBlanks(out);
 }

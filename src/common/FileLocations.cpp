@@ -1,6 +1,7 @@
 #include "common/FileLocations.h"
 
 #include "common/AppState.h"
+#include "common/TextTrim.h"
 #include "engine/Database.h"
 #include "platform/MessageBox.h"
 
@@ -17,11 +18,6 @@ QString &appPathOverride()
 {
     static QString folder;
     return folder;
-}
-
-bool isBlank(QChar c)
-{
-    return c == QLatin1Char(' ') || c == QChar(0x3000) || c == QLatin1Char('\t');
 }
 
 QString withSeparator(QString folder)
@@ -47,13 +43,7 @@ void SetAppPath(const QString &folder)
 
 QString NormalizedFolder(const QString &folderText)
 {
-    int start = 0;
-    int end = folderText.size();
-    while (start < end && isBlank(folderText.at(start)))
-        ++start;
-    while (end > start && isBlank(folderText.at(end - 1)))
-        --end;
-    return withSeparator(folderText.mid(start, end - start));
+    return withSeparator(TrimBlanks(folderText));
 }
 
 void FormGradeDbPath(const QString &folderText, short pathflag)
