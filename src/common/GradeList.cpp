@@ -1,0 +1,30 @@
+#include "common/GradeList.h"
+
+#include "engine/Database.h"
+#include "engine/FieldValue.h"
+
+GradeList ReadGradeList(engine::Database &db, const QString &queryName)
+{
+    auto records = db.openRecordset(queryName, engine::RecordsetType::Dynaset);
+    records.moveLast();
+    const int count = records.recordCount();
+    records.moveFirst();
+    GradeList list;
+    list.lessonName = engine::toText(records.field(QStringLiteral("ﾃｰﾌﾞﾙ名")));
+    list.entries.reserve(count);
+    while (!records.eof()) {
+        GradeListEntry entry;
+        entry.year = engine::toInt16(records.field(QStringLiteral("年")));
+        entry.klass = engine::toInt16(records.field(QStringLiteral("組")));
+        entry.number = engine::toInt16(records.field(QStringLiteral("番")));
+        entry.name = engine::toText(records.field(QStringLiteral("氏名")));
+        entry.score = engine::toInt32(records.field(QStringLiteral("得点")));
+        entry.rank = engine::toInt16(records.field(QStringLiteral("順位")));
+        entry.minutes = engine::toText(records.field(QStringLiteral("時間")));
+        entry.date = engine::toDate(records.field(QStringLiteral("日付")));
+        list.entries.append(entry);
+        records.moveNext();
+    }
+    records.close();
+    return list;
+}

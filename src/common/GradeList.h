@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDate>
+#include <QString>
+#include <QVector>
+
+namespace engine {
+class Database;
+}
+
+// One line of the printed grade list.
+struct GradeListEntry
+{
+    short year = 0;
+    short klass = 0;
+    short number = 0;
+    QString name;
+    int score = 0;
+    short rank = 0;
+    QString minutes;
+    QDate date;
+};
+
+// The grade list as the print query selects it: every record, and the lesson name of the first.
+struct GradeList
+{
+    QString lessonName;
+    QVector<GradeListEntry> entries;
+};
+
+// Reads the whole stored query before anything is printed. No records is the engine's
+// missing-current-record error; an empty value in a printed field (or in the first record's
+// ﾃｰﾌﾞﾙ名) fails as reading an empty value does.
+GradeList ReadGradeList(engine::Database &db, const QString &queryName);

@@ -1,0 +1,161 @@
+#include "common/GradePrinting.h"
+
+#include "common/AppState.h"
+#include "common/GradeList.h"
+#include "engine/EngineError.h"
+#include "platform/MessageBox.h"
+#include "platform/Printer.h"
+#include "platform/PrinterError.h"
+
+#include <QLocale>
+
+#include <variant>
+
+namespace {
+
+const QString kPrintQuery = QStringLiteral("Q_成績の印刷");
+
+// Rows of entries per page by paper-size code; any other paper takes kOtherPaperRows.
+struct PaperRows
+{
+    int paperSizeCode;
+    int rows;
+};
+constexpr PaperRows kRowsPerPage[] = {{9, 39}, {12, 49}, {13, 24}}; // A4, JIS B4, JIS B5
+constexpr int kOtherPaperRows = 19;
+
+constexpr double kFontPoints = 16;
+constexpr int kLineDots = 2;
+
+// The print column of each field of a line.
+enum Column { Year = 3, Klass = 6, Number = 9, Name = 14, Score = 42, Rank = 50, Minutes = 55, Date = 60 };
+
+// One field of a line: a number (printed with a blank on each side) or a text.
+struct Cell
+{
+    Column column;
+    std::variant<long long, QString> value;
+};
+
+int rowsPerPage(int paperSizeCode)
+{
+    for (const PaperRows &paper : kRowsPerPage) {
+        if (paper.paperSizeCode == paperSizeCode)
+            return paper.rows;
+    }
+    return kOtherPaperRows;
+}
+
+void printLine(platform::Printer &printer, std::initializer_list<Cell> cells)
+{
+    for (const Cell &cell : cells) {
+        printer.tab(cell.column);
+        if (const auto *number = std::get_if<long long>(&cell.value))
+            printer.printNumber(*number);
+        else
+            printer.print(std::get<QString>(cell.value));
+    }
+    printer.endLine();
+}
+
+void printTitleLine(platform::Printer &printer, const QString &lessonName)
+{
+    printer.tab(Name);
+    printer.print(QStringLiteral("成績の記録（") + lessonName + QStringLiteral("）   Page -"));
+    printer.printNumber(printer.page());
+    printer.print(QStringLiteral("-"));
+    printer.endLine();
+}
+
+void printHeadings(platform::Printer &printer)
+{
+    printLine(printer, {{Year, QStringLiteral("年")},
+                        {Klass, QStringLiteral("組")},
+                        {Number, QStringLiteral("番")},
+                        {Name, QStringLiteral("氏名")},
+                        {Score, QStringLiteral("得点")},
+                        {Rank, QStringLiteral("順位")},
+                        {Minutes, QStringLiteral("時間")},
+                        {Date, QStringLiteral("実施日")}});
+}
+
+void printEntry(platform::Printer &printer, const GradeListEntry &entry)
+{
+    printLine(printer, {{Year, entry.year},
+                        {Klass, entry.klass},
+                        {Number, entry.number},
+                        {Name, entry.name},
+                        {Score, entry.score},
+                        {Rank, entry.rank},
+                        {Minutes, entry.minutes},
+                        {Date, QLocale::system().toString(entry.date, QLocale::ShortFormat)}});
+}
+
+void printPages(platform::Printer &printer, const GradeList &list)
+{
+    const int rows = rowsPerPage(printer.paperSizeCode());
+    printer.setFontSize(kFontPoints);
+    printer.setLineWidth(kLineDots);
+    const double w = printer.textWidth(QStringLiteral("あ"));
+    const double h = printer.textHeight(QStringLiteral("あ"));
+
+    int next = 0;
+    while (next < list.entries.size()) {
+        printer.setCurrentX(0);
+        printer.setCurrentY(1);
+        printTitleLine(printer, list.lessonName);
+        printer.endLine();
+        printHeadings(printer);
+        int onPage = 0;
+        for (; onPage < rows && next < list.entries.size(); ++onPage, ++next)
+            printEntry(printer, list.entries[next]);
+        // A rule just above each entry's line: the first under the headings, none below the last.
+        for (int k = 1; k <= onPage; ++k) {
+            const double y = 0.8 + (k + 2) * h;
+            printer.drawLine(1, y, 30 * w, y);
+        }
+        if (next < list.entries.size())
+            printer.newPage();
+    }
+    printer.endDocument();
+}
+
+} // namespace
+
+void MakePrintQuery(short lessonNo)
+{
+    try {
+        engine::Database &db = appState().gradeDb();
+        for (const QString &name : db.queryNames()) {
+            if (name == kPrintQuery)
+                db.deleteQuery(name);
+        }
+        db.createQuery(kPrintQuery);
+        db.setQuerySql(kPrintQuery,
+                       QStringLiteral("SELECT DISTINCTROW T_成績記録.年, T_成績記録.組, T_成績記録.番, "
+                                      "T_成績記録.氏名, T_成績記録.得点, T_成績記録.順位, T_成績記録.時間, "
+                                      "T_成績記録.日付, T_成績記録.ﾃｰﾌﾞﾙ名, T_成績記録.ProNo")
+                           + QStringLiteral(" From T_成績記録")
+                           + QStringLiteral(" Where (((T_成績記録.ProNo) = ") + QString::number(lessonNo)
+                           + QStringLiteral("))")
+                           + QStringLiteral(" ORDER BY T_成績記録.年, T_成績記録.組, T_成績記録.番;"));
+    } catch (const engine::EngineError &error) {
+        platform::MessageBox::showError(error);
+    }
+}
+
+void PrintSeisekiPages()
+{
+    try {
+        const GradeList list = ReadGradeList(appState().gradeDb(), kPrintQuery);
+        printPages(platform::Printer::instance(), list);
+    } catch (const engine::EngineError &error) {
+        platform::MessageBox::showError(error);
+        return;
+    } catch (const platform::PrinterError &error) {
+        platform::MessageBox::showError(error.text());
+        return;
+    }
+    platform::MessageBox::show(QStringLiteral("成績の印刷が終了しました。"), QStringLiteral("確認メッセージ"),
+                               platform::MsgIcon::Information);
+}

@@ -1,0 +1,10 @@
+#pragma once
+
+// Stores the lesson's grade records, ordered by 年, 組 and 番, as the query "Q_成績の印刷"
+// (replacing the one before). Reports its own failures.
+void MakePrintQuery(short lessonNo);
+
+// Prints what "Q_成績の印刷" selects on the run-wide printer, page by page: a title line with
+// the lesson name and page number, the headings, one line per record and a rule above each.
+// Every record is read before anything is printed. Reports success and failure itself.
+void PrintSeisekiPages();

@@ -1,0 +1,69 @@
+#include "common/GradeSaving.h"
+
+#include "common/AppState.h"
+#include "common/LessonMinutes.h"
+#include "engine/EngineError.h"
+#include "platform/Clock.h"
+#include "platform/MessageBox.h"
+#include "shell/FPlayer.h"
+
+#include <QLabel>
+#include <QWidget>
+
+namespace {
+
+const QString kGradeTable = QStringLiteral("T_成績記録");
+
+// The date as the record takes it: two-digit year, month and day without leading zeros.
+QString dateText(const QDate &date)
+{
+    return QStringLiteral("%1/%2/%3")
+        .arg(date.year() % 100, 2, 10, QLatin1Char('0'))
+        .arg(date.month())
+        .arg(date.day());
+}
+
+QString scoreCaption(QWidget *window)
+{
+    auto *score = window ? window->findChild<QLabel *>(QStringLiteral("Scor")) : nullptr;
+    if (!score)
+        throw engine::EngineError::of(engine::ErrorNo::ItemNotFound, QStringLiteral("Scor"));
+    return score->text();
+}
+
+bool isPlayerRefused(int number)
+{
+    return number == engine::ErrorNo::ConversionError || number == engine::ErrorNo::ZeroLengthText;
+}
+
+} // namespace
+
+void SaveSeiseki(QWidget *window, short lessonNo, const QString &lessonName)
+{
+    AppState &state = appState();
+    state.SaveTime = platform::Clock::wholeSecondsSinceMidnight();
+    try {
+        auto records = state.gradeDb().openRecordset(kGradeTable);
+        records.addNew();
+        records.setField(QStringLiteral("ProNo"), lessonNo);
+        FPlayer *player = FPlayer::instance(true);
+        const char *const playerFields[] = {"年", "組", "番", "氏名"};
+        for (int box = 1; box <= 4; ++box)
+            records.setField(QString::fromUtf8(playerFields[box - 1]), player->boxText(box));
+        records.setField(QStringLiteral("得点"), scoreCaption(window));
+        records.setField(QStringLiteral("日付"), dateText(platform::Clock::today()));
+        records.setField(QStringLiteral("時間"), LessonMinutesText(state.LessonStart, state.SaveTime));
+        records.setField(QStringLiteral("ﾃｰﾌﾞﾙ名"), lessonName);
+        records.update();
+        records.close();
+    } catch (const engine::EngineError &error) {
+        if (isPlayerRefused(error.number()))
+            platform::MessageBox::show(QStringLiteral("プレイヤーを正しく入力して下さい！"),
+                                       QStringLiteral("エラーメッセージ"), platform::MsgIcon::Exclamation);
+        else
+            platform::MessageBox::showError(error);
+        return;
+    }
+    platform::MessageBox::show(QStringLiteral("成績の保存が完了しました。"), QStringLiteral("確認メッセージ"),
+                               platform::MsgIcon::Information);
+}

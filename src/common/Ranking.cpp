@@ -1,0 +1,116 @@
+#include "common/Ranking.h"
+
+#include "common/AppState.h"
+#include "engine/EngineError.h"
+#include "engine/FieldValue.h"
+#include "platform/MessageBox.h"
+#include "platform/Random.h"
+
+namespace {
+
+const QString kGradeTable = QStringLiteral("T_成績記録");
+const QString kRankingQueryPrefix = QStringLiteral("Q_成績ﾗﾝｷﾝｸﾞ");
+
+std::function<void()> &readObserver()
+{
+    static std::function<void()> observer;
+    return observer;
+}
+
+void showRankingError(const engine::EngineError &error)
+{
+    if (error.number() == engine::ErrorNo::ChangedByOtherUser)
+        platform::MessageBox::showError(QStringLiteral("更新中にデータが変更されました。"));
+    else
+        platform::MessageBox::showError(error);
+}
+
+// Stores the ranks of the sorted records, from the first one on.
+void storeRanks(engine::Recordset &ranked)
+{
+    int position = 1;
+    int tied = 0;
+    bool hasPrevious = false;
+    int previousScore = 0;
+    while (!ranked.eof()) {
+        const int score = engine::toInt32(ranked.field(QStringLiteral("得点")));
+        tied = hasPrevious && score == previousScore ? tied + 1 : 0;
+        ranked.edit();
+        ranked.setField(QStringLiteral("順位"), position - tied);
+        ranked.update();
+        previousScore = score;
+        hasPrevious = true;
+        ranked.moveNext();
+        ++position;
+    }
+}
+
+} // namespace
+
+void SetRankingReadObserver(std::function<void()> observer)
+{
+    readObserver() = std::move(observer);
+}
+
+void RankSeiseki(short lessonNo)
+{
+    engine::Database *db = nullptr;
+    bool inTransaction = false;
+    try {
+        db = &appState().gradeDb();
+        auto all = db->openRecordset(kGradeTable, engine::RecordsetType::Dynaset);
+        all.setOptimisticLocking(true);
+        all.setSort(QStringLiteral("[得点] DESC "));
+        all.setFilter(QStringLiteral("[ProNo] = ") + QString::number(lessonNo));
+        auto ranked = all.openRecordset();
+        ranked.setOptimisticLocking(true);
+        ranked.moveFirst();
+        if (readObserver())
+            readObserver()();
+        // The ranks are written together for speed; each store still checks that nobody
+        // changed its record since it was read.
+        db->beginTransaction();
+        inTransaction = true;
+        storeRanks(ranked);
+        inTransaction = false;
+        db->commit();
+        ranked.close();
+        all.close();
+    } catch (const engine::EngineError &error) {
+        if (inTransaction) {
+            try {
+                db->commit(); // the ranks stored before the failure stay
+            } catch (const engine::EngineError &) {
+                db->rollback();
+            }
+        }
+        showRankingError(error);
+    }
+}
+
+void MakeRankingQuery(short lessonNo)
+{
+    AppState &state = appState();
+    try {
+        engine::Database &db = state.gradeDb();
+        for (const QString &name : db.queryNames()) {
+            if (name == state.RankingQueryName)
+                db.deleteQuery(name);
+        }
+        platform::Random::reseedFromClock();
+        const int number = static_cast<int>(10000 * platform::Random::next() + 1);
+        state.RankingQueryName = kRankingQueryPrefix + QString::number(number);
+        db.createQuery(state.RankingQueryName);
+        db.setQuerySql(state.RankingQueryName,
+                       QStringLiteral("SELECT DISTINCTROW T_成績記録.順位, T_成績記録.年, T_成績記録.組, "
+                                      "T_成績記録.番, T_成績記録.氏名, T_成績記録.得点, "
+                                      "T_成績記録.時間 AS [学習時間], T_成績記録.日付 AS [実 施 日], "
+                                      "T_成績記録.ﾃｰﾌﾞﾙ名")
+                           + QStringLiteral(" From T_成績記録")
+                           + QStringLiteral(" Where (((T_成績記録.順位) <= 20) And ((T_成績記録.ProNo) = ")
+                           + QString::number(lessonNo) + QStringLiteral("))")
+                           + QStringLiteral(" ORDER BY T_成績記録.順位;"));
+    } catch (const engine::EngineError &error) {
+        platform::MessageBox::showError(error);
+    }
+}

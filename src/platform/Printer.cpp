@@ -1,0 +1,185 @@
+#include "platform/Printer.h"
+
+#include "platform/FontMap.h"
+#include "platform/PrinterError.h"
+#include "platform/PrinterPaperSize.h"
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPainter>
+#include <QPen>
+
+namespace platform {
+
+namespace {
+
+// One character cell: 120 twips across, 240 twips down; 1440 twips to the inch.
+constexpr double kCellsPerInchAcross = 1440.0 / 120.0;
+constexpr double kCellsPerInchDown = 1440.0 / 240.0;
+
+// The face documents print in; only its size is ever set.
+const char *const kPrinterFace = "ＭＳ 明朝";
+
+} // namespace
+
+Printer &Printer::instance()
+{
+    static Printer printer;
+    return printer;
+}
+
+Printer::Printer() : m_printer(QPrinter::HighResolution)
+{
+    m_font = FontMap::font(QString::fromUtf8(kPrinterFace), 12);
+}
+
+Printer::~Printer() = default;
+
+void Printer::printToPdfFile(const QString &path)
+{
+    m_printer.setOutputFormat(QPrinter::PdfFormat);
+    m_printer.setOutputFileName(path);
+}
+
+void Printer::printToPrinter(const QString &printerName)
+{
+    m_printer.setOutputFileName(QString());
+    m_printer.setOutputFormat(QPrinter::NativeFormat);
+    if (!printerName.isEmpty())
+        m_printer.setPrinterName(printerName);
+}
+
+int Printer::paperSizeCode() const
+{
+    return PrinterPaperSize::codeOf(m_printer.pageLayout().pageSize().id());
+}
+
+bool Printer::setPaperSizeCode(int code)
+{
+    QPageSize::PageSizeId id;
+    if (!PrinterPaperSize::pageSizeOf(code, id))
+        return false;
+    return m_printer.setPageSize(QPageSize(id));
+}
+
+void Printer::setFontSize(double points)
+{
+    m_font.setPointSizeF(points);
+    if (m_painter)
+        m_painter->setFont(m_font);
+}
+
+double Printer::textWidth(const QString &text) const
+{
+    const QFontMetricsF metrics(m_font, const_cast<QPrinter *>(&m_printer));
+    return metrics.horizontalAdvance(text) * kCellsPerInchAcross / m_printer.logicalDpiX();
+}
+
+double Printer::textHeight(const QString &text) const
+{
+    Q_UNUSED(text); // every line of a font is equally high
+    const QFontMetricsF metrics(m_font, const_cast<QPrinter *>(&m_printer));
+    return metrics.lineSpacing() * kCellsPerInchDown / m_printer.logicalDpiY();
+}
+
+double Printer::columnWidth() const
+{
+    const QFontMetricsF metrics(m_font, const_cast<QPrinter *>(&m_printer));
+    return metrics.averageCharWidth() * kCellsPerInchAcross / m_printer.logicalDpiX();
+}
+
+QPointF Printer::devicePoint(double x, double y) const
+{
+    return QPointF(x * m_printer.logicalDpiX() / kCellsPerInchAcross,
+                   y * m_printer.logicalDpiY() / kCellsPerInchDown);
+}
+
+QPainter &Printer::painter()
+{
+    if (!m_painter) {
+        auto painter = std::make_unique<QPainter>();
+        if (!painter->begin(&m_printer))
+            throw PrinterError();
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setFont(m_font);
+        m_painter = std::move(painter);
+        m_lines.clear();
+        m_page = 1;
+    }
+    return *m_painter;
+}
+
+void Printer::tab(int column)
+{
+    const double x = (column - 1) * columnWidth();
+    if (m_x > x + 1e-9)
+        endLine();
+    m_x = x;
+}
+
+void Printer::print(const QString &text)
+{
+    QPainter &p = painter();
+    const QFontMetricsF metrics(m_font, &m_printer);
+    const QPointF topLeft = devicePoint(m_x, m_y);
+    p.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
+    m_x += textWidth(text);
+}
+
+void Printer::printNumber(long long number)
+{
+    const QString digits = QString::number(number < 0 ? -number : number);
+    print((number < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + digits + QLatin1Char(' '));
+}
+
+void Printer::endLine()
+{
+    m_x = 0;
+    m_y += textHeight(QString());
+}
+
+void Printer::drawLine(double x1, double y1, double x2, double y2)
+{
+    QPainter &p = painter();
+    QPen pen(Qt::black, m_lineWidth, Qt::SolidLine, Qt::FlatCap);
+    p.setPen(pen);
+    p.drawLine(devicePoint(x1, y1), devicePoint(x2, y2));
+    m_lines.append({m_page, QLineF(x1, y1, x2, y2)});
+    m_x = x2;
+    m_y = y2;
+}
+
+void Printer::newPage()
+{
+    painter();
+    if (!m_printer.newPage()) {
+        abandonDocument();
+        throw PrinterError();
+    }
+    ++m_page;
+    m_x = 0;
+    m_y = 0;
+}
+
+void Printer::endDocument()
+{
+    if (m_painter) {
+        m_painter->end();
+        m_painter.reset();
+    }
+    m_page = 1;
+    m_x = 0;
+    m_y = 0;
+}
+
+void Printer::abandonDocument()
+{
+    m_printer.abort();
+    if (m_painter) {
+        m_painter->end();
+        m_painter.reset();
+    }
+    m_page = 1;
+}
+
+} // namespace platform

@@ -1,0 +1,92 @@
+#pragma once
+
+#include <QFont>
+#include <QLineF>
+#include <QPrinter>
+#include <QString>
+#include <QVector>
+
+#include <memory>
+
+class QPainter;
+
+namespace platform {
+
+// A rule drawn by a document, in character cells, on its page (the first page is 1).
+struct PrintedLine
+{
+    int page;
+    QLineF cells;
+};
+
+// The run-wide printer. What is set on it (printer, paper, PDF file) holds for every later
+// document. A document begins with the first thing drawn and ends with endDocument().
+//
+// Places are in character cells: 1 across is 120 twips, 1 down 240 twips, measured from the
+// top left of the printable area. Text is printed at a current position, as a line printer
+// would: print() writes at it and moves it on, endLine() goes to the left edge of the next
+// line, tab() moves to a print column (column 1 is the left edge, each as wide as the font's
+// average character). Failures to start a document or a page throw PrinterError.
+class Printer
+{
+public:
+    static Printer &instance();
+
+    // Where documents go: a PDF file, or a printer of the system (empty name: its default).
+    void printToPdfFile(const QString &path);
+    void printToPrinter(const QString &printerName);
+    int paperSizeCode() const;
+    // False when the code names no paper size the printer knows.
+    bool setPaperSizeCode(int code);
+    // The printer device itself, for the set-up dialog.
+    QPrinter &device() { return m_printer; }
+
+    void setFontSize(double points);
+    // Thickness of lines, in printer dots.
+    void setLineWidth(int dots) { m_lineWidth = dots; }
+    double textWidth(const QString &text) const;
+    double textHeight(const QString &text) const;
+
+    double currentX() const { return m_x; }
+    double currentY() const { return m_y; }
+    void setCurrentX(double x) { m_x = x; }
+    void setCurrentY(double y) { m_y = y; }
+
+    // Moves to a print column; past it already, to that column of the next line.
+    void tab(int column);
+    void print(const QString &text);
+    // A number takes a blank before it (the place of its sign) and one after it.
+    void printNumber(long long number);
+    void endLine();
+    void drawLine(double x1, double y1, double x2, double y2);
+
+    void newPage();
+    // The page being printed, 1 on the first page of each document.
+    int page() const { return m_page; }
+    void endDocument();
+
+    // The rules of the document being printed, or of the last one ended.
+    const QVector<PrintedLine> &drawnLines() const { return m_lines; }
+
+private:
+    Printer();
+    ~Printer();
+    Printer(const Printer &) = delete;
+    Printer &operator=(const Printer &) = delete;
+
+    QPainter &painter();
+    void abandonDocument();
+    double columnWidth() const;
+    QPointF devicePoint(double x, double y) const;
+
+    QPrinter m_printer;
+    std::unique_ptr<QPainter> m_painter;
+    QFont m_font;
+    int m_lineWidth = 1;
+    double m_x = 0;
+    double m_y = 0;
+    int m_page = 1;
+    QVector<PrintedLine> m_lines;
+};
+
+} // namespace platform

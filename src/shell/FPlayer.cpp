@@ -1,0 +1,158 @@
+#include "shell/FPlayer.h"
+
+#include "platform/ControlStyle.h"
+#include "platform/MessageBox.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QEventLoop>
+
+namespace {
+
+constexpr platform::FontSpec kFont{"ＭＳ Ｐゴシック", 12, true};
+constexpr platform::FontSpec kTitleFont{"ＭＳ Ｐゴシック", 12, true, true};
+
+// The controls in tab order of the boxes and buttons; the labels take no focus.
+const std::vector<platform::ControlSpec> kControls = {
+    {"Label1", platform::ControlKind::Label, 420, 300, 3885, 315, "プレイヤー名を入力して下さい！", kTitleFont},
+    {"Label2", platform::ControlKind::Label, 1020, 780, 375, 375, "年", kFont},
+    {"Label3", platform::ControlKind::Label, 1860, 780, 375, 375, "組", kFont},
+    {"Label4", platform::ControlKind::Label, 2700, 780, 375, 375, "番", kFont},
+    {"Text1", platform::ControlKind::TextBox, 480, 720, 495, 375, "", kFont},
+    {"Text2", platform::ControlKind::TextBox, 1320, 720, 495, 375, "", kFont},
+    {"Text3", platform::ControlKind::TextBox, 2160, 720, 495, 375, "", kFont},
+    {"Text4", platform::ControlKind::TextBox, 3120, 720, 2835, 375, " ", kFont},
+    {"Cmd1", platform::ControlKind::Button, 2880, 1440, 1455, 495, "キャンセル", kFont},
+    {"Cmd2", platform::ControlKind::Button, 4500, 1440, 1455, 495, "ＯＫ", kFont},
+};
+
+const QColor kFocusBack(255, 255, 0);
+const QColor kPlainBack(255, 255, 255);
+
+QPointer<FPlayer> &loadedWindow()
+{
+    static QPointer<FPlayer> window;
+    return window;
+}
+
+} // namespace
+
+FPlayer *FPlayer::instance(bool loadIfNeeded)
+{
+    QPointer<FPlayer> &window = loadedWindow();
+    if (window && !window->isUnloaded())
+        return window;
+    window = loadIfNeeded ? new FPlayer : nullptr;
+    return window;
+}
+
+void FPlayer::unload()
+{
+    if (FPlayer *window = instance(false))
+        window->close();
+}
+
+FPlayer::FPlayer()
+    : Form(QStringLiteral("F_Player"), QStringLiteral("プレイヤーの登録"), platform::BorderStyle::FixedDialog)
+{
+    // A dialog frame with a title only: no close box, no system menu, no task-bar button.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    m_controls.build(client(), kControls);
+    for (const char *name : {"Label1", "Label2", "Label3", "Label4"})
+        platform::setTransparent(m_controls.widget(QString::fromUtf8(name)));
+
+    for (int i = 1; i <= 4; ++i) {
+        QLineEdit *text = box(i);
+        const bool name = i == 4;
+        text->setAlignment(name ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        // The number boxes take plain digits; the name box is typed through the input method.
+        text->setAttribute(Qt::WA_InputMethodEnabled, name);
+        text->setInputMethodHints(name ? Qt::ImhNone : Qt::ImhPreferNumbers | Qt::ImhLatinOnly);
+        platform::setBackColor(text, kPlainBack);
+        text->installEventFilter(this);
+    }
+    auto *cancel = m_controls.get<QPushButton>(QStringLiteral("Cmd1"));
+    auto *ok = m_controls.get<QPushButton>(QStringLiteral("Cmd2"));
+    // A focused button is pressed by Enter; neither is the window's default button.
+    for (QPushButton *button : {cancel, ok})
+        button->setAutoDefault(true);
+    setTabOrder(box(1), box(2));
+    setTabOrder(box(2), box(3));
+    setTabOrder(box(3), box(4));
+    setTabOrder(box(4), cancel);
+    setTabOrder(cancel, ok);
+    connect(cancel, &QPushButton::clicked, this, &QWidget::hide);
+    connect(ok, &QPushButton::clicked, this, &FPlayer::confirm);
+
+    setOuterSizeTwips(6480, 2685);
+    placeAt(2);
+    box(1)->setFocus();
+}
+
+QLineEdit *FPlayer::box(int box) const
+{
+    return m_controls.get<QLineEdit>(QStringLiteral("Text%1").arg(box));
+}
+
+QString FPlayer::boxText(int box) const
+{
+    return this->box(box)->text();
+}
+
+void FPlayer::showUntilHidden()
+{
+    QPointer<FPlayer> self(this);
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    if (!self || isHidden())
+        return;
+    QEventLoop loop;
+    connect(this, &FPlayer::hidden, &loop, &QEventLoop::quit);
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void FPlayer::confirm()
+{
+    platform::MessageBox::show(QStringLiteral("プレイヤーの登録完了！"), QStringLiteral("確認メッセージ"),
+                               platform::MsgIcon::Information);
+    hide();
+}
+
+void FPlayer::hideEvent(QHideEvent *event)
+{
+    Form::hideEvent(event);
+    emit hidden();
+}
+
+bool FPlayer::eventFilter(QObject *watched, QEvent *event)
+{
+    auto *text = qobject_cast<QLineEdit *>(watched);
+    if (!text)
+        return Form::eventFilter(watched, event);
+    switch (event->type()) {
+    case QEvent::FocusIn:
+        platform::setBackColor(text, kFocusBack);
+        break;
+    case QEvent::FocusOut:
+        platform::setBackColor(text, kPlainBack);
+        break;
+    case QEvent::KeyPress: {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            // On to the next box; from the name straight to "ＯＫ". The key goes on to the box.
+            const int index = text->objectName().mid(4).toInt();
+            QWidget *next = index < 4 ? static_cast<QWidget *>(box(index + 1))
+                                      : m_controls.widget(QStringLiteral("Cmd2"));
+            next->setFocus();
+        }
+        break;
+    }
+    default:
+        break;
+    }
+    return false;
+}
