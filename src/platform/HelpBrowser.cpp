@@ -1,0 +1,20 @@
+#include "platform/HelpBrowser.h"
+
+#include <QHelpEngineCore>
+
+namespace platform {
+
+HelpBrowser::HelpBrowser(QHelpEngineCore *engine, QWidget *parent)
+    : QTextBrowser(parent), m_engine(engine)
+{
+    setOpenExternalLinks(false);
+}
+
+QVariant HelpBrowser::loadResource(int type, const QUrl &name)
+{
+    if (name.scheme() == QLatin1String("qthelp"))
+        return m_engine->fileData(name);
+    return QTextBrowser::loadResource(type, name);
+}
+
+} // namespace platform
