@@ -1,0 +1,65 @@
+#include "GradeTestSupport.h"
+
+#include "platform/Clock.h"
+#include "shell/FPlayer.h"
+#include "support/GradeFileFixture.h"
+
+#include <QCoreApplication>
+
+ClockAt::ClockAt(const QDateTime &moment)
+{
+    set(moment);
+}
+
+ClockAt::~ClockAt()
+{
+    platform::Clock::setSourceForTesting({});
+}
+
+void ClockAt::set(const QDateTime &moment)
+{
+    platform::Clock::setSourceForTesting([moment] { return moment; });
+}
+
+ScoreWindow::ScoreWindow(const QString &score) : m_score(new QLabel(score, this))
+{
+    setObjectName(QStringLiteral("FrmPro2"));
+    m_score->setObjectName(QStringLiteral("Scor"));
+}
+
+QVector<QVariantMap> storedGrades(const QString &gradeFile, int lesson)
+{
+    auto db = engine::Database::open(gradeFile);
+    auto records = db->openRecordset(QStringLiteral("T_成績記録"));
+    QVector<QVariantMap> grades;
+    const QStringList fields = records.fieldNames();
+    for (; !records.eof(); records.moveNext()) {
+        if (records.field(QStringLiteral("ProNo")).toInt() != lesson)
+            continue;
+        QVariantMap grade;
+        for (const QString &field : fields)
+            grade.insert(field, records.field(field));
+        grades.append(grade);
+    }
+    return grades;
+}
+
+int storedGradeCount(const QString &gradeFile)
+{
+    auto db = engine::Database::open(gradeFile);
+    return db->openRecordset(QStringLiteral("T_成績記録")).recordCount();
+}
+
+void appendNumberedGrades(engine::Database &db, int lesson, int count)
+{
+    db.beginTransaction();
+    for (int i = 1; i <= count; ++i)
+        appendGrade(db, {lesson, 1, 1, i, QStringLiteral("生徒%1").arg(i, 3, 10, QLatin1Char('0')), i});
+    db.commit();
+}
+
+void unloadPlayerWindow()
+{
+    FPlayer::unload();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}

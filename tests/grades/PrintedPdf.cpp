@@ -1,0 +1,91 @@
+#include "PrintedPdf.h"
+
+#include <QFileInfo>
+#include <QImage>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QByteArray run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    process.waitForFinished(60000);
+    EXPECT_EQ(process.exitCode(), 0) << program.toStdString() << " " << arguments.join(' ').toStdString() << ": "
+                                     << process.readAllStandardError().toStdString();
+    return process.readAllStandardOutput();
+}
+
+QImage rendered(const QString &pdf, int page, int dpi)
+{
+    QTemporaryDir dir;
+    const QString root = dir.filePath(QStringLiteral("page"));
+    run(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-gray"),
+                                     QStringLiteral("-aaVector"), QStringLiteral("no"), QStringLiteral("-f"),
+                                     QString::number(page), QStringLiteral("-l"), QString::number(page),
+                                     QStringLiteral("-singlefile"), QStringLiteral("-png"), pdf, root});
+    return QImage(root + QStringLiteral(".png")).convertToFormat(QImage::Format_Grayscale8);
+}
+
+} // namespace
+
+PrintedPdf::PrintedPdf(const QString &path) : m_path(path) {}
+
+bool PrintedPdf::exists() const
+{
+    return QFileInfo::exists(m_path);
+}
+
+int PrintedPdf::pageCount() const
+{
+    const QString info = QString::fromUtf8(run(QStringLiteral("pdfinfo"), {m_path}));
+    const QRegularExpressionMatch pages = QRegularExpression(QStringLiteral("^Pages:\\s+(\\d+)"),
+                                                             QRegularExpression::MultilineOption)
+                                              .match(info);
+    return pages.hasMatch() ? pages.captured(1).toInt() : -1;
+}
+
+QStringList PrintedPdf::pageLines(int page) const
+{
+    const QString text = QString::fromUtf8(run(QStringLiteral("pdftotext"),
+                                               {QStringLiteral("-layout"), QStringLiteral("-f"), QString::number(page),
+                                                QStringLiteral("-l"), QString::number(page), m_path,
+                                                QStringLiteral("-")}));
+    QStringList lines;
+    for (QString line : text.split(QLatin1Char('\n'))) {
+        line = line.simplified();
+        if (!line.isEmpty())
+            lines.append(line);
+    }
+    return lines;
+}
+
+int PrintedPdf::ruleCount(int page) const
+{
+    const QImage image = rendered(m_path, page, 72);
+    int rules = 0;
+    bool inRule = false;
+    for (int y = 0; y < image.height(); ++y) {
+        const uchar *row = image.constScanLine(y);
+        int run = 0;
+        int longest = 0;
+        for (int x = 0; x < image.width(); ++x) {
+            run = row[x] < 128 ? run + 1 : 0;
+            longest = std::max(longest, run);
+        }
+        const bool crossed = longest > image.width() / 2;
+        if (crossed && !inRule)
+            ++rules;
+        inRule = crossed;
+    }
+    return rules;
+}
+
+void PrintedPdf::savePng(int page, const QString &pngPath, int dpi) const
+{
+    rendered(m_path, page, dpi).save(pngPath);
+}

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// A printed PDF file as a reader sees it, through poppler's tools: its pages, the text of a
+// page (laid out, runs of blanks made one), and the horizontal rules drawn across a page.
+class PrintedPdf
+{
+public:
+    explicit PrintedPdf(const QString &path);
+
+    bool exists() const;
+    int pageCount() const;
+    // The page's lines, trimmed, blank runs made one, empty lines left out.
+    QStringList pageLines(int page) const;
+    // Rendered, the rows of the page crossed by a dark line longer than half the page width.
+    int ruleCount(int page) const;
+    // Renders a page into a PNG file (for looking at it).
+    void savePng(int page, const QString &pngPath, int dpi) const;
+
+private:
+    QString m_path;
+};

@@ -1,0 +1,216 @@
+// Printing a lesson's grade list into a PDF file: the query, pages, lines, rules and messages.
+#include "GradeTestSupport.h"
+#include "PrintedPdf.h"
+
+#include "common/AppState.h"
+#include "common/GradePrinting.h"
+#include "common/Ranking.h"
+#include "platform/MessageBox.h"
+#include "platform/Printer.h"
+#include "platform/ProgramInfo.h"
+#include "support/GradeFileFixture.h"
+#include "support/TestProgramFolder.h"
+
+#include <QLocale>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using platform::Printer;
+
+const QString kPrintQuery = QStringLiteral("Q_成績の印刷");
+constexpr int kA4 = 9, kJisB4 = 12, kJisB5 = 13, kLetter = 1;
+
+class Printing : public ::testing::Test
+{
+public:
+    void SetUp() override
+    {
+        folder.openDatabasesAsAtStartUp();
+        pdfPath = folder.file(QStringLiteral("grades.pdf"));
+        Printer::instance().printToPdfFile(pdfPath);
+        Printer::instance().setPaperSizeCode(kA4);
+    }
+
+    engine::Database &db() { return appState().gradeDb(); }
+
+    // What the lesson window's print item runs.
+    static void printLesson(short lesson)
+    {
+        RankSeiseki(lesson);
+        MakePrintQuery(lesson);
+        PrintSeisekiPages();
+    }
+
+    TestProgramFolder folder;
+    QString pdfPath;
+    platform::MessageBox::Recorder boxes;
+};
+
+QString printedDate(const QDate &date)
+{
+    return QLocale::system().toString(date, QLocale::ShortFormat);
+}
+
+TEST_F(Printing, QueryIsStoredWithItsTextAsWrittenAndReplacedByTheNext)
+{
+    MakePrintQuery(22);
+    MakePrintQuery(23);
+    EXPECT_EQ(db().queryNames().filter(kPrintQuery), QStringList{kPrintQuery});
+    EXPECT_EQ(db().querySql(kPrintQuery),
+              QStringLiteral("SELECT DISTINCTROW T_成績記録.年, T_成績記録.組, T_成績記録.番, T_成績記録.氏名, "
+                             "T_成績記録.得点, T_成績記録.順位, T_成績記録.時間, T_成績記録.日付, "
+                             "T_成績記録.ﾃｰﾌﾞﾙ名, T_成績記録.ProNo From T_成績記録 Where (((T_成績記録.ProNo) = 23)) "
+                             "ORDER BY T_成績記録.年, T_成績記録.組, T_成績記録.番;"));
+    EXPECT_TRUE(boxes.requests().isEmpty());
+}
+
+// Entries per page by paper size, page breaks, a title line and headings on every page, one
+// rule above each entry, and every record printed once.
+TEST_F(Printing, PagesHoldTheirPapersRowsAndEveryRecord)
+{
+    const struct
+    {
+        int records;
+        int paper;
+        QVector<int> entriesPerPage;
+    } cases[] = {
+        {39, kA4, {39}},
+        {40, kA4, {39, 1}},
+        {50, kJisB4, {49, 1}},
+        {25, kJisB5, {24, 1}},
+        {20, kLetter, {19, 1}},
+        {600, kA4, QVector<int>(15, 39) << 15}, // more than ever fitted the old list of 501
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(QStringLiteral("%1 records on paper %2").arg(c.records).arg(c.paper).toStdString());
+        QFile::remove(pdfPath);
+        const short lesson = short(40 + (&c - cases));
+        appendNumberedGrades(db(), lesson, c.records);
+        Printer::instance().setPaperSizeCode(c.paper);
+        boxes.clear();
+
+        printLesson(lesson);
+
+        EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("成績の印刷が終了しました。")});
+        const PrintedPdf pdf(pdfPath);
+        ASSERT_EQ(pdf.pageCount(), c.entriesPerPage.size());
+        QStringList printedNames;
+        for (int page = 1; page <= pdf.pageCount(); ++page) {
+            const QStringList lines = pdf.pageLines(page);
+            ASSERT_GE(lines.size(), 2);
+            EXPECT_EQ(lines[0], QStringLiteral("成績の記録（レッスン%1） Page - %2 -").arg(lesson).arg(page));
+            EXPECT_EQ(lines[1], QStringLiteral("年 組 番 氏名 得点 順位 時間 実施日"));
+            EXPECT_EQ(lines.size() - 2, c.entriesPerPage[page - 1]) << "page " << page;
+            for (const QString &line : lines.mid(2))
+                printedNames.append(line.section(QLatin1Char(' '), 3, 3));
+            EXPECT_EQ(pdf.ruleCount(page), c.entriesPerPage[page - 1]) << "page " << page;
+        }
+        QStringList expectedNames;
+        for (int i = 1; i <= c.records; ++i)
+            expectedNames.append(QStringLiteral("生徒%1").arg(i, 3, 10, QLatin1Char('0')));
+        EXPECT_EQ(printedNames, expectedNames);
+    }
+}
+
+TEST_F(Printing, EntriesStandInYearClassNumberOrderOneLineEachRecord)
+{
+    appendGrades(db(), {{22, 2, 1, 5, QStringLiteral("丙"), 70},
+                        {22, 1, 3, 2, QStringLiteral("乙"), 90},
+                        {22, 1, 1, 9, QStringLiteral("甲"), 60},
+                        {22, 1, 3, 1, QStringLiteral("丁"), 80},
+                        {22, 1, 1, 9, QStringLiteral("甲"), 95}});
+    printLesson(22);
+
+    const QString date = printedDate(QDate(2026, 12, 14));
+    const QStringList lines = PrintedPdf(pdfPath).pageLines(1);
+    ASSERT_EQ(lines.size(), 7);
+    EXPECT_EQ(lines[0], QStringLiteral("成績の記録（レッスン22） Page - 1 -"));
+    const QStringList entries = lines.mid(2);
+    const QStringList expectedFirst = {QStringLiteral("1 1 9 甲 60 5 5分 ") + date,
+                                       QStringLiteral("1 1 9 甲 95 1 5分 ") + date};
+    const QStringList sameKeyFirst{expectedFirst[1], expectedFirst[0]}; // equal keys stand in the engine's order
+    EXPECT_TRUE(entries.mid(0, 2) == expectedFirst || entries.mid(0, 2) == sameKeyFirst)
+        << entries.join(QLatin1String(" | ")).toStdString();
+    EXPECT_EQ(entries.mid(2), (QStringList{QStringLiteral("1 3 1 丁 80 3 5分 ") + date,
+                                          QStringLiteral("1 3 2 乙 90 2 5分 ") + date,
+                                          QStringLiteral("2 1 5 丙 70 4 5分 ") + date}));
+}
+
+TEST_F(Printing, RulesStandJustAboveEachEntry)
+{
+    appendNumberedGrades(db(), 22, 40);
+    printLesson(22);
+
+    Printer &printer = Printer::instance();
+    printer.setFontSize(16);
+    const double w = printer.textWidth(QStringLiteral("あ"));
+    const double h = printer.textHeight(QStringLiteral("あ"));
+    const QVector<platform::PrintedLine> &rules = printer.drawnLines();
+    ASSERT_EQ(rules.size(), 40);
+    for (int i = 0; i < rules.size(); ++i) {
+        const int page = i < 39 ? 1 : 2;
+        const int k = i < 39 ? i + 1 : 1;
+        EXPECT_EQ(rules[i].page, page);
+        // 0.2 cells above the top of entry k's line, which lies 1 + (k + 2) lines down.
+        EXPECT_NEAR(rules[i].cells.y1(), 1 + (k + 2) * h - 0.2, 1e-9) << i;
+        EXPECT_NEAR(rules[i].cells.y2(), rules[i].cells.y1(), 1e-9);
+        EXPECT_NEAR(rules[i].cells.x1(), 1, 1e-9);
+        EXPECT_NEAR(rules[i].cells.x2(), 30 * w, 1e-9);
+    }
+}
+
+TEST_F(Printing, FailuresAreReportedAndNothingIsPrinted)
+{
+    const QString noRecord = QStringLiteral("カレント レコードがありません。");
+    const QString noValue = QStringLiteral("値のないフィールドは使えません（Null の使い方が不正です）。");
+    const struct
+    {
+        const char *label;
+        std::function<void(Printing &)> arrange;
+        QStringList texts;
+    } cases[] = {
+        {"a lesson without records", [](Printing &) {}, {noRecord, noRecord}},
+        {"a record without its minutes",
+         [](Printing &t) {
+             appendGrade(t.db(), {22, 1, 1, 1, QStringLiteral("甲"), 60});
+             auto records = t.db().openRecordset(QStringLiteral("T_成績記録"));
+             records.addNew();
+             for (const char *field : {"ProNo", "年", "組", "番", "得点"})
+                 records.setField(QString::fromUtf8(field), 22);
+             records.setField(QStringLiteral("氏名"), QStringLiteral("乙"));
+             records.setField(QStringLiteral("日付"), QDate(2026, 12, 14));
+             records.setField(QStringLiteral("ﾃｰﾌﾞﾙ名"), QStringLiteral("化学式の練習"));
+             records.update();
+         },
+         {noValue}},
+        {"a printer that cannot start",
+         [](Printing &t) {
+             appendGrade(t.db(), {22, 1, 1, 1, QStringLiteral("甲"), 60});
+             Printer::instance().printToPdfFile(t.folder.file(QStringLiteral("missing/grades.pdf")));
+         },
+         {QStringLiteral("プリンタ エラーです。")}},
+        {"no grade file", [](Printing &) { appState().setGradeDb(nullptr); },
+         QStringList(3, QStringLiteral("データベースが開かれていません。"))},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        TestProgramFolder caseFolder;
+        caseFolder.openDatabasesAsAtStartUp();
+        Printer::instance().printToPdfFile(pdfPath);
+        boxes.clear();
+        c.arrange(*this);
+
+        printLesson(22);
+
+        EXPECT_EQ(boxes.texts(), c.texts);
+        for (const platform::MessageRequest &box : boxes.requests()) {
+            EXPECT_EQ(box.title, platform::programTitle());
+            EXPECT_EQ(box.icon, platform::MsgIcon::None);
+        }
+        EXPECT_FALSE(PrintedPdf(pdfPath).exists()) << "no page printed";
+    }
+}
+
+} // namespace

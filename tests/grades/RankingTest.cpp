@@ -1,0 +1,220 @@
+// Ranking a lesson's grade records and storing its best-twenty query.
+#include "GradeTestSupport.h"
+
+#include "common/AppState.h"
+#include "common/Ranking.h"
+#include "platform/MessageBox.h"
+#include "platform/ProgramInfo.h"
+#include "support/GradeFileFixture.h"
+#include "support/TestProgramFolder.h"
+
+#include <QRegularExpression>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kPrefix = QStringLiteral("Q_成績ﾗﾝｷﾝｸﾞ");
+
+class Ranking : public ::testing::Test
+{
+protected:
+    void SetUp() override { folder.openDatabasesAsAtStartUp(); }
+    void TearDown() override { SetRankingReadObserver({}); }
+
+    engine::Database &db() { return appState().gradeDb(); }
+
+    void clearGrades()
+    {
+        const QString clear = QStringLiteral("YQ_test_clear");
+        if (!db().hasQuery(clear)) {
+            db().createQuery(clear);
+            db().setQuerySql(clear, QStringLiteral("DELETE FROM T_成績記録;"));
+        }
+        db().execute(clear);
+    }
+
+    // Appends records of lesson 22 named p0, p1 ... with the given scores.
+    void appendScores(const QVector<int> &scores)
+    {
+        for (int i = 0; i < scores.size(); ++i)
+            appendGrade(db(), {22, 1, 1, i + 1, QStringLiteral("p%1").arg(i), scores[i]});
+    }
+
+    // The stored rank of each record of lesson 22, in the order appended; -1 for none.
+    QVector<int> storedRanks()
+    {
+        QVector<int> ranks;
+        for (const QVariantMap &grade : storedGrades(folder.gradeDbPath(), 22)) {
+            const QVariant rank = grade.value(QStringLiteral("順位"));
+            ranks.append(rank.isNull() ? -1 : rank.toInt());
+        }
+        return ranks;
+    }
+
+    void expectOnePlainBox(const QString &text)
+    {
+        ASSERT_EQ(boxes.requests().size(), 1);
+        EXPECT_EQ(boxes.requests()[0].text, text);
+        EXPECT_EQ(boxes.requests()[0].title, platform::programTitle());
+        EXPECT_EQ(boxes.requests()[0].icon, platform::MsgIcon::None);
+    }
+
+    TestProgramFolder folder;
+    platform::MessageBox::Recorder boxes;
+};
+
+TEST_F(Ranking, CompetitionRanksByScoreOverEveryRecordOfTheLesson)
+{
+    QVector<int> twentyTwo;
+    QVector<int> twentyTwoRanks;
+    for (int i = 0; i < 18; ++i) {
+        twentyTwo.append(100 - i);
+        twentyTwoRanks.append(i + 1);
+    }
+    for (int i = 0; i < 4; ++i) {
+        twentyTwo.append(10);
+        twentyTwoRanks.append(19);
+    }
+    const struct
+    {
+        const char *label;
+        QVector<int> scores;
+        QVector<int> ranks;
+    } cases[] = {
+        {"ties share a rank, the next skips", {90, 80, 80, 80, 70}, {1, 2, 2, 2, 5}},
+        {"all equal", {60, 60, 60}, {1, 1, 1}},
+        {"stored out of order", {70, 90, 0, 80, 90}, {4, 1, 5, 3, 1}},
+        {"twenty-two records", twentyTwo, twentyTwoRanks},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        clearGrades();
+        appendScores(c.scores);
+        appendGrade(db(), {23, 1, 1, 1, QStringLiteral("other lesson"), 100});
+        boxes.clear();
+
+        RankSeiseki(22);
+
+        EXPECT_EQ(storedRanks(), c.ranks);
+        EXPECT_TRUE(storedGrades(folder.gradeDbPath(), 23).first().value(QStringLiteral("順位")).isNull())
+            << "another lesson is not ranked";
+        EXPECT_TRUE(boxes.requests().isEmpty());
+    }
+}
+
+TEST_F(Ranking, RecordChangedByAnotherCopyStopsRankingAndKeepsTheRanksBefore)
+{
+    appendScores({90, 80, 70, 60, 50});
+    std::unique_ptr<engine::Database> otherCopy = engine::Database::open(folder.gradeDbPath());
+    SetRankingReadObserver([&] {
+        // Another copy of the program changes the third-best record after ranking read it.
+        auto records = otherCopy->openRecordset(QStringLiteral("T_成績記録"));
+        for (; !records.eof(); records.moveNext()) {
+            if (records.field(QStringLiteral("氏名")).toString() == QLatin1String("p2")) {
+                records.edit();
+                records.setField(QStringLiteral("得点"), 75);
+                records.update();
+            }
+        }
+    });
+
+    RankSeiseki(22);
+
+    expectOnePlainBox(QStringLiteral("更新中にデータが変更されました。"));
+    EXPECT_EQ(storedRanks(), (QVector<int>{1, 2, -1, -1, -1}));
+    EXPECT_EQ(storedGrades(folder.gradeDbPath(), 22)[2].value(QStringLiteral("得点")).toInt(), 75)
+        << "the other copy's change stands";
+
+    // The write lock is free again: the other copy can store, and the next ranking completes.
+    appendGrade(*otherCopy, {22, 1, 1, 6, QStringLiteral("p5"), 95});
+    SetRankingReadObserver({});
+    boxes.clear();
+    RankSeiseki(22);
+    EXPECT_TRUE(boxes.requests().isEmpty());
+    EXPECT_EQ(storedRanks(), (QVector<int>{2, 3, 4, 5, 6, 1}));
+}
+
+TEST_F(Ranking, LessonWithoutRecordsOrWithoutGradeFileIsReported)
+{
+    appendGrade(db(), {23, 1, 1, 1, QStringLiteral("other lesson"), 100});
+    RankSeiseki(22);
+    expectOnePlainBox(QStringLiteral("カレント レコードがありません。"));
+
+    boxes.clear();
+    appState().setGradeDb(nullptr);
+    RankSeiseki(22);
+    expectOnePlainBox(QStringLiteral("データベースが開かれていません。"));
+}
+
+TEST_F(Ranking, QueryIsStoredUnderADrawnNameWithItsTextAsWritten)
+{
+    const QRegularExpression name(QStringLiteral("^Q_成績ﾗﾝｷﾝｸﾞ([1-9][0-9]{0,3}|10000)$"));
+    MakeRankingQuery(23);
+    const QString first = appState().RankingQueryName;
+    EXPECT_TRUE(name.match(first).hasMatch()) << first.toStdString();
+    EXPECT_EQ(db().querySql(first),
+              QStringLiteral("SELECT DISTINCTROW T_成績記録.順位, T_成績記録.年, T_成績記録.組, T_成績記録.番, "
+                             "T_成績記録.氏名, T_成績記録.得点, T_成績記録.時間 AS [学習時間], T_成績記録.日付 "
+                             "AS [実 施 日], T_成績記録.ﾃｰﾌﾞﾙ名 From T_成績記録 Where (((T_成績記録.順位) <= 20) "
+                             "And ((T_成績記録.ProNo) = 23)) ORDER BY T_成績記録.順位;"));
+
+    MakeRankingQuery(23);
+    const QString second = appState().RankingQueryName;
+    EXPECT_TRUE(name.match(second).hasMatch());
+    EXPECT_EQ(db().queryNames().filter(kPrefix), QStringList{second}) << "the query before is deleted";
+    EXPECT_TRUE(boxes.requests().isEmpty()) << "a lesson without records still gets its query";
+}
+
+TEST_F(Ranking, QuerySelectsTheBestTwentyInRankOrder)
+{
+    QVector<int> scores;
+    for (int i = 0; i < 25; ++i)
+        scores.append(100 - i);
+    scores[20] = 81; // two records share the twentieth place
+    appendScores(scores);
+    RankSeiseki(22);
+    MakeRankingQuery(22);
+
+    auto rows = db().openRecordset(appState().RankingQueryName, engine::RecordsetType::Dynaset);
+    EXPECT_EQ(rows.fieldNames(), (QStringList{QStringLiteral("順位"), QStringLiteral("年"), QStringLiteral("組"),
+                                              QStringLiteral("番"), QStringLiteral("氏名"), QStringLiteral("得点"),
+                                              QStringLiteral("学習時間"), QStringLiteral("実 施 日"),
+                                              QStringLiteral("ﾃｰﾌﾞﾙ名")}));
+    QVector<int> ranks;
+    for (; !rows.eof(); rows.moveNext())
+        ranks.append(rows.field(QStringLiteral("順位")).toInt());
+    QVector<int> expected;
+    for (int rank = 1; rank <= 20; ++rank)
+        expected.append(rank);
+    expected.append(20); // the tie at the twentieth place makes a twenty-first row
+    EXPECT_EQ(ranks, expected);
+}
+
+TEST_F(Ranking, DrawnNameAlreadyTakenIsReportedAndKeptAsTheCurrentName)
+{
+    // A grade file whose every ranking name is left over from earlier runs.
+    db().beginTransaction();
+    for (int n = 1; n <= 10000; ++n) {
+        db().createQuery(kPrefix + QString::number(n));
+        db().setQuerySql(kPrefix + QString::number(n), QStringLiteral("SELECT * FROM T_成績記録;"));
+    }
+    db().commit();
+
+    MakeRankingQuery(22);
+
+    const QString name = appState().RankingQueryName;
+    expectOnePlainBox(QStringLiteral("オブジェクト '%1' は既に存在します。").arg(name));
+    EXPECT_EQ(db().querySql(name), QStringLiteral("SELECT * FROM T_成績記録;")) << "the left-over query is untouched";
+}
+
+TEST_F(Ranking, QueryWithoutGradeFileIsReportedAndTheNameKept)
+{
+    appState().RankingQueryName = kPrefix + QStringLiteral("12");
+    appState().setGradeDb(nullptr);
+    MakeRankingQuery(22);
+    expectOnePlainBox(QStringLiteral("データベースが開かれていません。"));
+    EXPECT_EQ(appState().RankingQueryName, kPrefix + QStringLiteral("12"));
+}
+
+} // namespace
