@@ -1,0 +1,25 @@
+#include "lessons/AnswerText.h"
+
+#include <QComboBox>
+#include <QLineEdit>
+
+QString answerText(const QWidget *control)
+{
+    if (auto *box = qobject_cast<const QLineEdit *>(control))
+        return box->text();
+    if (auto *combo = qobject_cast<const QComboBox *>(control))
+        return combo->currentText();
+    return QString();
+}
+
+void setAnswerText(QWidget *control, const QString &text)
+{
+    if (auto *box = qobject_cast<QLineEdit *>(control)) {
+        box->setText(text);
+    } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
+        if (combo->isEditable())
+            combo->setEditText(text);
+        else
+            combo->setCurrentIndex(combo->findText(text));
+    }
+}

@@ -1,0 +1,287 @@
+#include "lessons/ExerciseWindow.h"
+
+#include "common/AppState.h"
+#include "engine/EngineError.h"
+#include "lessons/AnswerBoxRing.h"
+#include "lessons/AnswerText.h"
+#include "lessons/LessonMenus.h"
+#include "platform/Clock.h"
+#include "platform/ControlStyle.h"
+#include "platform/LoadedForms.h"
+#include "platform/MessageBox.h"
+#include "shell/MainWindowOpening.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+
+namespace {
+
+using platform::ControlKind;
+using platform::MessageBox;
+using platform::MsgAnswer;
+using platform::MsgButtons;
+using platform::MsgIcon;
+
+const QColor kWindowGrey(192, 192, 192);
+const QColor kWhite(255, 255, 255);
+const QColor kBlack(0, 0, 0);
+const QColor kRight(0, 80, 0);
+const QColor kWrong(255, 0, 0);
+
+constexpr const char *kStudyItems[] = {"問題作成(&E)", "採点(&O)", "ヒント(&H)"};
+
+QString text(const char *utf8)
+{
+    return QString::fromUtf8(utf8);
+}
+
+void setBordered(QLabel *label)
+{
+    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    label->setLineWidth(1);
+}
+
+} // namespace
+
+ExerciseWindow::ExerciseWindow(const LessonSpec &lesson)
+    : platform::Form(text(lesson.windowName), text(lesson.caption), platform::BorderStyle::Sizable),
+      m_lesson(lesson)
+{
+    // A sizable border that may be minimised but not maximised.
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+    // The window's own background only: text boxes and buttons keep their own colours.
+    QPalette palette = client()->palette();
+    palette.setColor(QPalette::Window, kWindowGrey);
+    client()->setPalette(palette);
+    client()->setAutoFillBackground(true);
+    buildMenus();
+    buildFrameControls();
+}
+
+ExerciseWindow::~ExerciseWindow() = default;
+
+QLabel *ExerciseWindow::label(const QString &name) const
+{
+    return m_controls.get<QLabel>(name);
+}
+
+void ExerciseWindow::buildMenus()
+{
+    QMenu *file = addMenu(QStringLiteral("mnuFile"), QStringLiteral("ファイル(&F)"));
+    for (int i = 0; i < kFileMenuItemCount; ++i) {
+        QAction *item = addMenuItem(file, QStringLiteral("mnuFileNo(%1)").arg(i), fileMenuItemText(i));
+        connect(item, &QAction::triggered, this, [this, i] { runFileMenuItem(*this, i); });
+    }
+    QMenu *study = addMenu(QStringLiteral("mnuStady"), QStringLiteral("学習スタート(&S)"));
+    for (int i = 0; i < 3; ++i)
+        m_studyItems.push_back(addMenuItem(study, QStringLiteral("mnuStadyNo(%1)").arg(i), text(kStudyItems[i])));
+    studyItem(1)->setEnabled(false);
+    connect(studyItem(0), &QAction::triggered, this, &ExerciseWindow::makeSet);
+    connect(studyItem(1), &QAction::triggered, this, &ExerciseWindow::markAnswers);
+    connect(studyItem(2), &QAction::triggered, this, &ExerciseWindow::showHint);
+    QMenu *help = addMenu(QStringLiteral("mnuHelp"), QStringLiteral("ヘルプ(&L)"));
+    for (int i = 0; i < kHelpMenuItemCount; ++i) {
+        QAction *item = addMenuItem(help, QStringLiteral("mnuHelpNo(%1)").arg(i), helpMenuItemText(i));
+        connect(item, &QAction::triggered, this, [this, i] { runHelpMenuItem(*this, i); });
+    }
+}
+
+void ExerciseWindow::buildFrameControls()
+{
+    const FrameLayout &at = m_lesson.frame;
+    const platform::FontSpec mincho{"ＭＳ 明朝", 12, true};
+    const platform::FontSpec gothic{"ＭＳ ゴシック", 15.75, true};
+    m_controls.build(client(), {
+        {"Label2", ControlKind::Label, 0, 0, at.label2Width, 60},
+        {"Label1", ControlKind::Label, at.label1Left, at.label1Top, 675, 315, "問 題", mincho},
+        {"Q_No", ControlKind::Label, at.qNoLeft, at.qNoTop, 915, 375, "0", gothic},
+        {"Label14", ControlKind::Label, at.label14Left, at.label14Top, 915, 315, "得　点", mincho},
+        {"Scor", ControlKind::Label, at.scorLeft, at.scorTop, 915, 375, "0", gothic},
+        {"KR", ControlKind::Label, at.krLeft, at.krTop, at.krWidth, 375, " ＫＲ情報", {"ＭＳ 明朝", 12, true, true}},
+        {"Cmd1", ControlKind::Button, at.cmd1Left, at.cmd1Top, 1275, 375, "問題作成", mincho},
+        {"Cmd2", ControlKind::Button, at.cmd2Left, at.cmd2Top, 1275, 375, "採　点", mincho},
+    });
+    setBordered(label("Label2"));
+    for (const QString &name : {QStringLiteral("Q_No"), QStringLiteral("Scor"), QStringLiteral("KR")}) {
+        setBordered(label(name));
+        platform::setBackColor(label(name), kWhite);
+    }
+    label("Q_No")->setAlignment(Qt::AlignCenter);
+    label("Scor")->setAlignment(Qt::AlignCenter);
+    label("KR")->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    label("KR")->setWordWrap(false);
+    platform::setForeColor(label("Label14"), QColor(0, 0, 192));
+    platform::setForeColor(label("Scor"), QColor(128, 0, 0));
+    platform::setForeColor(label("KR"), QColor(0, 128, 0));
+    auto *cmd1 = m_controls.get<QPushButton>(QStringLiteral("Cmd1"));
+    auto *cmd2 = m_controls.get<QPushButton>(QStringLiteral("Cmd2"));
+    platform::setBackColor(cmd1, kWindowGrey);
+    connect(cmd1, &QPushButton::clicked, this, &ExerciseWindow::makeSet);
+    connect(cmd2, &QPushButton::clicked, this, &ExerciseWindow::markAnswers);
+}
+
+void ExerciseWindow::load()
+{
+    m_scored.assign(answerItems().size(), false);
+    m_ring = new AnswerBoxRing(ringBoxes(), this);
+    m_ring->setFocusObserver([this](int index) { answerBoxFocused(index); });
+    try {
+        prepareLesson();
+        m_controls.widget(QStringLiteral("Cmd2"))->setEnabled(false);
+        label("KR")->setText(QStringLiteral(" 問題作成ﾎﾞﾀﾝを押して下さい！"));
+        appState().LessonStart = platform::Clock::wholeSecondsSinceMidnight();
+        prepareAfterStart();
+        setOuterSizeTwips(m_lesson.widthTwips, m_lesson.heightTwips);
+        placeAt(2);
+    } catch (const engine::EngineError &error) {
+        MessageBox::showError(error);
+    }
+}
+
+void ExerciseWindow::resetAnswers()
+{
+    for (QWidget *item : answerItems()) {
+        item->setEnabled(true);
+        setAnswerText(item, QString());
+        platform::setForeColor(item, kBlack);
+    }
+}
+
+bool ExerciseWindow::isScored(int item) const
+{
+    return m_scored.at(std::size_t(item));
+}
+
+void ExerciseWindow::setScored(int item, bool scored)
+{
+    m_scored.at(std::size_t(item)) = scored;
+}
+
+void ExerciseWindow::makeSet()
+{
+    const QString question = QStringLiteral("新規に問題を作成します。") + appState().NewLine
+                             + QStringLiteral("よろしいですか？");
+    if (MessageBox::show(question, QStringLiteral("確認ウィンドウ"), MsgIcon::Question, MsgButtons::YesNo)
+        == MsgAnswer::No)
+        return;
+
+    resetAnswers();
+    for (int item = 0; item < int(m_scored.size()); ++item)
+        setScored(item, false);
+    label("KR")->setText(text(m_lesson.krAfterSet));
+    try {
+        resetLesson();
+        readQuestions();
+    } catch (const engine::EngineError &error) {
+        MessageBox::showError(error);
+        return;
+    }
+
+    QLabel *qNo = label("Q_No");
+    qNo->setText(QString::number(qNo->text().toInt() + 1));
+    auto *cmd1 = m_controls.widget(QStringLiteral("Cmd1"));
+    m_controls.widget(QStringLiteral("Cmd2"))->setEnabled(true);
+    studyItem(1)->setEnabled(true);
+    const std::vector<QWidget *> items = answerItems();
+    if (m_lesson.focusAfterSet == FocusAfterSet::FirstAnswer && !items.empty())
+        items.front()->setFocus(Qt::OtherFocusReason);
+    if (m_lesson.cmd1LeavesTabOrder)
+        cmd1->setFocusPolicy(Qt::ClickFocus);
+}
+
+void ExerciseWindow::markAnswers()
+{
+    const std::vector<QWidget *> items = answerItems();
+    int item = 0;
+    try {
+        for (; item < int(items.size()); ++item) {
+            switch (markItem(item)) {
+            case MarkResult::Right:
+                platform::setForeColor(items[std::size_t(item)], kRight);
+                if (!isScored(item)) {
+                    addToScore(pointsFor(item));
+                    setScored(item, true);
+                }
+                break;
+            case MarkResult::Wrong:
+                platform::setForeColor(items[std::size_t(item)], kWrong);
+                break;
+            case MarkResult::NotANumber:
+                MessageBox::show(QStringLiteral("数値以外が解答欄に入力されています"), text(m_lesson.nonNumberTitle),
+                                 MsgIcon::Exclamation, MsgButtons::Ok);
+                focusAfterFailure(item);
+                return;
+            case MarkResult::NotMarked:
+                break;
+            }
+        }
+    } catch (const engine::EngineError &error) {
+        MessageBox::showError(error);
+        focusAfterFailure(item);
+        return;
+    }
+
+    bool allScored = true;
+    for (int i = 0; i < int(items.size()); ++i)
+        allScored = allScored && isScored(i);
+    if (allScored) {
+        label("KR")->setText(text(m_lesson.allRightText));
+        m_controls.widget(QStringLiteral("Cmd1"))->setFocus(Qt::OtherFocusReason);
+    } else {
+        label("KR")->setText(text(m_lesson.fixItText));
+        focusWhenNotAllRight();
+    }
+}
+
+void ExerciseWindow::addToScore(int points)
+{
+    QLabel *score = label("Scor");
+    score->setText(QString::number(score->text().toInt() + points));
+}
+
+void ExerciseWindow::focusAfterFailure(int item)
+{
+    const std::vector<QWidget *> items = answerItems();
+    switch (m_lesson.focusAfterFailure) {
+    case FocusAfterFailure::ItemInHand:
+        items.at(std::size_t(item))->setFocus(Qt::OtherFocusReason);
+        break;
+    case FocusAfterFailure::FirstAnswer:
+        items.front()->setFocus(Qt::OtherFocusReason);
+        break;
+    case FocusAfterFailure::Unchanged:
+        break;
+    }
+}
+
+void ExerciseWindow::focusWhenNotAllRight()
+{
+    const std::vector<QWidget *> items = answerItems();
+    QWidget *target = nullptr;
+    switch (m_lesson.focusWhenNotAllRight) {
+    case FocusWhenNotAllRight::FirstAnswer:
+        target = items.front();
+        break;
+    case FocusWhenNotAllRight::FirstNotScored:
+        for (int i = 0; i < int(items.size()) && !target; ++i) {
+            if (!isScored(i))
+                target = items[std::size_t(i)];
+        }
+        break;
+    case FocusWhenNotAllRight::ChosenByLesson:
+        target = lessonFocusWhenNotAllRight();
+        break;
+    }
+    if (target)
+        target->setFocus(Qt::OtherFocusReason);
+}
+
+void ExerciseWindow::onUnload()
+{
+    for (const char *hintWindow : m_lesson.hintWindowsClosed)
+        platform::unloadForm(text(hintWindow));
+    ShowMainWindow();
+}

@@ -1,0 +1,86 @@
+#pragma once
+
+#include "lessons/LessonTable.h"
+#include "lessons/MarkResult.h"
+#include "platform/ControlTable.h"
+#include "platform/Form.h"
+
+#include <vector>
+
+class AnswerBoxRing;
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+
+// What the five lesson windows share: the set counter Q_No, the score Scor, the feedback line
+// KR, the buttons "問題作成" and "採　点", the File, Study and Help menus, opening, the focus
+// colours and Enter ring of the answer boxes, and closing with the lesson's hint windows.
+//
+// A lesson plugs in through the hooks below: its answer items, how a set is read and how one
+// item is compared. The frame runs the steps around them: the question before a new set, the
+// resets, the counter, the points once per item and set, the feedback and where the focus goes.
+class ExerciseWindow : public platform::Form
+{
+    Q_OBJECT
+
+public:
+    ~ExerciseWindow() override;
+
+    const LessonSpec &lesson() const { return m_lesson; }
+    const platform::ControlSet &controls() const { return m_controls; }
+
+    // The window's opening steps; run once, before it is first shown.
+    void load();
+    // "問題作成" and Study item 0.
+    void makeSet();
+    // "採　点" and Study item 1.
+    void markAnswers();
+
+protected:
+    explicit ExerciseWindow(const LessonSpec &lesson);
+
+    platform::ControlSet &controls() { return m_controls; }
+    QLabel *label(const QString &name) const;
+    QAction *studyItem(int index) const { return m_studyItems.at(std::size_t(index)); }
+
+    // The lesson's preparations at opening: before the common steps, and after LessonStart.
+    virtual void prepareLesson() {}
+    virtual void prepareAfterStart() {}
+    // The answer items in marking order; one Scored mark each.
+    virtual std::vector<QWidget *> answerItems() const { return {}; }
+    // The boxes with focus colours and the Enter ring; the answer items unless the lesson says otherwise.
+    virtual std::vector<QWidget *> ringBoxes() const { return answerItems(); }
+    // Making a set: the answers enabled, emptied and black; then the lesson's own resets.
+    virtual void resetAnswers();
+    virtual void resetLesson() {}
+    // Draws and reads the questions of a set and shows them; an engine failure is thrown.
+    virtual void readQuestions() {}
+    // Compares answer item k (0-based) with its expected answer.
+    virtual MarkResult markItem(int /*item*/) { return MarkResult::NotMarked; }
+    virtual int pointsFor(int /*item*/) const { return m_lesson.pointsPerItem; }
+    // Where the focus goes when not all is right, for lessons that choose it themselves.
+    virtual QWidget *lessonFocusWhenNotAllRight() const { return nullptr; }
+    // Study item 2.
+    virtual void showHint() {}
+    // A ring box (by its place in the ring) gained the focus.
+    virtual void answerBoxFocused(int /*ringIndex*/) {}
+    // The Scored marks; lessons that keep them elsewhere override both.
+    virtual bool isScored(int item) const;
+    virtual void setScored(int item, bool scored);
+
+    void onUnload() override;
+
+private:
+    void buildMenus();
+    void buildFrameControls();
+    void addToScore(int points);
+    void focusAfterFailure(int item);
+    void focusWhenNotAllRight();
+
+    const LessonSpec &m_lesson;
+    platform::ControlSet m_controls;
+    std::vector<QAction *> m_studyItems;
+    std::vector<bool> m_scored;
+    AnswerBoxRing *m_ring = nullptr;
+};

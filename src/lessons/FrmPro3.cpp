@@ -1,0 +1,5 @@
+#include "lessons/FrmPro3.h"
+
+FrmPro3::FrmPro3() : ExerciseWindow(lessonSpec(2))
+{
+}

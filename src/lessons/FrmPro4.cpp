@@ -1,0 +1,5 @@
+#include "lessons/FrmPro4.h"
+
+FrmPro4::FrmPro4() : ExerciseWindow(lessonSpec(3))
+{
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <vector>
+
+// Where the frame's controls stand in one lesson window (twips, inner area).
+struct FrameLayout
+{
+    int label1Left, label1Top;
+    int qNoLeft, qNoTop;
+    int label14Left, label14Top;
+    int scorLeft, scorTop;
+    int krLeft, krTop, krWidth;
+    int cmd1Left, cmd1Top;
+    int cmd2Left, cmd2Top;
+    int label2Width;
+};
+
+// Where the focus goes after a step of the frame.
+enum class FocusAfterSet { FirstAnswer, Unchanged };
+enum class FocusWhenNotAllRight { FirstAnswer, FirstNotScored, ChosenByLesson };
+enum class FocusAfterFailure { ItemInHand, FirstAnswer, Unchanged };
+
+// One lesson window: what the frame needs to know of it. The five rows differ only in data;
+// each window's own questions and comparisons live in its class.
+struct LessonSpec
+{
+    const char *windowName;   // FrmPro1 .. FrmPro5
+    const char *caption;
+    int widthTwips;           // outer size when opened
+    int heightTwips;
+    short lessonNo;           // the lesson number grade records carry
+    const char *lessonName;   // the name grade records, rankings and printouts carry
+    short drawLimit;          // PickQuestionNo's limit; 0 where the lesson draws by itself
+    const char *hintWindow;   // opened by Study item 2; null where the hint lives in the window
+    std::vector<const char *> hintWindowsClosed; // closed, in this order, when the window closes
+    const char *krAfterSet;
+    FocusAfterSet focusAfterSet;
+    int pointsPerItem;
+    FocusWhenNotAllRight focusWhenNotAllRight;
+    FocusAfterFailure focusAfterFailure;
+    const char *nonNumberTitle;
+    bool cmd1LeavesTabOrder;
+    const char *allRightText;
+    const char *fixItText;
+    FrameLayout frame;
+};
+
+constexpr int kLessonCount = 5;
+
+// The lesson of index 0 .. 4 (FrmPro1 .. FrmPro5).
+const LessonSpec &lessonSpec(int index);

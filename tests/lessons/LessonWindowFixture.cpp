@@ -1,0 +1,122 @@
+#include "LessonWindowFixture.h"
+
+#include "lessons/ExerciseWindow.h"
+#include "lessons/LessonOpening.h"
+#include "lessons/LessonTable.h"
+#include "platform/ControlStyle.h"
+#include "platform/LoadedForms.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QTest>
+
+const QColor kRightGreen(0, 80, 0);
+const QColor kWrongRed(255, 0, 0);
+const QColor kBlack(0, 0, 0);
+const QColor kYellow(255, 255, 0);
+const QColor kWhite(255, 255, 255);
+
+void LessonWindowFixture::SetUp()
+{
+}
+
+void LessonWindowFixture::TearDown()
+{
+    // The next test starts with no window open.
+    closeAllWindows();
+}
+
+void LessonWindowFixture::closeAllWindows()
+{
+    // Closing a lesson window shows the main window again: a few rounds close that one too.
+    for (int round = 0; round < 4; ++round) {
+        QList<QPointer<QWidget>> windows;
+        for (QWidget *window : QApplication::topLevelWidgets()) {
+            if (!window->parentWidget())
+                windows.append(window);
+        }
+        if (windows.isEmpty())
+            break;
+        for (const QPointer<QWidget> &window : windows) {
+            if (window) {
+                window->close();
+                window->deleteLater();
+            }
+        }
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+}
+
+void LessonWindowFixture::startUp()
+{
+    m_folder.openDatabasesAsAtStartUp();
+}
+
+ExerciseWindow *LessonWindowFixture::openLesson(int index)
+{
+    OpenLesson(index);
+    m_window = qobject_cast<ExerciseWindow *>(
+        platform::loadedForm(QString::fromUtf8(lessonSpec(index).windowName)));
+    if (m_window) {
+        m_window->activateWindow();
+        EXPECT_TRUE(QTest::qWaitForWindowActive(m_window));
+    }
+    return m_window;
+}
+
+QWidget *LessonWindowFixture::control(const QString &name) const
+{
+    return m_window->findChild<QWidget *>(name);
+}
+
+QLabel *LessonWindowFixture::label(const QString &name) const
+{
+    return m_window->findChild<QLabel *>(name);
+}
+
+QLineEdit *LessonWindowFixture::box(int k) const
+{
+    return m_window->findChild<QLineEdit *>(QStringLiteral("Kai%1").arg(k));
+}
+
+QAction *LessonWindowFixture::menuItem(const QString &name) const
+{
+    return m_window->findChild<QAction *>(name);
+}
+
+QString LessonWindowFixture::text(const QString &labelName) const
+{
+    return label(labelName)->text();
+}
+
+QWidget *LessonWindowFixture::focused() const
+{
+    return QApplication::focusWidget();
+}
+
+QColor LessonWindowFixture::textColour(const QWidget *control)
+{
+    return platform::foreColor(control);
+}
+
+QColor LessonWindowFixture::backColour(const QWidget *control)
+{
+    return platform::backColor(control);
+}
+
+QWidget *LessonWindowFixture::openStandIn(const QString &name)
+{
+    auto *window = new QWidget;
+    window->setObjectName(name);
+    window->setWindowTitle(name);
+    window->show();
+    return window;
+}
+
+const platform::MessageRequest &LessonWindowFixture::lastBox() const
+{
+    return m_boxes.requests().constLast();
+}

@@ -1,0 +1,57 @@
+#pragma once
+
+#include "platform/MessageBox.h"
+#include "support/TestProgramFolder.h"
+
+#include <QColor>
+#include <QString>
+
+#include <gtest/gtest.h>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QWidget;
+class ExerciseWindow;
+
+// A program folder of its own with both databases open as at start-up, message boxes recorded
+// and answered, and the lesson windows opened as the main window opens them.
+class LessonWindowFixture : public ::testing::Test
+{
+protected:
+    void SetUp() override;
+    void TearDown() override;
+
+    // Closes every window still open.
+    static void closeAllWindows();
+    // Opens the databases as start-up does (after the test has changed the files, if at all).
+    void startUp();
+    // Opens lesson window index 0..4 as the main window's buttons do, and makes it active.
+    ExerciseWindow *openLesson(int index);
+
+    // Controls of the lesson window open, by name.
+    QWidget *control(const QString &name) const;
+    QLabel *label(const QString &name) const;
+    QLineEdit *box(int k) const; // Kai1 .. Kai4
+    QAction *menuItem(const QString &name) const;
+    QString text(const QString &labelName) const;
+    QWidget *focused() const;
+    static QColor textColour(const QWidget *control);
+    static QColor backColour(const QWidget *control);
+
+    // A top-level window standing in for one that is not built here (hint windows, F_Player).
+    QWidget *openStandIn(const QString &name);
+
+    // The last message box asked for.
+    const platform::MessageRequest &lastBox() const;
+
+    TestProgramFolder m_folder;
+    platform::MessageBox::Recorder m_boxes;
+    ExerciseWindow *m_window = nullptr;
+};
+
+extern const QColor kRightGreen;
+extern const QColor kWrongRed;
+extern const QColor kBlack;
+extern const QColor kYellow;
+extern const QColor kWhite;

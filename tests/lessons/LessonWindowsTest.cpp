@@ -1,0 +1,170 @@
+// The five lesson windows as the main window opens them: caption, size, place, the frame's
+// controls and menus at opening, and closing with the lesson's hint windows.
+#include "LessonWindowFixture.h"
+
+#include "common/AppState.h"
+#include "common/FileLocations.h"
+#include "lessons/ExerciseWindow.h"
+#include "platform/Clock.h"
+#include "platform/Twips.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QTimer>
+
+namespace {
+
+struct LessonWindowRow
+{
+    int index;
+    const char *name;
+    const char *caption;
+    int width;
+    int height;
+    std::vector<const char *> hintWindowsClosed;
+};
+
+const LessonWindowRow kLessonWindows[] = {
+    {0, "FrmPro1", "ポルデナ Vol ２ （原子の構造と電子配置）", 8625, 8250, {"FrmHint1"}},
+    {1, "FrmPro2", "ポルデナ Vol ２ （組成式の決定）", 8640, 7695, {}},
+    {2, "FrmPro3", "ポルデナ Vol ２ （元素の周期表）", 9150, 7215, {"FrmHint2"}},
+    {3, "FrmPro4", "ポルデナ Vol ２ （分子の構造と共有結合）", 8715, 7335, {"FrmHint4"}},
+    {4, "FrmPro5", "ポルデナ Vol ２ （結晶の種類と性質）", 9180, 7995, {"FrmHint5", "FrmHint52"}},
+};
+
+const char *const kHintWindows[] = {"FrmHint1", "FrmHint2", "FrmHint4", "FrmHint5", "FrmHint52"};
+
+QStringList itemTexts(const QWidget *window, const QString &menuName)
+{
+    QStringList texts;
+    for (const QAction *item : window->findChild<QMenu *>(menuName)->actions())
+        texts.append(item->isSeparator() ? QStringLiteral("-") : item->text());
+    return texts;
+}
+
+class LessonWindows : public LessonWindowFixture
+{
+};
+
+} // namespace
+
+TEST_F(LessonWindows, EachOpensWithItsCaptionSizePlaceAndPromptAndMarkingDisabled)
+{
+    startUp();
+    platform::Clock::setSourceForTesting([] { return QDateTime(QDate(2026, 5, 1), QTime(10, 20, 30)); });
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    for (const LessonWindowRow &row : kLessonWindows) {
+        SCOPED_TRACE(row.name);
+        appState().LessonStart = 0;
+        ExerciseWindow *window = openLesson(row.index);
+        ASSERT_NE(window, nullptr);
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_FALSE(window->isModal());
+        EXPECT_EQ(window->windowTitle(), QString::fromUtf8(row.caption));
+        EXPECT_EQ(window->size(), QSize(platform::px(row.width) - platform::Form::kFrameWidthPx,
+                                        platform::px(row.height) - platform::Form::kFrameHeightPx));
+        EXPECT_EQ(window->pos(), QPoint(platform::px((screen.width() * 15 - row.width) / 2.0),
+                                        platform::px((screen.height() * 15 - row.height) / 2.0)));
+        EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+        EXPECT_TRUE(window->windowFlags() & Qt::WindowMinimizeButtonHint);
+
+        EXPECT_EQ(text("Q_No"), "0");
+        EXPECT_EQ(text("Scor"), "0");
+        EXPECT_EQ(text("KR"), " 問題作成ﾎﾞﾀﾝを押して下さい！");
+        EXPECT_EQ(text("Label1"), "問 題");
+        EXPECT_EQ(text("Label14"), "得　点");
+        EXPECT_EQ(static_cast<QPushButton *>(control("Cmd1"))->text(), "問題作成");
+        EXPECT_EQ(static_cast<QPushButton *>(control("Cmd2"))->text(), "採　点");
+        EXPECT_TRUE(control("Cmd1")->isEnabled());
+        EXPECT_FALSE(control("Cmd2")->isEnabled());
+        EXPECT_TRUE(menuItem("mnuStadyNo(0)")->isEnabled());
+        EXPECT_FALSE(menuItem("mnuStadyNo(1)")->isEnabled());
+        EXPECT_TRUE(menuItem("mnuStadyNo(2)")->isEnabled());
+        EXPECT_EQ(appState().LessonStart, 10 * 3600 + 20 * 60 + 30);
+
+        EXPECT_EQ(itemTexts(window, "mnuFile"),
+                  QStringList({"プレイヤーの登録(&Q)", "成績の保存(&M)", "ベストランキング(&B)", "戻る(&C)", "-",
+                               "プリンタの設定(&R)", "成績の印刷(&P)", "-", "終了(&X)"}));
+        EXPECT_EQ(itemTexts(window, "mnuStady"), QStringList({"問題作成(&E)", "採点(&O)", "ヒント(&H)"}));
+        EXPECT_EQ(itemTexts(window, "mnuHelp"),
+                  QStringList({"目次(&D)", "キーワードで検索(&S)", "-", "バージョン情報"}));
+        EXPECT_EQ(window->findChild<QMenu *>("mnuFile")->title(), "ファイル(&F)");
+        EXPECT_EQ(window->findChild<QMenu *>("mnuStady")->title(), "学習スタート(&S)");
+        EXPECT_EQ(window->findChild<QMenu *>("mnuHelp")->title(), "ヘルプ(&L)");
+        for (int i = 0; i < 9; ++i)
+            EXPECT_TRUE(menuItem(QStringLiteral("mnuFileNo(%1)").arg(i))->isEnabled()) << i;
+
+        window->close();
+        EXPECT_FALSE(IsFormLoaded(QString::fromUtf8(row.name)));
+    }
+    platform::Clock::setSourceForTesting(nullptr);
+}
+
+TEST_F(LessonWindows, OpeningALessonClosesTheMainWindow)
+{
+    startUp();
+    QWidget *mainWindow = openStandIn("FrmMain");
+    Q_UNUSED(mainWindow);
+    ASSERT_NE(openLesson(4), nullptr);
+    EXPECT_FALSE(IsFormLoaded("FrmMain"));
+    EXPECT_TRUE(IsFormLoaded("FrmPro5"));
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the pointer is back to the default";
+}
+
+TEST_F(LessonWindows, ClosingClosesTheLessonsOwnHintWindowsAndNoOthers)
+{
+    startUp();
+    for (const LessonWindowRow &row : kLessonWindows) {
+        for (bool byBackItem : {false, true}) {
+            SCOPED_TRACE(std::string(row.name) + (byBackItem ? " by 戻る(&C)" : " by its close box"));
+            for (const char *hint : kHintWindows)
+                openStandIn(hint);
+            ExerciseWindow *window = openLesson(row.index);
+            ASSERT_NE(window, nullptr);
+            if (byBackItem)
+                menuItem("mnuFileNo(3)")->trigger();
+            else
+                window->close();
+            EXPECT_FALSE(IsFormLoaded(QString::fromUtf8(row.name)));
+            for (const char *hint : kHintWindows) {
+                const bool closes = std::find_if(row.hintWindowsClosed.begin(), row.hintWindowsClosed.end(),
+                                                 [&](const char *name) { return qstrcmp(name, hint) == 0; })
+                                    != row.hintWindowsClosed.end();
+                EXPECT_EQ(IsFormLoaded(hint), !closes) << hint;
+            }
+            closeAllWindows(); // the stand-ins left open
+        }
+    }
+}
+
+TEST_F(LessonWindows, ClosingTheCrystalsWindowClosesTheLatticeWindowEvenWithoutTheTableHint)
+{
+    startUp();
+    openStandIn("FrmHint52");
+    ASSERT_NE(openLesson(4), nullptr);
+    m_window->close();
+    EXPECT_FALSE(IsFormLoaded("FrmHint52"));
+}
+
+TEST_F(LessonWindows, EndClosesThePlayerWindowAndEndsTheProgramWithoutTheClosingSteps)
+{
+    startUp();
+    openStandIn("F_Player");
+    openStandIn("FrmHint5");
+    ASSERT_NE(openLesson(4), nullptr);
+    QTimer::singleShot(0, m_window, [this] { menuItem("mnuFileNo(8)")->trigger(); });
+    QTimer guard; // should the item not end the run
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
+    guard.start(10000);
+    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_FALSE(IsFormLoaded("F_Player"));
+    EXPECT_TRUE(IsFormLoaded("FrmPro5")) << "the lesson window's closing steps do not run";
+    EXPECT_TRUE(IsFormLoaded("FrmHint5"));
+    EXPECT_TRUE(m_boxes.requests().isEmpty()) << "nothing is asked";
+}
