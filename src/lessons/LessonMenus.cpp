@@ -1,11 +1,17 @@
 #include "lessons/LessonMenus.h"
 
 #include "common/AppState.h"
+#include "common/GradePrinting.h"
+#include "common/GradeSaving.h"
+#include "common/Ranking.h"
 #include "engine/EngineError.h"
 #include "lessons/ExerciseWindow.h"
-#include "platform/LoadedForms.h"
+#include "platform/HelpWindow.h"
 #include "platform/MessageBox.h"
+#include "platform/PrinterSetupDialog.h"
+#include "shell/FPlayer.h"
 #include "shell/MainWindowOpening.h"
+#include "shell/Ranking.h"
 
 #include <QCoreApplication>
 
@@ -14,6 +20,9 @@
 namespace {
 
 using platform::MessageBox;
+using platform::MsgAnswer;
+using platform::MsgButtons;
+using platform::MsgIcon;
 
 constexpr const char *kFileItems[kFileMenuItemCount] = {
     "プレイヤーの登録(&Q)", "成績の保存(&M)", "ベストランキング(&B)", "戻る(&C)", "-",
@@ -27,16 +36,45 @@ enum HelpItem { Contents = 0, KeywordSearch = 1, Version = 3 };
 // Ends the program at once: nothing is asked or saved, and no further window event runs.
 void endProgram()
 {
-    platform::unloadForm(QStringLiteral("F_Player"));
+    FPlayer::unload();
     QCoreApplication::exit(0);
 }
 
+void saveGrade(ExerciseWindow &window)
+{
+    if (MessageBox::show(QStringLiteral("今回の成績を保存します。よろしいですか？"), QStringLiteral("確認メッセージ"),
+                         MsgIcon::Question, MsgButtons::YesNo)
+        == MsgAnswer::Yes)
+        SaveSeiseki(&window, window.lesson().lessonNo, QString::fromUtf8(window.lesson().lessonName));
+}
+
+// The grade routines report their own failures and return; the next step runs regardless.
 void runFileItem(ExerciseWindow &window, int index)
 {
+    const short lessonNo = window.lesson().lessonNo;
     switch (index) {
+    case Player:
+        FPlayer::instance(true)->showUntilHidden();
+        break;
+    case Save:
+        saveGrade(window);
+        break;
+    case BestRanking:
+        RankSeiseki(lessonNo);
+        MakeRankingQuery(lessonNo);
+        Ranking::showRanking();
+        break;
     case Back:
         ShowMainWindow();
         window.close();
+        break;
+    case PrinterSetup:
+        platform::PrinterSetupDialog::run(&window);
+        break;
+    case Print:
+        RankSeiseki(lessonNo);
+        MakePrintQuery(lessonNo);
+        PrintSeisekiPages();
         break;
     case End:
         endProgram();
@@ -46,8 +84,18 @@ void runFileItem(ExerciseWindow &window, int index)
     }
 }
 
-void runHelpItem(ExerciseWindow &, int)
+void runHelpItem(ExerciseWindow &, int index)
 {
+    switch (index) {
+    case Contents:
+        platform::HelpWindow::showContents(appState().HelpFilePath);
+        break;
+    case KeywordSearch:
+        platform::HelpWindow::showIndex(appState().HelpFilePath, QString());
+        break;
+    default:
+        break;
+    }
 }
 
 // A failure in an item's own steps is shown with its own text and ends the item.

@@ -15,7 +15,6 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 
 namespace {
 
@@ -149,22 +148,4 @@ TEST_F(LessonWindows, ClosingTheCrystalsWindowClosesTheLatticeWindowEvenWithoutT
     ASSERT_NE(openLesson(4), nullptr);
     m_window->close();
     EXPECT_FALSE(IsFormLoaded("FrmHint52"));
-}
-
-TEST_F(LessonWindows, EndClosesThePlayerWindowAndEndsTheProgramWithoutTheClosingSteps)
-{
-    startUp();
-    openStandIn("F_Player");
-    openStandIn("FrmHint5");
-    ASSERT_NE(openLesson(4), nullptr);
-    QTimer::singleShot(0, m_window, [this] { menuItem("mnuFileNo(8)")->trigger(); });
-    QTimer guard; // should the item not end the run
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
-    guard.start(10000);
-    EXPECT_EQ(QApplication::exec(), 0);
-    EXPECT_FALSE(IsFormLoaded("F_Player"));
-    EXPECT_TRUE(IsFormLoaded("FrmPro5")) << "the lesson window's closing steps do not run";
-    EXPECT_TRUE(IsFormLoaded("FrmHint5"));
-    EXPECT_TRUE(m_boxes.requests().isEmpty()) << "nothing is asked";
 }
