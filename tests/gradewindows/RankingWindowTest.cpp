@@ -1,0 +1,177 @@
+// The ranking window: the best twenty in a read-only grid, its title and place, the query
+// deleted when it closes, and its failure roads.
+#include "common/AppState.h"
+#include "common/FileLocations.h"
+#include "common/Ranking.h"
+#include "platform/MessageBox.h"
+#include "platform/ProgramInfo.h"
+#include "platform/Twips.h"
+#include "shell/Ranking.h"
+#include "support/GradeFileFixture.h"
+#include "support/TestProgramFolder.h"
+
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScreen>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kPrefix = QStringLiteral("Q_成績ﾗﾝｷﾝｸﾞ");
+const QStringList kHeadings = {QStringLiteral("順位"), QStringLiteral("年"),       QStringLiteral("組"),
+                               QStringLiteral("番"),   QStringLiteral("氏名"),     QStringLiteral("得点"),
+                               QStringLiteral("学習時間"), QStringLiteral("実 施 日"), QStringLiteral("ﾃｰﾌﾞﾙ名")};
+
+class RankingWindow : public ::testing::Test
+{
+protected:
+    void SetUp() override { folder.openDatabasesAsAtStartUp(); }
+
+    // What the lesson window's ranking item runs before it shows the window.
+    static void rankAndMakeQuery(short lesson)
+    {
+        RankSeiseki(lesson);
+        MakeRankingQuery(lesson);
+    }
+
+    static QTableView *grid(QWidget *window) { return window->findChild<QTableView *>(QStringLiteral("DBGrid1")); }
+    static QString title(QWidget *window, const char *name)
+    {
+        return window->findChild<QLabel *>(QString::fromUtf8(name))->text();
+    }
+    static QString cell(QTableView *grid, int row, int column)
+    {
+        return grid->model()->index(row, column).data().toString();
+    }
+    // Closes the window as its "戻る" button does.
+    static void pressBack(Ranking *window)
+    {
+        QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Cmd1")), Qt::LeftButton);
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    QStringList rankingQueries() { return appState().gradeDb().queryNames().filter(kPrefix); }
+
+    static void expectFixedColumns(QTableView *grid)
+    {
+        const int widths[] = {800, 600, 600, 600, -1, -1, 1200, -1, -1};
+        ASSERT_EQ(grid->model()->columnCount(), 9);
+        for (int column = 0; column < 9; ++column) {
+            EXPECT_EQ(grid->model()->headerData(column, Qt::Horizontal).toString(), kHeadings[column]);
+            EXPECT_EQ(grid->horizontalHeader()->sectionResizeMode(column), QHeaderView::Fixed) << column;
+            if (widths[column] > 0)
+                EXPECT_EQ(grid->columnWidth(column), platform::px(widths[column])) << column;
+        }
+    }
+
+    TestProgramFolder folder;
+    platform::MessageBox::Recorder boxes;
+};
+
+TEST_F(RankingWindow, ShowsTheBestTwentyOfTheLessonReadOnly)
+{
+    // Eighteen different scores and four sharing a score below them all: 22 rows.
+    for (int i = 0; i < 22; ++i)
+        appendGrade(appState().gradeDb(), {22, 1, 2, i + 1, QStringLiteral("生徒%1").arg(i + 1), i < 18 ? 100 - i : 40});
+    appendGrade(appState().gradeDb(), {23, 1, 1, 1, QStringLiteral("他の課"), 100});
+    rankAndMakeQuery(22);
+
+    auto *window = new Ranking;
+    QTableView *table = grid(window);
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("成績ベストランキング表示"));
+    EXPECT_EQ(title(window, "Title1"), QStringLiteral("成績ベスト２０（レッスン22）"));
+    EXPECT_EQ(title(window, "Title2"), QStringLiteral("成績ベスト２０（レッスン22）"));
+    ASSERT_EQ(table->model()->rowCount(), 22);
+    expectFixedColumns(table);
+    for (int row = 0; row < 22; ++row) {
+        EXPECT_EQ(cell(table, row, 0).toInt(), row < 18 ? row + 1 : 19) << row;
+        EXPECT_EQ(cell(table, row, 6), QStringLiteral("5分"));
+    }
+    EXPECT_EQ(cell(table, 0, 4), QStringLiteral("生徒1"));
+    EXPECT_EQ(cell(table, 0, 5), QStringLiteral("100"));
+    EXPECT_EQ(cell(table, 0, 8), QStringLiteral("レッスン22"));
+
+    EXPECT_EQ(table->editTriggers(), QAbstractItemView::NoEditTriggers);
+    EXPECT_FALSE(table->model()->flags(table->model()->index(0, 4)) & Qt::ItemIsEditable);
+    EXPECT_FALSE(table->verticalHeader()->isVisible()) << "no record selectors";
+    EXPECT_EQ(table->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
+    EXPECT_EQ(table->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_TRUE(table->horizontalHeader()->font().italic());
+
+    // A quarter of the free screen space, at the window's outer size.
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(window->outerWidthTwips(), 9255);
+    EXPECT_EQ(window->outerHeightTwips(), 7020);
+    EXPECT_EQ(window->pos(), QPoint(platform::px((screen.width() * 15 - 9255) / 4.0),
+                                    platform::px((screen.height() * 15 - 7020) / 4.0)));
+    EXPECT_TRUE(boxes.requests().isEmpty());
+
+    const QString query = appState().RankingQueryName;
+    EXPECT_EQ(rankingQueries(), QStringList{query});
+    pressBack(window);
+    EXPECT_FALSE(IsFormLoaded(QStringLiteral("Ranking")));
+    EXPECT_TRUE(rankingQueries().isEmpty()) << "closing deletes the query";
+    EXPECT_EQ(appState().RankingQueryName, query) << "the name is kept";
+}
+
+TEST_F(RankingWindow, LessonWithoutRecordsShowsAnEmptyGridAtTheDesignPlace)
+{
+    rankAndMakeQuery(21);
+    auto *window = new Ranking;
+    EXPECT_EQ(boxes.texts(), QStringList(2, QStringLiteral("カレント レコードがありません。")))
+        << "one from the ranking, one from the window";
+    EXPECT_EQ(grid(window)->model()->rowCount(), 0);
+    expectFixedColumns(grid(window));
+    EXPECT_EQ(title(window, "Title1"), QStringLiteral("成績ベスト２０"));
+    EXPECT_EQ(title(window, "Title2"), QStringLiteral("成績ベスト２０"));
+    EXPECT_EQ(window->client()->size(), platform::sizeFromTwips(9135, 6615));
+    EXPECT_EQ(window->pos(), QPoint(platform::px(450), platform::px(1875)));
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(rankingQueries().isEmpty());
+}
+
+TEST_F(RankingWindow, WithoutGradeFileEveryStepReportsAndClosingWorks)
+{
+    appState().setGradeDb(nullptr);
+    appState().GradeDbPath = folder.file(QStringLiteral("none/seiseki.dat"));
+    rankAndMakeQuery(22);
+    QPointer<Ranking> window = new Ranking;
+    ASSERT_EQ(boxes.requests().size(), 3);
+    EXPECT_EQ(boxes.requests()[2].text,
+              QStringLiteral("ファイル '%1' が見つかりません。").arg(appState().GradeDbPath));
+    for (const platform::MessageRequest &box : boxes.requests()) {
+        EXPECT_EQ(box.title, platform::programTitle());
+        EXPECT_EQ(box.icon, platform::MsgIcon::None);
+    }
+    EXPECT_EQ(grid(window)->model()->rowCount(), 0);
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(window.isNull());
+    EXPECT_EQ(boxes.requests().size(), 3) << "closing reports nothing";
+}
+
+TEST_F(RankingWindow, ShownModalUntilClosed)
+{
+    appendGrade(appState().gradeDb(), {24, 3, 1, 7, QStringLiteral("山田"), 88});
+    rankAndMakeQuery(24);
+    bool closed = false;
+    QTimer::singleShot(0, [&] {
+        auto *window = qobject_cast<Ranking *>(QApplication::activeModalWidget());
+        ASSERT_NE(window, nullptr);
+        EXPECT_EQ(grid(window)->model()->rowCount(), 1);
+        pressBack(window);
+        closed = true;
+    });
+    Ranking::showRanking();
+    EXPECT_TRUE(closed);
+    EXPECT_TRUE(rankingQueries().isEmpty());
+}
+
+} // namespace
