@@ -18,7 +18,12 @@ double Clock::secondsSinceMidnight()
 
 int Clock::wholeSecondsSinceMidnight()
 {
-    return static_cast<int>(std::nearbyint(secondsSinceMidnight()));
+    return wholeSecondsSinceMidnight(now());
+}
+
+int Clock::wholeSecondsSinceMidnight(const QDateTime &moment)
+{
+    return static_cast<int>(std::nearbyint(moment.time().msecsSinceStartOfDay() / 1000.0));
 }
 
 void Clock::setSourceForTesting(std::function<QDateTime()> source)

@@ -16,6 +16,8 @@ public:
     static double secondsSinceMidnight();
     // The same, rounded to the nearest whole second (a half to the even neighbour).
     static int wholeSecondsSinceMidnight();
+    // The same for a given moment of the clock.
+    static int wholeSecondsSinceMidnight(const QDateTime &moment);
 
     static void setSourceForTesting(std::function<QDateTime()> source);
 

@@ -1,6 +1,16 @@
 #include "shell/MainWindowOpening.h"
 
+#include "shell/FrmMain.h"
+
+#include <QPointer>
+
 void ShowMainWindow()
 {
-    // The main window comes with the course shell.
+    // One main window at a time; once closed it is gone, and the next one starts afresh.
+    static QPointer<FrmMain> window;
+    if (!window || window->isUnloaded())
+        window = new FrmMain;
+    window->show();
+    window->raise();
+    window->activateWindow();
 }

@@ -1,0 +1,24 @@
+#pragma once
+
+#include <functional>
+
+// Compacts the grade file in place and opens the grade database again; asks first, reports
+// completion and its own failures. The compacted copy "s_bak.mdb" is made in the program folder;
+// the new grade file is written whole beside the old one and then renamed over it, so that the
+// grade file stands under its name at every moment, old or new.
+void CompactSeiseki();
+
+// The steps of a compaction, in their order.
+enum class CompactionStep {
+    CloseGradeDb,
+    DeleteOldCopy,    // a "s_bak.mdb" left from before
+    CompactIntoCopy,  // the grade file compacted into "s_bak.mdb"
+    WriteBeside,      // the copy written whole beside the grade file, under a temporary name
+    ReplaceGradeFile, // that file renamed over the grade file
+    DeleteCopy,       // "s_bak.mdb" removed
+    ReopenGradeDb,
+};
+
+// Tests: called before each step; a step fails as the hook throws an engine error. An empty
+// hook removes it.
+void SetCompactionStepHookForTesting(std::function<void(CompactionStep)> hook);

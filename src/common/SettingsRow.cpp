@@ -1,0 +1,11 @@
+#include "common/SettingsRow.h"
+
+#include "common/AppState.h"
+#include "engine/Database.h"
+
+engine::Recordset OpenSettingsRow()
+{
+    engine::Recordset row = appState().questionDb().openRecordset(QStringLiteral("ValTeble"));
+    row.moveFirst();
+    return row;
+}

@@ -1,0 +1,289 @@
+// The main window: its controls and menus, the activation that clears the draw list, the
+// windows and routines its menus open, the lesson opening and the ending of the program.
+#include "ShellTestSupport.h"
+
+#include "common/AppState.h"
+#include "common/QuestionDraw.h"
+#include "platform/ControlStyle.h"
+#include "platform/Form.h"
+#include "platform/ProgramEnd.h"
+#include "platform/Twips.h"
+#include "shell/FPlayer.h"
+#include "shell/MainWindowOpening.h"
+#include "support/TestProgramFolder.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFile>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTest>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QWidget *showMainWindow()
+{
+    ShowMainWindow();
+    return loadedWindow(QStringLiteral("FrmMain"));
+}
+
+QAction *menuItem(QWidget *main, const QString &name)
+{
+    return control<QAction>(main, name);
+}
+
+// A window of the program that stands open beside the main window and notes its unload.
+class ProbeWindow : public platform::Form
+{
+public:
+    explicit ProbeWindow(const QString &name) : Form(name, name, platform::BorderStyle::FixedSingle) {}
+    int unloads = 0;
+
+protected:
+    void onUnload() override { ++unloads; }
+};
+
+class MainWindowTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        QApplication::setQuitOnLastWindowClosed(false);
+        folder.openDatabasesAsAtStartUp();
+    }
+    void TearDown() override { discardWindows(); }
+
+    TestProgramFolder folder;
+    platform::MessageBox::Recorder boxes;
+};
+
+} // namespace
+
+TEST_F(MainWindowTest, ShowsItsControlsAndMenusCentred)
+{
+    QWidget *main = showMainWindow();
+    ASSERT_NE(main, nullptr);
+    EXPECT_EQ(main->windowTitle(), QStringLiteral("torvi ポルデナ（メイン画面）"));
+    auto *form = static_cast<platform::Form *>(main);
+    EXPECT_EQ(form->client()->size(), QSize(557, 335)) << "the background picture's size";
+    const QRect screen = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_EQ(main->pos(), QPoint(platform::px((screen.width() * 15 - 8475) / 2.0),
+                                  platform::px((screen.height() * 15 - 5730) / 2.0)));
+
+    const struct
+    {
+        const char *name;
+        const char *text;
+        QRect place; // in twips
+    } buttons[] = {
+        {"MainCmd(0)", "原子の構造と電子配置", {5100, 1080, 2655, 495}},
+        {"MainCmd(1)", "化学式の練習", {5100, 1680, 2655, 495}},
+        {"MainCmd(2)", "元素の周期表", {5100, 2280, 2655, 495}},
+        {"MainCmd(3)", "分子の構造と共有結合", {5100, 2880, 2655, 495}},
+        {"MainCmd(4)", "結晶の種類と性質", {5100, 3480, 2655, 495}},
+    };
+    for (const auto &expected : buttons) {
+        auto *button = control<QPushButton>(main, QString::fromUtf8(expected.name));
+        ASSERT_NE(button, nullptr) << expected.name;
+        EXPECT_EQ(button->text(), QString::fromUtf8(expected.text));
+        EXPECT_EQ(button->geometry(), platform::rectFromTwips(expected.place.x(), expected.place.y(),
+                                                                expected.place.width(), expected.place.height()));
+        EXPECT_EQ(button->font().family(), QStringLiteral("IPAMincho"));
+        EXPECT_TRUE(button->font().bold());
+    }
+    auto *panel = control<QLabel>(main, QStringLiteral("Label1"));
+    EXPECT_EQ(platform::backColor(panel), QColor(0, 64, 0));
+    EXPECT_EQ(platform::backColor(control<QLabel>(main, QStringLiteral("Label2"))), QColor(192, 192, 192));
+    auto *title = control<QLabel>(main, QStringLiteral("Label6"));
+    EXPECT_EQ(title->text(), QStringLiteral("Poldena"));
+    EXPECT_EQ(platform::foreColor(title), QColor(128, 0, 0));
+    EXPECT_TRUE(title->isVisible());
+
+    const struct
+    {
+        const char *name;
+        const char *text;
+    } menus[] = {
+        {"mnuFile", "ファイル(&F)"},
+        {"mnuFileNo(0)", "初期設定"},
+        {"mnuFileNo(1)", "成績データの消去"},
+        {"mnuFileNo(2)", "成績データの最適化"},
+        {"mnuFileNo(4)", "終了(&X)"},
+        {"mnuPro", "教材選択(&S)"},
+        {"mnuProNo(0)", "原子の構造と電子配置"},
+        {"mnuProNo(1)", "化学式の練習"},
+        {"mnuProNo(2)", "元素の周期表"},
+        {"mnuProNo(3)", "分子の構造と共有結合"},
+        {"mnuProNo(4)", "結晶の種類と性質"},
+        {"mnuHelp", "ヘルプ(&L)"},
+        {"mnuHelpNo(0)", "目次(&D)"},
+        {"mnuHelpNo(1)", "キーワードで検索(&S)"},
+        {"mnuHelpNo(3)", "バージョン情報(&A)"},
+    };
+    for (const auto &expected : menus) {
+        QAction *item = menuItem(main, QString::fromUtf8(expected.name));
+        ASSERT_NE(item, nullptr) << expected.name;
+        EXPECT_EQ(item->text(), QString::fromUtf8(expected.text)) << expected.name;
+    }
+    for (const char *separator : {"mnuFileNo(3)", "mnuHelpNo(2)"})
+        EXPECT_TRUE(menuItem(main, QString::fromUtf8(separator))->isSeparator()) << separator;
+}
+
+TEST_F(MainWindowTest, EveryActivationClearsTheDrawList)
+{
+    auto spoil = [] {
+        drawState().UsedCount = 7;
+        drawState().UsedNo[3] = 12;
+    };
+    spoil();
+    QWidget *main = showMainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    EXPECT_EQ(drawState().UsedCount, 1);
+    EXPECT_EQ(drawState().UsedNo[3], 0);
+
+    ProbeWindow other(QStringLiteral("FrmPro1"));
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    spoil();
+    ShowMainWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(main));
+    EXPECT_EQ(drawState().UsedCount, 1);
+    EXPECT_EQ(drawState().UsedNo[3], 0);
+}
+
+TEST_F(MainWindowTest, MenuItemsOpenTheirWindowsModal)
+{
+    const struct
+    {
+        const char *item;
+        const char *window;
+        const char *closeButton;
+    } items[] = {
+        {"mnuFileNo(0)", "FrmInit", "Command2"},
+        {"mnuFileNo(1)", "Clsdata", "Command1"},
+        {"mnuHelpNo(3)", "FrmVer", "Command1"},
+    };
+    QWidget *main = showMainWindow();
+    for (const auto &item : items) {
+        SCOPED_TRACE(item.item);
+        bool shownModal = false;
+        QTimer::singleShot(0, [&] {
+            QWidget *window = loadedWindow(QString::fromUtf8(item.window));
+            shownModal = window && window->isVisible() && window->windowModality() == Qt::ApplicationModal;
+            clickButton(window, QString::fromUtf8(item.closeButton));
+        });
+        menuItem(main, QString::fromUtf8(item.item))->trigger();
+        EXPECT_TRUE(shownModal);
+        EXPECT_EQ(loadedWindow(QString::fromUtf8(item.window)), nullptr) << "closed by its button";
+    }
+    boxes.queueAnswer(platform::MsgAnswer::No);
+    menuItem(main, QStringLiteral("mnuFileNo(2)"))->trigger();
+    ASSERT_EQ(boxes.requests().size(), 1);
+    EXPECT_EQ(boxes.requests()[0].text, QStringLiteral("成績データファイルを最適化します。\r\nよろしいですか？"));
+    EXPECT_TRUE(appState().GradeDb->isOpen()) << "No leaves the grade database as it was";
+}
+
+TEST_F(MainWindowTest, HelpItemsOpenTheHelpAtItsContentsOrItsKeywordIndex)
+{
+    if (!QFile::exists(appState().HelpFilePath))
+        GTEST_SKIP() << "no help file was built";
+    QWidget *main = showMainWindow();
+    const struct
+    {
+        const char *item;
+        int tab;
+    } items[] = {{"mnuHelpNo(0)", 0}, {"mnuHelpNo(1)", 1}};
+    for (const auto &item : items) {
+        SCOPED_TRACE(item.item);
+        menuItem(main, QString::fromUtf8(item.item))->trigger();
+        QWidget *help = loadedWindow(QStringLiteral("HelpWindow"));
+        ASSERT_NE(help, nullptr);
+        EXPECT_TRUE(help->isVisible());
+        EXPECT_EQ(control<QTabWidget>(help, QStringLiteral("HelpTabs"))->currentIndex(), item.tab);
+    }
+    EXPECT_TRUE(control<QLineEdit>(loadedWindow(QStringLiteral("HelpWindow")), QStringLiteral("HelpSearch"))->text().isEmpty());
+    discardWindows();
+
+    // Without its file the help shows nothing, and says nothing.
+    QFile::remove(appState().HelpFilePath);
+    main = showMainWindow();
+    for (const char *item : {"mnuHelpNo(0)", "mnuHelpNo(1)"})
+        menuItem(main, QString::fromUtf8(item))->trigger();
+    EXPECT_EQ(loadedWindow(QStringLiteral("HelpWindow")), nullptr);
+    EXPECT_TRUE(boxes.requests().isEmpty());
+}
+
+TEST_F(MainWindowTest, LessonsOpenByButtonAndByMenuAndThePlayerIsGone)
+{
+    for (const QString prefix : {QStringLiteral("MainCmd(%1)"), QStringLiteral("mnuProNo(%1)")}) {
+        for (int i = 0; i < 5; ++i) {
+            const QString opener = prefix.arg(i);
+            SCOPED_TRACE(opener.toStdString());
+            QWidget *main = showMainWindow();
+            FPlayer::instance(true);
+            if (auto *button = control<QPushButton>(main, opener))
+                button->click();
+            else
+                menuItem(main, opener)->trigger();
+            QWidget *lesson = loadedWindow(QStringLiteral("FrmPro%1").arg(i + 1));
+            ASSERT_NE(lesson, nullptr);
+            EXPECT_TRUE(lesson->isVisible());
+            EXPECT_EQ(loadedWindow(QStringLiteral("FrmMain")), nullptr);
+            EXPECT_EQ(FPlayer::instance(false), nullptr) << "the player entered before is gone";
+
+            // Closing the lesson brings the main window back, centred.
+            lesson->close();
+            main = loadedWindow(QStringLiteral("FrmMain"));
+            ASSERT_NE(main, nullptr);
+            EXPECT_TRUE(main->isVisible());
+            discardWindows();
+        }
+    }
+}
+
+TEST_F(MainWindowTest, EndingClosesThePlayerAndRunsNoOtherWindowsUnload)
+{
+    const struct
+    {
+        const char *way;
+        bool mainStaysLoaded;
+    } ways[] = {{"終了(&X)", true}, {"close box", false}};
+    for (const auto &way : ways) {
+        SCOPED_TRACE(way.way);
+        ProbeWindow *hint = nullptr;
+        bool endingBefore = true;
+        QTimer::singleShot(0, [&] {
+            QWidget *main = showMainWindow();
+            FPlayer::instance(true);
+            // Another window of the program: on the screen beside the main window for
+            // "終了(&X)"; loaded but hidden for the close box, which ends the program only when
+            // no other window is open.
+            hint = new ProbeWindow(QStringLiteral("FrmHint1"));
+            hint->show();
+            if (!way.mainStaysLoaded)
+                hint->hide();
+            endingBefore = platform::isProgramEnding();
+            if (way.mainStaysLoaded)
+                menuItem(main, QStringLiteral("mnuFileNo(4)"))->trigger();
+            else
+                main->close();
+        });
+        EXPECT_EQ(platform::runUntilEnd(), 0);
+        EXPECT_FALSE(endingBefore);
+        EXPECT_TRUE(platform::isProgramEnding());
+        EXPECT_EQ(FPlayer::instance(false), nullptr);
+        ASSERT_NE(hint, nullptr);
+        EXPECT_EQ(hint->unloads, 0);
+        EXPECT_EQ(loadedWindow(QStringLiteral("FrmMain")) != nullptr, way.mainStaysLoaded);
+        discardWindows();
+    }
+}
