@@ -54,6 +54,8 @@ Connection::Connection(const QString &path) : m_path(path)
                                                                               : ErrorNo::CannotOpenFile,
                               path);
     }
+    // A page cache large enough for a lesson's grade records: ranking edits them in score order.
+    sqlite3_exec(m_db, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr);
 }
 
 Connection::~Connection()

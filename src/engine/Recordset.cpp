@@ -106,6 +106,7 @@ void Recordset::load()
     if (rc != SQLITE_DONE)
         db.fail(rc);
     m_fields = std::move(fields);
+    m_updateSql.clear();
     m_rows = std::move(rows);
     m_rowIds = std::move(rowIds);
     m_loaded = true;
@@ -280,23 +281,29 @@ void Recordset::update()
             m_rowIds.append(sqlite3_last_insert_rowid(db.handle()));
         }
     } else {
-        QStringList sets;
         QVector<QVariant> values;
         for (int i = 0; i < m_fields.size(); ++i) {
-            if (!m_changed[i])
-                continue;
-            sets.append(quoted(m_fields[i].name) + QStringLiteral(" = ?"));
-            values.append(m_buffer[i]);
+            if (m_changed[i])
+                values.append(m_buffer[i]);
         }
-        if (!sets.isEmpty()) {
+        if (!values.isEmpty()) {
             // Stored only if the record still holds what this recordset read: else someone
             // else changed (or deleted) it in between.
-            QString sql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, sets.join(QLatin1Char(',')));
-            values.append(m_rowIds[m_position]);
-            for (int i = 0; i < m_fields.size(); ++i) {
-                sql += QStringLiteral(" AND ") + quoted(m_fields[i].name) + QStringLiteral(" IS ?");
-                values.append(m_rows[m_position][i]);
+            if (m_updateFields != m_changed || m_updateSql.isEmpty()) {
+                QStringList sets;
+                for (int i = 0; i < m_fields.size(); ++i) {
+                    if (m_changed[i])
+                        sets.append(quoted(m_fields[i].name) + QStringLiteral(" = ?"));
+                }
+                m_updateSql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, sets.join(QLatin1Char(',')));
+                for (int i = 0; i < m_fields.size(); ++i)
+                    m_updateSql += QStringLiteral(" AND ") + quoted(m_fields[i].name) + QStringLiteral(" IS ?");
+                m_updateFields = m_changed;
             }
+            const QString &sql = m_updateSql;
+            values.append(m_rowIds[m_position]);
+            for (int i = 0; i < m_fields.size(); ++i)
+                values.append(m_rows[m_position][i]);
             if (db.run(sql, values) != 1)
                 throw EngineError::of(ErrorNo::ChangedByOtherUser);
             m_rows[m_position] = m_buffer;

@@ -78,6 +78,9 @@ private:
     EditMode m_mode = EditMode::None;
     QVector<QVariant> m_buffer;
     QVector<bool> m_changed;
+    // The UPDATE text of the last edit and the fields it set, kept for the next edit that sets the same.
+    QVector<bool> m_updateFields;
+    QString m_updateSql;
 };
 
 } // namespace engine
