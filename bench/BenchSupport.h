@@ -5,6 +5,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <chrono>
+
 struct sqlite3;
 
 // A database file made from SQL text in a temporary folder, for the benchmarks.
@@ -27,3 +29,14 @@ QString gradeSchemaSql();
 
 // Records the ratio of two timings (engine over direct) as a counter and prints it.
 void reportRatio(const char *what, double engineSeconds, double directSeconds);
+
+// Runs the work once per iteration of the benchmark; gives the seconds one run took on average.
+template <typename F>
+double timedPerIteration(benchmark::State &state, F &&work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    for (auto _ : state)
+        work();
+    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
+    return spent.count() / double(state.iterations());
+}

@@ -18,7 +18,6 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
 #include <cstdio>
 
 namespace {
@@ -52,16 +51,6 @@ double g_rankStatement = 0;
 double g_saveRoutine = 0;
 double g_saveDirect = 0;
 
-template <typename F>
-double timed(benchmark::State &state, F &&work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state)
-        work();
-    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-    return spent.count() / double(state.iterations());
-}
-
 // The routines report by message boxes; here they are recorded, and any but the expected
 // completion message stops the benchmark.
 void requireNoFailure(benchmark::State &state, const platform::MessageBox::Recorder &boxes, const QString &success)
@@ -79,7 +68,7 @@ void RankSeisekiOf100000(benchmark::State &state)
     BenchDatabaseFile file(gradeFileSql(kRankedRecords));
     appState().setGradeDb(engine::Database::open(file.path()));
     platform::MessageBox::Recorder boxes;
-    g_rankRoutine = timed(state, [] { RankSeiseki(kLesson); });
+    g_rankRoutine = timedPerIteration(state, [] { RankSeiseki(kLesson); });
     requireNoFailure(state, boxes, QString());
     appState().setGradeDb(nullptr);
 }
@@ -88,7 +77,7 @@ void RankStatementOf100000(benchmark::State &state)
 {
     BenchDatabaseFile file(gradeFileSql(kRankedRecords));
     sqlite3 *db = openDirect(file.path());
-    g_rankStatement = timed(state, [db] {
+    g_rankStatement = timedPerIteration(state, [db] {
         sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
         sqlite3_exec(db, kRankStatement, nullptr, nullptr, nullptr);
         sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
@@ -108,7 +97,7 @@ void SaveSeisekiAppend(benchmark::State &state)
     auto *score = new QLabel(QStringLiteral("80"), &window);
     score->setObjectName(QStringLiteral("Scor"));
     platform::MessageBox::Recorder boxes;
-    g_saveRoutine = timed(state, [&] { SaveSeiseki(&window, kLesson, QStringLiteral("結晶の種類と性質")); });
+    g_saveRoutine = timedPerIteration(state, [&] { SaveSeiseki(&window, kLesson, QStringLiteral("結晶の種類と性質")); });
     requireNoFailure(state, boxes, QStringLiteral("成績の保存が完了しました。"));
     FPlayer::unload();
     appState().setGradeDb(nullptr);
@@ -124,7 +113,7 @@ void DirectGradeInsert(benchmark::State &state)
                        "\"時間\", \"ﾃｰﾌﾞﾙ名\") VALUES (25, 1, 2, 3, '山田　花子', 80, '2026-12-14', '10分', "
                        "'結晶の種類と性質')",
                        -1, &statement, nullptr);
-    g_saveDirect = timed(state, [statement] {
+    g_saveDirect = timedPerIteration(state, [statement] {
         sqlite3_step(statement);
         sqlite3_reset(statement);
     });
@@ -142,7 +131,7 @@ void PrintSeisekiPagesOf501(benchmark::State &state)
     platform::Printer::instance().printToPdfFile(file.path() + QStringLiteral(".pdf"));
     platform::Printer::instance().setPaperSizeCode(9);
     boxes.clear();
-    timed(state, [] { PrintSeisekiPages(); });
+    timedPerIteration(state, [] { PrintSeisekiPages(); });
     requireNoFailure(state, boxes, QStringLiteral("成績の印刷が終了しました。"));
     appState().setGradeDb(nullptr);
 }
