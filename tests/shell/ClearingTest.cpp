@@ -1,0 +1,179 @@
+// The clearing window and ClearSeiseki: the ticked lessons' grade records go, the others stay,
+// and the temporary query never outlives the routine that made it.
+#include "ShellTestSupport.h"
+
+#include "common/AppState.h"
+#include "common/GradeClearing.h"
+#include "platform/Twips.h"
+#include "shell/Clsdata.h"
+#include "support/GradeFileFixture.h"
+#include "support/TestProgramFolder.h"
+
+#include <QCheckBox>
+#include <QLabel>
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+namespace {
+
+const QString kQueryName = QStringLiteral("YQ成績記録初期化");
+
+std::string questionLine()
+{
+    return boxLine(QStringLiteral("全成績データを消去します。\r\nよろしいですか？"), QStringLiteral("確認ウィンドウ"),
+                   platform::MsgIcon::Question, platform::MsgButtons::YesNo);
+}
+
+std::string doneLine()
+{
+    return boxLine(QStringLiteral("終了しました。"), QStringLiteral("確認ウィンド"), platform::MsgIcon::Information);
+}
+
+class ClearingTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        folder.openDatabasesAsAtStartUp();
+        fillLessons();
+    }
+
+    // Two records of each lesson, and nothing else.
+    void fillLessons()
+    {
+        QString sql = QStringLiteral("BEGIN; DELETE FROM T_成績記録;");
+        for (int lesson = 21; lesson <= 25; ++lesson)
+            sql += QStringLiteral("INSERT INTO T_成績記録 (ProNo, 年, 組, 番, 氏名, 得点) VALUES (%1, 1, 2, 3, '山田', 80),"
+                                  " (%1, 1, 2, 4, '田中', 60);")
+                       .arg(lesson);
+        runSql(folder.gradeDbPath(), sql + QStringLiteral("COMMIT;"));
+    }
+    void TearDown() override { discardWindows(); }
+
+    Clsdata *openWithTicks(const std::set<int> &ticked)
+    {
+        auto *window = new Clsdata;
+        window->show();
+        for (int i : ticked)
+            control<QCheckBox>(window, QStringLiteral("Checkdata(%1)").arg(i))->setChecked(true);
+        return window;
+    }
+
+    // Records left of each lesson 21 to 25.
+    std::vector<int> counts()
+    {
+        std::vector<int> left;
+        for (int lesson = 21; lesson <= 25; ++lesson)
+            left.push_back(countGrades(appState().gradeDb(), lesson));
+        return left;
+    }
+
+    TestProgramFolder folder;
+    platform::MessageBox::Recorder boxes;
+};
+
+} // namespace
+
+TEST_F(ClearingTest, TheTickedLessonsAreClearedAndNoQueryIsLeft)
+{
+    const struct
+    {
+        std::set<int> ticked;
+        std::vector<int> left;
+    } cases[] = {
+        {{1, 3}, {2, 0, 2, 0, 2}},
+        {{}, {2, 2, 2, 2, 2}},
+        {{0, 1, 2, 3, 4}, {0, 0, 0, 0, 0}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(testing::PrintToString(c.ticked));
+        fillLessons();
+        boxes.clear();
+        openWithTicks(c.ticked);
+        clickButton(loadedWindow(QStringLiteral("Clsdata")), QStringLiteral("Cmd1"));
+        EXPECT_EQ(boxLines(boxes), (std::vector<std::string>{questionLine(), doneLine()}));
+        EXPECT_EQ(counts(), c.left);
+        EXPECT_FALSE(appState().gradeDb().hasQuery(kQueryName));
+        EXPECT_EQ(loadedWindow(QStringLiteral("Clsdata")), nullptr);
+    }
+}
+
+TEST_F(ClearingTest, NoKeepsTheWindowAndItsTicksAndCancelAsksNothing)
+{
+    Clsdata *window = openWithTicks({2});
+    boxes.queueAnswer(platform::MsgAnswer::No);
+    clickButton(window, QStringLiteral("Cmd1"));
+    EXPECT_EQ(boxLines(boxes), std::vector<std::string>{questionLine()});
+    EXPECT_EQ(loadedWindow(QStringLiteral("Clsdata")), window);
+    EXPECT_TRUE(control<QCheckBox>(window, QStringLiteral("Checkdata(2)"))->isChecked());
+    EXPECT_EQ(counts(), (std::vector<int>{2, 2, 2, 2, 2}));
+
+    clickButton(window, QStringLiteral("Command1"));
+    EXPECT_EQ(loadedWindow(QStringLiteral("Clsdata")), nullptr);
+    EXPECT_EQ(boxes.requests().size(), 1) << "ｷｬﾝｾﾙ asks nothing";
+    EXPECT_EQ(counts(), (std::vector<int>{2, 2, 2, 2, 2}));
+}
+
+TEST_F(ClearingTest, KeepsItsDesignPlaceAndLabels)
+{
+    Clsdata *window = openWithTicks({});
+    EXPECT_EQ(window->windowTitle(), QStringLiteral("成績データの初期化"));
+    EXPECT_EQ(window->pos(), QPoint(platform::px(3525), platform::px(2145)));
+    EXPECT_EQ(window->client()->size(), platform::sizeFromTwips(4065, 3390));
+    const char *names[] = {"原子の構造と電子配置", "化学式の練習", "元素の周期表", "分子の構造と共有結合", "結晶の種類と性質"};
+    const char *labels[] = {"Label1(0)", "Label1(2)", "Label1(3)", "Label1(4)", "Label1(5)"};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(control<QLabel>(window, QString::fromUtf8(labels[i]))->text(), QString::fromUtf8(names[i]));
+        EXPECT_FALSE(control<QCheckBox>(window, QStringLiteral("Checkdata(%1)").arg(i))->isChecked());
+    }
+}
+
+TEST_F(ClearingTest, AFailedRunRemovesItsQueryAndTheNextLessonIsStillCleared)
+{
+    // Lesson 22's records cannot be deleted, as when another user holds them.
+    runSql(folder.gradeDbPath(), QStringLiteral("CREATE TRIGGER keep_22 BEFORE DELETE ON T_成績記録 WHEN OLD.ProNo = 22 "
+                                                "BEGIN SELECT RAISE(ABORT, 'locked by another user'); END;"));
+    openWithTicks({1, 3});
+    clickButton(loadedWindow(QStringLiteral("Clsdata")), QStringLiteral("Cmd1"));
+    ASSERT_EQ(boxes.requests().size(), 3);
+    EXPECT_EQ(boxes.requests()[1].icon, platform::MsgIcon::None) << "the failure's own text";
+    EXPECT_TRUE(boxes.requests()[1].text.contains(QStringLiteral("locked by another user")));
+    EXPECT_EQ(boxLines(boxes)[2], doneLine());
+    EXPECT_EQ(counts(), (std::vector<int>{2, 2, 2, 0, 2}));
+    EXPECT_FALSE(appState().gradeDb().hasQuery(kQueryName)) << "a failed run leaves no query behind";
+
+    // So the next clearing of that lesson works once the records are free.
+    runSql(folder.gradeDbPath(), QStringLiteral("DROP TRIGGER keep_22"));
+    boxes.clear();
+    ClearSeiseki(22);
+    EXPECT_TRUE(boxes.requests().isEmpty());
+    EXPECT_EQ(counts(), (std::vector<int>{2, 0, 2, 0, 2}));
+}
+
+TEST_F(ClearingTest, AQueryThatStoodBeforeIsReportedAndLeftAlone)
+{
+    // Another copy of the program is clearing right now.
+    engine::Database &db = appState().gradeDb();
+    db.createQuery(kQueryName);
+    const QString theirs = QStringLiteral("DELETE DISTINCTROW T_成績記録.*, T_成績記録.ProNo From T_成績記録 WHERE "
+                                          "(((T_成績記録.ProNo)=25));");
+    db.setQuerySql(kQueryName, theirs);
+
+    ClearSeiseki(21);
+    EXPECT_EQ(boxLines(boxes),
+              std::vector<std::string>{errorLine(QStringLiteral("オブジェクト 'YQ成績記録初期化' は既に存在します。"))});
+    EXPECT_EQ(counts(), (std::vector<int>{2, 2, 2, 2, 2}));
+    ASSERT_TRUE(db.hasQuery(kQueryName));
+    EXPECT_EQ(db.querySql(kQueryName), theirs);
+}
+
+TEST_F(ClearingTest, WithoutGradeDatabaseEachTickedLessonReportsOnce)
+{
+    appState().setGradeDb(nullptr);
+    openWithTicks({0, 4});
+    clickButton(loadedWindow(QStringLiteral("Clsdata")), QStringLiteral("Cmd1"));
+    const std::string notOpen = errorLine(QStringLiteral("データベースが開かれていません。"));
+    EXPECT_EQ(boxLines(boxes), (std::vector<std::string>{questionLine(), notOpen, notOpen, doneLine()}));
+}

@@ -1,0 +1,227 @@
+// CompactSeiseki: the grade file compacted in place, every record kept, the grade database open
+// again at once; and at no moment, whichever step fails, a grade file missing under its name.
+#include "ShellTestSupport.h"
+
+#include "common/AppState.h"
+#include "common/FileLocations.h"
+#include "common/GradeCompaction.h"
+#include "engine/Database.h"
+#include "engine/EngineError.h"
+#include "support/GradeFileFixture.h"
+#include "support/TestProgramFolder.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+constexpr int kRecords = 40;
+
+std::string questionLine()
+{
+    return boxLine(QStringLiteral("成績データファイルを最適化します。\r\nよろしいですか？"), QStringLiteral("確認ウィンドウ"),
+                   platform::MsgIcon::Question, platform::MsgButtons::YesNo);
+}
+
+std::string doneLine()
+{
+    return boxLine(QStringLiteral("最適化が完了しました。"), QStringLiteral("確認メッセージ"), platform::MsgIcon::Information);
+}
+
+// Records in the grade file under its name, read through a connection of its own; -1 when no
+// grade file stands there.
+int recordsInFile(const QString &path)
+{
+    if (!QFileInfo(path).isFile())
+        return -1;
+    auto db = engine::Database::open(path);
+    auto records = db->openRecordset(QStringLiteral("T_成績記録"));
+    return records.recordCount();
+}
+
+QByteArray contentOf(const QString &path)
+{
+    QFile file(path);
+    file.open(QIODevice::ReadOnly);
+    return file.readAll();
+}
+
+class CompactionTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { startAfresh(); }
+    void TearDown() override { SetCompactionStepHookForTesting(nullptr); }
+
+    // The grade file holds kRecords records and the free pages of as many deleted ones; the
+    // grade database is open on it; no step hook.
+    void startAfresh()
+    {
+        SetCompactionStepHookForTesting(nullptr);
+        appState().setGradeDb(nullptr);
+        QString sql = QStringLiteral("BEGIN; DELETE FROM T_成績記録;");
+        for (int i = 0; i < kRecords * 2; ++i)
+            sql += QStringLiteral("INSERT INTO T_成績記録 (ProNo, 年, 組, 番, 氏名, 得点) VALUES (%1, 1, 2, %2, '%3', 70);")
+                       .arg(21 + i % 5)
+                       .arg(i)
+                       .arg(QString(200, QChar(0x3042 + i % 40)));
+        // Half of them deleted again: free pages that compaction gives back.
+        sql += QStringLiteral("DELETE FROM T_成績記録 WHERE 番 >= %1; COMMIT;").arg(kRecords);
+        runSql(folder.gradeDbPath(), sql);
+        folder.openDatabasesAsAtStartUp();
+        boxes.clear();
+    }
+
+    QString copyPath() const { return folder.file(QStringLiteral("s_bak.mdb")); }
+
+    TestProgramFolder folder;
+    platform::MessageBox::Recorder boxes;
+};
+
+} // namespace
+
+TEST_F(CompactionTest, KeepsEveryRecordAndTheGradeDatabaseCanBeWrittenAtOnce)
+{
+    QFile::setPermissions(folder.gradeDbPath(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+    // A copy left by an earlier run that broke off.
+    QFile stale(copyPath());
+    ASSERT_TRUE(stale.open(QIODevice::WriteOnly));
+    stale.write("left over");
+    stale.close();
+    const qint64 sizeBefore = QFileInfo(folder.gradeDbPath()).size();
+
+    CompactSeiseki();
+
+    EXPECT_EQ(boxLines(boxes), (std::vector<std::string>{questionLine(), doneLine()}));
+    EXPECT_EQ(recordsInFile(folder.gradeDbPath()), kRecords);
+    EXPECT_LT(QFileInfo(folder.gradeDbPath()).size(), sizeBefore) << "the free pages are gone";
+    EXPECT_EQ(QFileInfo(folder.gradeDbPath()).permissions() & (QFile::ReadGroup | QFile::WriteGroup),
+              QFile::ReadGroup | QFile::WriteGroup)
+        << "a shared grade file keeps its rights";
+    EXPECT_FALSE(QFileInfo::exists(copyPath()));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 3)
+        << "nothing left beside the three files of the program folder";
+    ASSERT_NE(appState().GradeDb, nullptr);
+    appendGrade(appState().gradeDb(), {23, 2, 1, 5, QStringLiteral("佐藤"), 90});
+    EXPECT_EQ(countGrades(appState().gradeDb(), 23), kRecords / 5 + 1);
+}
+
+TEST_F(CompactionTest, AGradeFileInAnotherFolderIsCompactedThroughTheProgramFolder)
+{
+    QTemporaryDir other;
+    const QString gradeFile = other.filePath(QStringLiteral("seiseki.dat"));
+    ASSERT_TRUE(QFile::copy(folder.gradeDbPath(), gradeFile));
+    FormGradeDbPath(other.path(), 1);
+    OpenGradeDb();
+    QFile::remove(folder.gradeDbPath());
+    bool copyInProgramFolder = false;
+    SetCompactionStepHookForTesting([&](CompactionStep step) {
+        if (step == CompactionStep::WriteBeside)
+            copyInProgramFolder = QFileInfo::exists(copyPath());
+    });
+
+    CompactSeiseki();
+
+    EXPECT_EQ(boxLines(boxes), (std::vector<std::string>{questionLine(), doneLine()}));
+    EXPECT_TRUE(copyInProgramFolder);
+    EXPECT_EQ(recordsInFile(gradeFile), kRecords);
+    EXPECT_EQ(appState().GradeDb->path(), gradeFile);
+    EXPECT_FALSE(QFileInfo::exists(folder.gradeDbPath()));
+    EXPECT_EQ(QDir(other.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(CompactionTest, NoChangesNothingAndWithoutGradeDatabaseNoFileIsTouched)
+{
+    const QByteArray before = contentOf(folder.gradeDbPath());
+    boxes.queueAnswer(platform::MsgAnswer::No);
+    CompactSeiseki();
+    EXPECT_EQ(boxLines(boxes), std::vector<std::string>{questionLine()});
+    EXPECT_TRUE(appState().GradeDb->isOpen());
+    EXPECT_EQ(contentOf(folder.gradeDbPath()), before);
+
+    boxes.clear();
+    appState().setGradeDb(nullptr);
+    CompactSeiseki();
+    EXPECT_EQ(boxLines(boxes),
+              (std::vector<std::string>{questionLine(), errorLine(QStringLiteral("データベースが開かれていません。"))}));
+    EXPECT_EQ(contentOf(folder.gradeDbPath()), before);
+    EXPECT_FALSE(QFileInfo::exists(copyPath()));
+}
+
+TEST_F(CompactionTest, TheGradeFileStandsWithEveryRecordBeforeEachStep)
+{
+    std::vector<CompactionStep> seen;
+    SetCompactionStepHookForTesting([&](CompactionStep step) {
+        seen.push_back(step);
+        EXPECT_EQ(recordsInFile(folder.gradeDbPath()), kRecords) << int(step);
+    });
+    CompactSeiseki();
+    EXPECT_EQ(seen.size(), 7u);
+    EXPECT_EQ(recordsInFile(folder.gradeDbPath()), kRecords);
+}
+
+TEST_F(CompactionTest, AFailureAtAnyStepLeavesTheGradeFileWithEveryRecord)
+{
+    const CompactionStep steps[] = {
+        CompactionStep::CloseGradeDb,     CompactionStep::DeleteOldCopy, CompactionStep::CompactIntoCopy,
+        CompactionStep::WriteBeside,      CompactionStep::ReplaceGradeFile, CompactionStep::DeleteCopy,
+        CompactionStep::ReopenGradeDb,
+    };
+    const engine::EngineError failure(3000, QStringLiteral("ディスクに書き込めません。"));
+    for (CompactionStep failing : steps) {
+        SCOPED_TRACE(int(failing));
+        startAfresh();
+        SetCompactionStepHookForTesting([&](CompactionStep step) {
+            if (step == failing)
+                throw failure;
+        });
+        CompactSeiseki();
+        EXPECT_EQ(boxLines(boxes), (std::vector<std::string>{questionLine(), errorLine(failure.text())}));
+        EXPECT_EQ(recordsInFile(folder.gradeDbPath()), kRecords);
+        EXPECT_FALSE(QFileInfo::exists(folder.gradeDbPath() + QStringLiteral(".new")));
+        EXPECT_EQ(appState().GradeDb != nullptr, failing == CompactionStep::CloseGradeDb)
+            << "closed for the rest of the run once the compaction has begun";
+    }
+}
+
+TEST_F(CompactionTest, RealFileFailuresAreReportedAndTheGradeFileStays)
+{
+    const QString copy = copyPath();
+    const QString beside = folder.gradeDbPath() + QStringLiteral(".new");
+    auto blockWithFolder = [](const QString &path) { QDir().mkpath(path + QStringLiteral("/inside")); };
+    const struct
+    {
+        const char *name;
+        std::function<void()> before;
+        std::function<void(CompactionStep)> during;
+        QString named; // the file the failure text names
+    } cases[] = {
+        {"a folder named s_bak.mdb", [&] { blockWithFolder(copy); }, nullptr, copy},
+        {"a folder under the new grade file's temporary name", [&] { blockWithFolder(beside); }, nullptr, beside},
+        {"the compacted copy gone before it is written back", nullptr,
+         [&](CompactionStep step) {
+             if (step == CompactionStep::WriteBeside)
+                 QFile::remove(copy);
+         },
+         copy},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        startAfresh();
+        if (c.before)
+            c.before();
+        SetCompactionStepHookForTesting(c.during);
+        CompactSeiseki();
+        ASSERT_EQ(boxes.requests().size(), 2);
+        EXPECT_EQ(boxes.requests()[1].icon, platform::MsgIcon::None);
+        EXPECT_TRUE(boxes.requests()[1].text.contains(c.named)) << boxes.requests()[1].text.toStdString();
+        EXPECT_EQ(recordsInFile(folder.gradeDbPath()), kRecords);
+        QDir(copy).removeRecursively();
+        QDir(beside).removeRecursively();
+    }
+}
