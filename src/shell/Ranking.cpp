@@ -40,12 +40,12 @@ struct ColumnWidth
 };
 constexpr ColumnWidth kColumnWidths[] = {{0, 800}, {1, 600}, {2, 600}, {3, 600}, {6, 1200}};
 
-const QFont headingFont()
+QFont headingFont()
 {
     return platform::FontMap::font(QStringLiteral("ＭＳ Ｐゴシック"), 12, true, true);
 }
 
-const QFont cellFont()
+QFont cellFont()
 {
     return platform::FontMap::font(QStringLiteral("ＭＳ Ｐゴシック"), 12, true);
 }
