@@ -9,11 +9,11 @@
 #include "platform/HelpWindow.h"
 #include "platform/MessageBox.h"
 #include "platform/PrinterSetupDialog.h"
+#include "platform/ProgramEnd.h"
 #include "shell/FPlayer.h"
+#include "shell/FrmVer.h"
 #include "shell/MainWindowOpening.h"
 #include "shell/Ranking.h"
-
-#include <QCoreApplication>
 
 #include <exception>
 
@@ -34,10 +34,10 @@ enum FileItem { Player = 0, Save = 1, BestRanking = 2, Back = 3, PrinterSetup = 
 enum HelpItem { Contents = 0, KeywordSearch = 1, Version = 3 };
 
 // Ends the program at once: nothing is asked or saved, and no further window event runs.
-void endProgram()
+void closePlayerAndEnd()
 {
     FPlayer::unload();
-    QCoreApplication::exit(0);
+    platform::endProgram();
 }
 
 void saveGrade(ExerciseWindow &window)
@@ -77,7 +77,7 @@ void runFileItem(ExerciseWindow &window, int index)
         PrintSeisekiPages();
         break;
     case End:
-        endProgram();
+        closePlayerAndEnd();
         break;
     default:
         break;
@@ -92,6 +92,9 @@ void runHelpItem(ExerciseWindow &, int index)
         break;
     case KeywordSearch:
         platform::HelpWindow::showIndex(appState().HelpFilePath, QString());
+        break;
+    case Version:
+        (new FrmVer)->showModal();
         break;
     default:
         break;

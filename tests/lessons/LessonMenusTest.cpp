@@ -10,6 +10,7 @@
 #include "lessons/ExerciseWindow.h"
 #include "platform/LoadedForms.h"
 #include "platform/Printer.h"
+#include "platform/ProgramEnd.h"
 #include "shell/FPlayer.h"
 #include "support/GradeFileFixture.h"
 
@@ -232,6 +233,15 @@ TEST_F(LessonMenus, HelpItemsOpenTheHelpFileAtItsContentsAndAtItsKeywordSearch)
     EXPECT_TRUE(m_boxes.requests().isEmpty());
 }
 
+TEST_F(LessonMenus, VersionItemShowsTheVersionWindowModal)
+{
+    startUp();
+    ASSERT_NE(openLesson(4), nullptr);
+    triggerModal(QStringLiteral("mnuHelpNo(3)"), [](QWidget *version) { EXPECT_EQ(version->objectName(), "FrmVer"); });
+    EXPECT_FALSE(IsFormLoaded("FrmVer"));
+    EXPECT_TRUE(IsFormLoaded("FrmPro5"));
+}
+
 TEST_F(LessonMenus, EndClosesThePlayerWindowAndEndsTheProgramWithoutTheClosingSteps)
 {
     startUp();
@@ -245,7 +255,7 @@ TEST_F(LessonMenus, EndClosesThePlayerWindowAndEndsTheProgramWithoutTheClosingSt
     QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(99); });
     guard.start(10000);
     m_boxes.clear();
-    EXPECT_EQ(QApplication::exec(), 0);
+    EXPECT_EQ(platform::runUntilEnd(), 0);
     EXPECT_FALSE(IsFormLoaded("F_Player"));
     EXPECT_TRUE(IsFormLoaded("FrmPro5")) << "the lesson window's closing steps do not run";
     EXPECT_TRUE(IsFormLoaded("FrmHint5"));

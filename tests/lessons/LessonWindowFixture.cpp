@@ -1,16 +1,17 @@
 #include "LessonWindowFixture.h"
 
 #include "lessons/ExerciseWindow.h"
-#include "lessons/LessonOpening.h"
 #include "lessons/LessonTable.h"
 #include "platform/ControlStyle.h"
 #include "platform/LoadedForms.h"
+#include "shell/MainWindowOpening.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
+#include <QPushButton>
 #include <QTest>
 
 const QColor kRightGreen(0, 80, 0);
@@ -55,15 +56,34 @@ void LessonWindowFixture::startUp()
     m_folder.openDatabasesAsAtStartUp();
 }
 
-ExerciseWindow *LessonWindowFixture::openLesson(int index)
+void LessonWindowFixture::makeActive(QWidget *window)
 {
-    OpenLesson(index);
-    m_window = qobject_cast<ExerciseWindow *>(
-        platform::loadedForm(QString::fromUtf8(lessonSpec(index).windowName)));
-    if (m_window) {
-        m_window->activateWindow();
-        EXPECT_TRUE(QTest::qWaitForWindowActive(m_window));
-    }
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window)) << window->objectName().toStdString();
+}
+
+QWidget *LessonWindowFixture::showMainWindow()
+{
+    ShowMainWindow();
+    QWidget *main = platform::loadedForm(QStringLiteral("FrmMain"));
+    if (main)
+        makeActive(main);
+    return main;
+}
+
+ExerciseWindow *LessonWindowFixture::openLesson(int index, bool byMenuItem)
+{
+    QWidget *main = showMainWindow();
+    EXPECT_NE(main, nullptr);
+    if (!main)
+        return m_window = nullptr;
+    if (byMenuItem)
+        main->findChild<QAction *>(QStringLiteral("mnuProNo(%1)").arg(index))->trigger();
+    else
+        QTest::mouseClick(main->findChild<QPushButton *>(QStringLiteral("MainCmd(%1)").arg(index)), Qt::LeftButton);
+    m_window = qobject_cast<ExerciseWindow *>(platform::loadedForm(QString::fromUtf8(lessonSpec(index).windowName)));
+    if (m_window)
+        makeActive(m_window);
     return m_window;
 }
 

@@ -26,9 +26,13 @@ protected:
     static void closeAllWindows();
     // Opens the databases as start-up does (after the test has changed the files, if at all).
     void startUp();
-    // Opens lesson window index 0..4 as the main window's buttons do, and makes it active.
-    ExerciseWindow *openLesson(int index);
+    // Shows the main window, as a closing lesson window does, and makes it active.
+    QWidget *showMainWindow();
+    // Opens lesson window index 0..4 by the main window's button (or its lesson menu item),
+    // and makes it active.
+    ExerciseWindow *openLesson(int index, bool byMenuItem = false);
 
+    static void makeActive(QWidget *window);
     // Controls of the lesson window open, by name.
     QWidget *control(const QString &name) const;
     QLabel *label(const QString &name) const;

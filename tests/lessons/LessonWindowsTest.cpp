@@ -4,9 +4,12 @@
 
 #include "common/AppState.h"
 #include "common/FileLocations.h"
+#include "common/QuestionDraw.h"
 #include "lessons/ExerciseWindow.h"
 #include "platform/Clock.h"
+#include "platform/LoadedForms.h"
 #include "platform/Twips.h"
+#include "shell/FPlayer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -15,6 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 
 namespace {
 
@@ -104,15 +108,50 @@ TEST_F(LessonWindows, EachOpensWithItsCaptionSizePlaceAndPromptAndMarkingDisable
     platform::Clock::setSourceForTesting(nullptr);
 }
 
-TEST_F(LessonWindows, OpeningALessonClosesTheMainWindow)
+TEST_F(LessonWindows, TheMainWindowsButtonsAndLessonItemsOpenTheLessonAndCloseTheMainWindow)
 {
     startUp();
-    QWidget *mainWindow = openStandIn("FrmMain");
-    Q_UNUSED(mainWindow);
+    for (const LessonWindowRow &row : kLessonWindows) {
+        for (bool byMenuItem : {false, true}) {
+            SCOPED_TRACE(std::string(row.name) + (byMenuItem ? " by mnuProNo" : " by MainCmd"));
+            FPlayer::instance(true); // a player registered before
+            ExerciseWindow *window = openLesson(row.index, byMenuItem);
+            ASSERT_NE(window, nullptr);
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_FALSE(IsFormLoaded("FrmMain"));
+            EXPECT_FALSE(IsFormLoaded("F_Player")) << "the main window's closing takes the player with it";
+            EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the pointer is back to the default";
+
+            window->close();
+            QWidget *main = platform::loadedForm("FrmMain");
+            ASSERT_NE(main, nullptr) << "closing the lesson window shows the main window";
+            EXPECT_TRUE(main->isVisible());
+            closeAllWindows();
+        }
+    }
+}
+
+TEST_F(LessonWindows, TheMainWindowBackClearsTheDrawListAndTheNextStayStartsAfresh)
+{
+    startUp();
     ASSERT_NE(openLesson(4), nullptr);
-    EXPECT_FALSE(IsFormLoaded("FrmMain"));
-    EXPECT_TRUE(IsFormLoaded("FrmPro5"));
-    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the pointer is back to the default";
+    m_boxes.queueAnswer(platform::MsgAnswer::Yes);
+    QTest::mouseClick(control("Cmd1"), Qt::LeftButton);
+    ASSERT_EQ(text("Q_No"), "1");
+    ASSERT_EQ(drawState().UsedCount, 5) << "four numbers drawn";
+
+    menuItem("mnuFileNo(3)")->trigger(); // 戻る(&C)
+    QWidget *main = platform::loadedForm("FrmMain");
+    ASSERT_NE(main, nullptr);
+    makeActive(main);
+    EXPECT_EQ(drawState().UsedCount, 1);
+    EXPECT_EQ(drawState().UsedNo[1], 0);
+
+    ASSERT_NE(openLesson(4), nullptr);
+    EXPECT_EQ(text("Q_No"), "0");
+    EXPECT_EQ(text("Scor"), "0");
+    EXPECT_EQ(text("KR"), " 問題作成ﾎﾞﾀﾝを押して下さい！");
+    EXPECT_FALSE(control("Cmd2")->isEnabled());
 }
 
 TEST_F(LessonWindows, ClosingClosesTheLessonsOwnHintWindowsAndNoOthers)
