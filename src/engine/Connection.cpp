@@ -128,6 +128,17 @@ int Connection::run(const QString &sql, const QVector<QVariant> &parameters)
     return sqlite3_changes(m_db);
 }
 
+qint64 Connection::dataVersion()
+{
+    sqlite3_stmt *statement = prepare(QStringLiteral("PRAGMA data_version"));
+    const int rc = sqlite3_step(statement);
+    const qint64 version = rc == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : -1;
+    sqlite3_reset(statement);
+    if (rc != SQLITE_ROW)
+        fail(rc);
+    return version;
+}
+
 bool Connection::hasTable(const QString &name)
 {
     if (m_tables.contains(name))

@@ -34,6 +34,9 @@ public:
     // Runs a statement that returns no rows; gives the number of rows changed.
     int run(const QString &sql, const QVector<QVariant> &parameters = {});
 
+    // Changes whenever another connection commits to the file.
+    qint64 dataVersion();
+
     bool hasTable(const QString &name);
     const QVector<FieldInfo> &fieldsOf(const QString &table);
     void forgetSchema();

@@ -107,6 +107,9 @@ void Recordset::load()
         db.fail(rc);
     m_fields = std::move(fields);
     m_updateSql.clear();
+    m_readVersion = db.dataVersion();
+    m_changesAtRead = sqlite3_total_changes64(db.handle());
+    m_ownChanges = 0;
     m_rows = std::move(rows);
     m_rowIds = std::move(rowIds);
     m_loaded = true;
@@ -276,6 +279,7 @@ void Recordset::update()
             ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
             : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
         db.run(sql, values);
+        ++m_ownChanges;
         if (m_loaded) {
             m_rows.append(m_buffer);
             m_rowIds.append(sqlite3_last_insert_rowid(db.handle()));
@@ -296,20 +300,35 @@ void Recordset::update()
                         sets.append(quoted(m_fields[i].name) + QStringLiteral(" = ?"));
                 }
                 m_updateSql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, sets.join(QLatin1Char(',')));
+                m_updateByIdLength = int(m_updateSql.size());
                 for (int i = 0; i < m_fields.size(); ++i)
                     m_updateSql += QStringLiteral(" AND ") + quoted(m_fields[i].name) + QStringLiteral(" IS ?");
                 m_updateFields = m_changed;
             }
-            const QString &sql = m_updateSql;
             values.append(m_rowIds[m_position]);
-            for (int i = 0; i < m_fields.size(); ++i)
-                values.append(m_rows[m_position][i]);
-            if (db.run(sql, values) != 1)
-                throw EngineError::of(ErrorNo::ChangedByOtherUser);
+            if (unchangedSinceRead(db)) {
+                // Inside a write transaction, with no write by anyone since the read, the
+                // record still holds what was read: the row id alone finds it.
+                if (db.run(m_updateSql.left(m_updateByIdLength), values) != 1)
+                    throw EngineError::of(ErrorNo::ChangedByOtherUser);
+            } else {
+                for (int i = 0; i < m_fields.size(); ++i)
+                    values.append(m_rows[m_position][i]);
+                if (db.run(m_updateSql, values) != 1)
+                    throw EngineError::of(ErrorNo::ChangedByOtherUser);
+            }
+            ++m_ownChanges;
             m_rows[m_position] = m_buffer;
         }
     }
     m_mode = EditMode::None;
+}
+
+bool Recordset::unchangedSinceRead(Connection &db) const
+{
+    sqlite3 *handle = db.handle();
+    return !sqlite3_get_autocommit(handle) && db.dataVersion() == m_readVersion
+           && sqlite3_total_changes64(handle) == m_changesAtRead + m_ownChanges;
 }
 
 void Recordset::cancelUpdate()

@@ -61,6 +61,7 @@ private:
     void requireCurrent();
     int fieldIndex(const QString &name);
     Connection &connection() const;
+    bool unchangedSinceRead(Connection &db) const;
 
     enum class EditMode { None, Adding, Editing };
 
@@ -80,7 +81,13 @@ private:
     QVector<bool> m_changed;
     // The UPDATE text of the last edit and the fields it set, kept for the next edit that sets the same.
     QVector<bool> m_updateFields;
-    QString m_updateSql;
+    QString m_updateSql;         // "UPDATE ... WHERE rowid = ?" followed by the check of every field
+    int m_updateByIdLength = 0;  // the length of its part up to the row id
+    // What the file had seen when the records were read: other connections' commits, and this
+    // connection's changes (of which this recordset's own are counted).
+    qint64 m_readVersion = -1;
+    qint64 m_changesAtRead = 0;
+    qint64 m_ownChanges = 0;
 };
 
 } // namespace engine

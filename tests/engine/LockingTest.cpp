@@ -56,3 +56,48 @@ TEST(Locking, UpdateWithoutEditAndEditsOfQueriesAreRefused)
     EXPECT_ENGINE_ERROR(query.edit(), engine::ErrorNo::ReadOnly);
     EXPECT_ENGINE_ERROR(query.addNew(), engine::ErrorNo::ReadOnly);
 }
+
+TEST(Locking, InsideATransactionAChangeMadeBeforeItIsStillCaught)
+{
+    TestProgramFolder folder;
+    auto mine = engine::Database::open(folder.gradeDbPath());
+    appendGrades(*mine, {{25, 1, 1, 1, QStringLiteral("甲"), 50},
+                         {25, 1, 1, 2, QStringLiteral("乙"), 40},
+                         {25, 1, 1, 3, QStringLiteral("丙"), 30}});
+    auto records = mine->openRecordset(QStringLiteral("T_成績記録"), engine::RecordsetType::Dynaset);
+    records.moveFirst(); // read before anyone changes anything
+
+    // This connection's own change through another recordset counts as a change too.
+    auto own = mine->openRecordset(QStringLiteral("T_成績記録"));
+    own.moveLast();
+    own.edit();
+    own.setField(QStringLiteral("得点"), 31);
+    own.update();
+
+    auto theirs = engine::Database::open(folder.gradeDbPath());
+    auto other = theirs->openRecordset(QStringLiteral("T_成績記録"));
+    other.moveFirst();
+    other.moveNext();
+    other.edit();
+    other.setField(QStringLiteral("得点"), 45);
+    other.update();
+
+    mine->beginTransaction();
+    const int expected[] = {0, engine::ErrorNo::ChangedByOtherUser, engine::ErrorNo::ChangedByOtherUser};
+    for (int i = 0; i < 3; ++i, records.moveNext()) {
+        records.edit();
+        records.setField(QStringLiteral("順位"), i + 1);
+        if (expected[i] == 0)
+            records.update();
+        else
+            EXPECT_ENGINE_ERROR(records.update(), expected[i]);
+    }
+    mine->commit();
+
+    auto check = theirs->openRecordset(QStringLiteral("T_成績記録"));
+    check.moveFirst();
+    EXPECT_EQ(engine::toInt16(check.field(QStringLiteral("順位"))), 1);
+    check.moveNext();
+    EXPECT_FALSE(check.field(QStringLiteral("順位")).isValid());
+    EXPECT_EQ(engine::toInt32(check.field(QStringLiteral("得点"))), 45);
+}
