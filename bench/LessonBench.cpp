@@ -57,8 +57,8 @@ public:
     }
     ~OpenCrystalsWindow()
     {
-        m_window->close();
-        delete m_window;
+        delete m_window; // not closed: the main window would come back
+
         appState().reset();
     }
     FrmPro5 &window() { return *m_window; }
