@@ -62,15 +62,18 @@ void syncToDisk(const QString &path)
     }
 }
 
-// A whole copy of `source` under `destination`, with the access rights of `rightsOf` (a grade
-// file shared by several users keeps the rights they need).
-void copyWhole(const QString &source, const QString &destination, const QString &rightsOf)
+// The compacted copy `source`, already on the disk, made whole under `destination`: a second
+// name for the same bytes where both folders lie on one file system, else a copy. It takes the
+// access rights of `rightsOf` (a grade file shared by several users keeps the rights they need).
+void writeWhole(const QString &source, const QString &destination, const QString &rightsOf)
 {
-    QFile file(source);
-    if (!file.copy(destination))
-        throw fileError(QStringLiteral("作成"), destination, file.errorString());
+    if (::link(QFile::encodeName(source).constData(), QFile::encodeName(destination).constData()) != 0) {
+        QFile file(source);
+        if (!file.copy(destination))
+            throw fileError(QStringLiteral("作成"), destination, file.errorString());
+        syncToDisk(destination);
+    }
     QFile::setPermissions(destination, QFileInfo(rightsOf).permissions());
-    syncToDisk(destination);
 }
 
 // POSIX rename puts the new file in place of the old one in one step.
@@ -107,12 +110,12 @@ void CompactSeiseki()
         beginStep(CompactionStep::CompactIntoCopy);
         engine::compactDatabase(gradeFile, copy);
 
-        // The compacted copy goes back whole under a temporary name; until the rename the old
-        // grade file stands untouched.
+        // The compacted copy goes back whole under a temporary name beside the grade file; until
+        // the rename the old grade file stands untouched.
         beginStep(CompactionStep::WriteBeside);
         removeIfExists(beside);
         besideWritten = true;
-        copyWhole(copy, beside, gradeFile);
+        writeWhole(copy, beside, gradeFile);
 
         beginStep(CompactionStep::ReplaceGradeFile);
         replaceFile(beside, gradeFile);

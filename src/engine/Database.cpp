@@ -205,6 +205,8 @@ void compactDatabase(const QString &source, const QString &destination)
         throw EngineError::of(ErrorNo::DestinationExists, destination);
     Connection db(source);
     try {
+        // Compaction reads each page once: the large page cache of the other connections only costs time here.
+        db.run(QStringLiteral("PRAGMA cache_size = -2000"));
         db.run(QStringLiteral("VACUUM INTO ?"), {destination});
     } catch (...) {
         QFile::remove(destination);
