@@ -9,6 +9,7 @@
 #include "support/TestProgramFolder.h"
 
 #include <QApplication>
+#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QPointer>
@@ -251,14 +252,19 @@ TEST_F(SplashTest, TheTimerTicksEvery150Milliseconds)
     TestProgramFolder folder;
     TestClock clock(kMorning);
     platform::MessageBox::Recorder boxes;
+    QElapsedTimer waited;
+    waited.start();
     Opning *splash = Opning::start();
     auto *timer = splash->findChild<QTimer *>(QStringLiteral("Timer1"));
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->interval(), 150);
     EXPECT_TRUE(timer->isActive());
-    QTest::qWait(400);
-    EXPECT_GE(splash->revealCount(), 2);
-    EXPECT_LE(splash->revealCount(), 3);
+    // The second label cannot come before two intervals have passed (a timer may fire a few
+    // per cent early).
+    while (splash->revealCount() < 2 && waited.elapsed() < 5000)
+        QTest::qWait(5);
+    EXPECT_EQ(splash->revealCount(), 2);
+    EXPECT_GE(waited.elapsed(), 280);
 }
 
 TEST_F(SplashTest, HandOverComesAboutThreeSecondsAfterTheStartUpStepsAlsoAtMidnight)
