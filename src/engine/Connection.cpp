@@ -130,12 +130,9 @@ int Connection::run(const QString &sql, const QVector<QVariant> &parameters)
 
 qint64 Connection::dataVersion()
 {
-    sqlite3_stmt *statement = prepare(QStringLiteral("PRAGMA data_version"));
-    const int rc = sqlite3_step(statement);
-    const qint64 version = rc == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : -1;
-    sqlite3_reset(statement);
-    if (rc != SQLITE_ROW)
-        fail(rc);
+    // The pager's own counter: no file access, current as of the latest transaction's start.
+    unsigned int version = 0;
+    sqlite3_file_control(handle(), "main", SQLITE_FCNTL_DATA_VERSION, &version);
     return version;
 }
 

@@ -34,7 +34,8 @@ public:
     // Runs a statement that returns no rows; gives the number of rows changed.
     int run(const QString &sql, const QVector<QVariant> &parameters = {});
 
-    // Changes whenever another connection commits to the file.
+    // Changes whenever a transaction is committed to the file, by this connection or another;
+    // read inside a transaction it is current.
     qint64 dataVersion();
 
     bool hasTable(const QString &name);

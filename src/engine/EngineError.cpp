@@ -30,6 +30,7 @@ constexpr ErrorText kTexts[] = {
     {ErrorNo::DestinationExists, "データベース '%1' は既に存在します。"},
     {ErrorNo::Locked, "ほかのユーザーがファイルをロックしているため、処理できません。"},
     {ErrorNo::ItemNotFound, "'%1' はこのコレクションにありません。"},
+    {ErrorNo::RecordDeleted, "レコードは削除されています。"},
     {ErrorNo::ChangedByOtherUser, "データは、ほかのユーザーによって変更されました。"},
     {ErrorNo::SyntaxError, "式 '%1' の構文が正しくありません。"},
     {ErrorNo::FieldRequired, "フィールド '%1' に値を入力してください。"},

@@ -25,6 +25,7 @@ constexpr int UpdateWithoutEdit = 3020;     // update without edit or add-new
 constexpr int DestinationExists = 3204;     // compaction target already exists
 constexpr int Locked = 3218;                // another user holds the file locked too long
 constexpr int ItemNotFound = 3265;          // no field or stored query of that name
+constexpr int RecordDeleted = 3167;         // the record was deleted by someone since it was read
 constexpr int ChangedByOtherUser = 3197;    // optimistic locking: the record changed meanwhile
 constexpr int SyntaxError = 3075;           // a filter, sort or query text the engine cannot read
 constexpr int FieldRequired = 3314;         // a field that needs a value was left without one

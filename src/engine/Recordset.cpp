@@ -25,11 +25,12 @@ QString withoutTrailingSemicolon(QString sql)
 }
 
 // The SELECT that reads a source's records, with its parameters in order.
-TranslatedSql selectFor(const Recordset::Source &source)
+TranslatedSql selectFor(const Recordset::Source &source, bool rowIdsOnly)
 {
     TranslatedSql out;
     if (source.editable()) {
-        out.sql = QStringLiteral("SELECT rowid, * FROM ") + quoted(source.table);
+        out.sql = (rowIdsOnly ? QStringLiteral("SELECT rowid FROM ") : QStringLiteral("SELECT rowid, * FROM "))
+                  + quoted(source.table);
     } else if (source.filters.isEmpty() && source.sort.sql.isEmpty()) {
         return source.query;
     } else {
@@ -67,14 +68,17 @@ Connection &Recordset::connection() const
     return *m_connection;
 }
 
-void Recordset::load()
+void Recordset::load(Reading reading)
 {
     if (m_loaded)
         return;
     Connection &db = connection();
-    const TranslatedSql select = selectFor(*m_source);
-    sqlite3_stmt *statement = db.prepare(select);
     const bool editable = m_source->editable();
+    // A caller that jumps to the end to count needs no field of the records it passes: a table's
+    // records are then read by row id when one becomes current.
+    const bool rowIdsOnly = editable && reading == Reading::RowIdsOnly;
+    const TranslatedSql select = selectFor(*m_source, rowIdsOnly);
+    sqlite3_stmt *statement = db.prepare(select);
     const int first = editable ? 1 : 0;
     const int columns = sqlite3_column_count(statement);
 
@@ -95,9 +99,11 @@ void Recordset::load()
     int rc;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
         QVector<QVariant> row;
-        row.reserve(columns - first);
-        for (int c = first; c < columns; ++c)
-            row.append(columnValue(statement, c));
+        if (!rowIdsOnly) {
+            row.reserve(columns - first);
+            for (int c = first; c < columns; ++c)
+                row.append(columnValue(statement, c));
+        }
         rows.append(std::move(row));
         if (editable)
             rowIds.append(sqlite3_column_int64(statement, 0));
@@ -128,7 +134,7 @@ void Recordset::moveFirst()
 
 void Recordset::moveLast()
 {
-    load();
+    load(Reading::RowIdsOnly);
     if (m_rows.isEmpty())
         throw EngineError::of(ErrorNo::NoCurrentRecord);
     m_mode = EditMode::None;
@@ -169,7 +175,7 @@ bool Recordset::bof()
 
 int Recordset::recordCount()
 {
-    load();
+    load(Reading::RowIdsOnly);
     if (m_source->type == RecordsetType::Table && m_source->editable())
         return int(m_rows.size());
     return m_reached;
@@ -180,6 +186,29 @@ void Recordset::requireCurrent()
     load();
     if (m_position < 0 || m_position >= m_rows.size())
         throw EngineError::of(ErrorNo::NoCurrentRecord);
+}
+
+const QVector<QVariant> &Recordset::currentRow()
+{
+    requireCurrent();
+    QVector<QVariant> &row = m_rows[m_position];
+    if (row.isEmpty() && !m_fields.isEmpty()) {
+        Connection &db = connection();
+        sqlite3_stmt *statement = db.prepare(
+            QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(quoted(m_source->table)), {m_rowIds[m_position]});
+        const int rc = sqlite3_step(statement);
+        if (rc == SQLITE_ROW) {
+            row.reserve(m_fields.size());
+            for (int c = 0; c < m_fields.size(); ++c)
+                row.append(columnValue(statement, c));
+        }
+        sqlite3_reset(statement);
+        if (rc == SQLITE_DONE)
+            throw EngineError::of(ErrorNo::RecordDeleted);
+        if (rc != SQLITE_ROW)
+            db.fail(rc);
+    }
+    return row;
 }
 
 int Recordset::fieldIndex(const QString &name)
@@ -198,8 +227,7 @@ QVariant Recordset::field(const QString &name)
     const int index = fieldIndex(name);
     if (m_mode != EditMode::None)
         return readValueOf(m_fields[index].kind, m_buffer[index]);
-    requireCurrent();
-    return readValueOf(m_fields[index].kind, m_rows[m_position][index]);
+    return readValueOf(m_fields[index].kind, currentRow()[index]);
 }
 
 QStringList Recordset::fieldNames()
@@ -239,9 +267,8 @@ void Recordset::edit()
 {
     if (!m_source->editable())
         throw EngineError::of(ErrorNo::ReadOnly);
-    requireCurrent();
+    m_buffer = currentRow();
     m_mode = EditMode::Editing;
-    m_buffer = m_rows[m_position];
     m_changed = QVector<bool>(m_fields.size(), false);
 }
 
@@ -313,7 +340,7 @@ void Recordset::update()
                     throw EngineError::of(ErrorNo::ChangedByOtherUser);
             } else {
                 for (int i = 0; i < m_fields.size(); ++i)
-                    values.append(m_rows[m_position][i]);
+                    values.append(currentRow()[i]);
                 if (db.run(m_updateSql, values) != 1)
                     throw EngineError::of(ErrorNo::ChangedByOtherUser);
             }

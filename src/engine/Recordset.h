@@ -57,8 +57,11 @@ private:
     friend class Database;
     Recordset(std::shared_ptr<Connection> connection, std::shared_ptr<const Source> source);
 
-    void load();
+    enum class Reading { Whole, RowIdsOnly };
+    void load(Reading reading = Reading::Whole);
     void requireCurrent();
+    // The current record's stored values, read now if only its row id was read before.
+    const QVector<QVariant> &currentRow();
     int fieldIndex(const QString &name);
     Connection &connection() const;
     bool unchangedSinceRead(Connection &db) const;
@@ -73,7 +76,7 @@ private:
     bool m_optimistic = false;
     QVector<FieldInfo> m_fields;
     QVector<qlonglong> m_rowIds;
-    QVector<QVector<QVariant>> m_rows; // stored values
+    QVector<QVector<QVariant>> m_rows; // stored values; empty for a record whose fields are not read yet
     int m_position = 0;               // -1 before the first, m_rows.size() after the last
     int m_reached = 0;
     EditMode m_mode = EditMode::None;

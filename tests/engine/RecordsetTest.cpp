@@ -124,3 +124,26 @@ TEST(FieldValue, WholeNumberConversionsRoundHalvesToEvenAndRefuseOverflow)
             EXPECT_EQ(engine::toInt16(c.value), c.expected) << c.value.toString().toStdString();
     }
 }
+
+TEST_F(RecordsetTest, CountingByMovingLastThenReadingFindsCurrentValues)
+{
+    auto table = db->openRecordset(QStringLiteral("問題"), engine::RecordsetType::Dynaset);
+    table.moveLast();
+    EXPECT_EQ(table.recordCount(), 30);
+
+    // Another copy changes one record and deletes another after the count.
+    auto other = engine::Database::open(path);
+    auto theirs = other->openRecordset(QStringLiteral("問題"), engine::RecordsetType::Dynaset);
+    theirs.setFilter(QStringLiteral("[問題No] = 30"));
+    auto last = theirs.openRecordset();
+    last.edit();
+    last.setField(QStringLiteral("問題"), QStringLiteral("改"));
+    last.update();
+    makeDatabaseFile(path, QStringLiteral("DELETE FROM \"問題\" WHERE \"問題No\" = 29;"));
+
+    EXPECT_EQ(engine::toText(table.field(QStringLiteral("問題"))), QStringLiteral("改"));
+    table.movePrevious();
+    EXPECT_ENGINE_ERROR(table.field(QStringLiteral("問題")), engine::ErrorNo::RecordDeleted);
+    table.movePrevious();
+    EXPECT_EQ(engine::toInt16(table.field(QStringLiteral("問題No"))), 28);
+}
