@@ -4,6 +4,7 @@
 #include "common/FileLocations.h"
 #include "engine/Database.h"
 #include "engine/EngineError.h"
+#include "engine/FileClaim.h"
 #include "platform/MessageBox.h"
 
 #include <QFile>
@@ -108,6 +109,9 @@ void CompactSeiseki()
         removeIfExists(copy);
 
         beginStep(CompactionStep::CompactIntoCopy);
+        // Held until the compacted file has replaced the grade file: no other copy of the
+        // program has it open meanwhile, so none keeps writing to the file being replaced.
+        auto claim = engine::FileClaim::take(gradeFile, engine::FileClaim::Kind::Exclusive);
         engine::compactDatabase(gradeFile, copy);
 
         // The compacted copy goes back whole under a temporary name beside the grade file; until
@@ -120,6 +124,7 @@ void CompactSeiseki()
         beginStep(CompactionStep::ReplaceGradeFile);
         replaceFile(beside, gradeFile);
         besideWritten = false;
+        claim.reset();
 
         beginStep(CompactionStep::DeleteCopy);
         removeIfExists(copy);

@@ -1,6 +1,7 @@
 #include "engine/Connection.h"
 
 #include "engine/EngineError.h"
+#include "engine/FileClaim.h"
 
 #include <QDate>
 #include <QFile>
@@ -33,6 +34,9 @@ Connection::Connection(const QString &path) : m_path(path)
     // Checked before SQLite sees the file: SQLite would take an empty file as a new database.
     if (!hasDatabaseHeader(path))
         throw EngineError::of(ErrorNo::NotADatabase, path);
+    // Under this process's own exclusive claim (compaction) no shared claim is needed.
+    if (!FileClaim::heldExclusively(path))
+        m_claim = FileClaim::take(path, FileClaim::Kind::Shared);
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
@@ -73,6 +77,7 @@ void Connection::close()
         sqlite3_close_v2(m_db);
         m_db = nullptr;
     }
+    m_claim.reset();
 }
 
 sqlite3 *Connection::handle() const

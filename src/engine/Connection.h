@@ -7,10 +7,14 @@
 #include <QString>
 #include <QVector>
 
+#include <memory>
+
 struct sqlite3;
 struct sqlite3_stmt;
 
 namespace engine {
+
+class FileClaim;
 
 // One open database file, shared by a Database and the recordsets opened on it. Holds the
 // prepared statements (by their SQL text) and what the schema says of each table's fields.
@@ -50,6 +54,7 @@ private:
     sqlite3 *m_db = nullptr;
     QHash<QString, sqlite3_stmt *> m_statements;
     QHash<QString, QVector<FieldInfo>> m_tables;
+    std::unique_ptr<FileClaim> m_claim; // held while open: the file is in use
 };
 
 // Binds a value as SQLite stores it.

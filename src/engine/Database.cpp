@@ -2,6 +2,7 @@
 
 #include "engine/Connection.h"
 #include "engine/EngineError.h"
+#include "engine/FileClaim.h"
 #include "engine/RecordsetSource.h"
 
 #include <QFile>
@@ -203,6 +204,10 @@ void compactDatabase(const QString &source, const QString &destination)
 {
     if (QFileInfo::exists(destination))
         throw EngineError::of(ErrorNo::DestinationExists, destination);
+    if (!QFileInfo(source).isFile())
+        throw EngineError::of(ErrorNo::FileNotFound, source);
+    // Only a database that nobody has open is compacted.
+    const auto claim = FileClaim::take(source, FileClaim::Kind::Exclusive);
     Connection db(source);
     try {
         // Compaction reads each page once: the large page cache of the other connections only costs time here.

@@ -1,6 +1,7 @@
 // Compacting a database file into a new one.
 #include "engine/Database.h"
 #include "engine/EngineTestSupport.h"
+#include "engine/FileClaim.h"
 #include "engine/FieldValue.h"
 #include "support/GradeFileFixture.h"
 
@@ -45,4 +46,32 @@ TEST(Compaction, RefusesAnExistingDestinationAndAMissingSource)
     EXPECT_ENGINE_ERROR(engine::compactDatabase(folder.file(QStringLiteral("none.dat")), folder.file(QStringLiteral("x.mdb"))),
                         engine::ErrorNo::FileNotFound);
     EXPECT_FALSE(QFileInfo::exists(folder.file(QStringLiteral("x.mdb"))));
+}
+
+TEST(Compaction, FileThatAnotherCopyHasOpenIsNotCompacted)
+{
+    TestProgramFolder folder;
+    auto other = engine::Database::open(folder.gradeDbPath());
+    appendGrade(*other, {25, 1, 1, 1, QStringLiteral("甲"), 50});
+    const QString copy = folder.file(QStringLiteral("s_bak.mdb"));
+    EXPECT_ENGINE_ERROR(engine::compactDatabase(folder.gradeDbPath(), copy), engine::ErrorNo::InUseByOthers);
+    EXPECT_FALSE(QFileInfo::exists(copy));
+    other->close();
+    engine::compactDatabase(folder.gradeDbPath(), copy);
+    EXPECT_EQ(countGrades(*engine::Database::open(copy), 25), 1);
+}
+
+TEST(Compaction, OpeningWaitsWhileTheFileIsHeldForCompaction)
+{
+    TestProgramFolder folder;
+    auto claim = engine::FileClaim::take(folder.gradeDbPath(), engine::FileClaim::Kind::Exclusive);
+    EXPECT_TRUE(engine::FileClaim::heldExclusively(folder.gradeDbPath()));
+    // This process's own opening under its exclusive claim is not held up.
+    auto own = engine::Database::open(folder.gradeDbPath());
+    own->close();
+    claim.reset();
+    EXPECT_FALSE(engine::FileClaim::heldExclusively(folder.gradeDbPath()));
+    auto later = engine::Database::open(folder.gradeDbPath());
+    EXPECT_ENGINE_ERROR(engine::FileClaim::take(folder.gradeDbPath(), engine::FileClaim::Kind::Exclusive),
+                        engine::ErrorNo::InUseByOthers);
 }

@@ -225,3 +225,21 @@ TEST_F(CompactionTest, RealFileFailuresAreReportedAndTheGradeFileStays)
         QDir(beside).removeRecursively();
     }
 }
+
+TEST_F(CompactionTest, AGradeFileAnotherCopyHasOpenIsLeftAsItWas)
+{
+    auto otherCopy = engine::Database::open(folder.gradeDbPath());
+    const QByteArray before = contentOf(folder.gradeDbPath());
+
+    CompactSeiseki();
+
+    ASSERT_EQ(boxes.requests().size(), 2);
+    EXPECT_EQ(boxes.requests()[1].text,
+              engine::EngineError::of(engine::ErrorNo::InUseByOthers, folder.gradeDbPath()).text());
+    EXPECT_EQ(boxes.requests()[1].icon, platform::MsgIcon::None);
+    EXPECT_EQ(contentOf(folder.gradeDbPath()), before);
+    // The other copy goes on writing into the grade file that stays in place.
+    appendGrade(*otherCopy, {23, 2, 1, 5, QStringLiteral("佐藤"), 90});
+    otherCopy->close();
+    EXPECT_EQ(recordsInFile(folder.gradeDbPath()), kRecords + 1);
+}
