@@ -39,22 +39,12 @@ double g_directRead = 0;
 double g_engineAppend = 0;
 double g_directAppend = 0;
 
-template <typename F>
-double timed(benchmark::State &state, F &&work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state)
-        work();
-    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-    return spent.count() / double(state.iterations());
-}
-
 void EngineReadQuestion(benchmark::State &state)
 {
     auto db = engine::Database::open(questionFile().path());
     auto table = db->openRecordset(QStringLiteral("結晶の種類と性質"), engine::RecordsetType::Dynaset);
     int n = 0;
-    g_engineRead = timed(state, [&] {
+    g_engineRead = timedPerIteration(state, [&] {
         n = n % kQuestions + 1;
         table.setFilter(QStringLiteral("[問題No] = ") + QString::number(n));
         auto question = table.openRecordset();
@@ -71,7 +61,7 @@ void DirectReadQuestion(benchmark::State &state)
     sqlite3_stmt *statement = nullptr;
     sqlite3_prepare_v2(db, "SELECT * FROM \"結晶の種類と性質\" WHERE \"問題No\" = ?", -1, &statement, nullptr);
     int n = 0;
-    g_directRead = timed(state, [&] {
+    g_directRead = timedPerIteration(state, [&] {
         n = n % kQuestions + 1;
         sqlite3_bind_int(statement, 1, n);
         if (sqlite3_step(statement) == SQLITE_ROW) {
@@ -90,7 +80,7 @@ void EngineAppendGrade(benchmark::State &state)
     BenchDatabaseFile file(gradeSchemaSql());
     auto db = engine::Database::open(file.path());
     int i = 0;
-    g_engineAppend = timed(state, [&] {
+    g_engineAppend = timedPerIteration(state, [&] {
         auto records = db->openRecordset(QStringLiteral("T_成績記録"));
         records.addNew();
         records.setField(QStringLiteral("ProNo"), 25);
@@ -116,7 +106,7 @@ void DirectAppendGrade(benchmark::State &state)
                        "\"時間\", \"ﾃｰﾌﾞﾙ名\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
                        -1, &statement, nullptr);
     int i = 0;
-    g_directAppend = timed(state, [&] {
+    g_directAppend = timedPerIteration(state, [&] {
         sqlite3_bind_int(statement, 1, 25);
         sqlite3_bind_int(statement, 2, 1);
         sqlite3_bind_int(statement, 3, 2);

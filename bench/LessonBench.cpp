@@ -82,20 +82,10 @@ double g_makeSet = 0;
 double g_markSet = 0;
 double g_direct = 0;
 
-template <typename F>
-double timed(benchmark::State &state, F &&work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state)
-        work();
-    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-    return spent.count() / double(state.iterations());
-}
-
 void CrystalsMakeSet(benchmark::State &state)
 {
     OpenCrystalsWindow open;
-    g_makeSet = timed(state, [&] {
+    g_makeSet = timedPerIteration(state, [&] {
         open.window().makeSet();
         open.boxes().clear();
     });
@@ -106,7 +96,7 @@ void CrystalsMarkSet(benchmark::State &state)
     OpenCrystalsWindow open;
     open.window().makeSet();
     open.answerAll();
-    g_markSet = timed(state, [&] { open.window().markAnswers(); });
+    g_markSet = timedPerIteration(state, [&] { open.window().markAnswers(); });
 }
 
 void DirectReadFourQuestions(benchmark::State &state)
@@ -116,7 +106,7 @@ void DirectReadFourQuestions(benchmark::State &state)
     sqlite3_prepare_v2(db, "SELECT \"問題文\", \"選択文\", \"解答\" FROM \"結晶の種類と性質\" WHERE \"問題No\" = ?", -1,
                        &statement, nullptr);
     int n = 0;
-    g_direct = timed(state, [&] {
+    g_direct = timedPerIteration(state, [&] {
         for (int i = 0; i < 4; ++i) {
             n = n % kQuestions + 1;
             sqlite3_bind_int(statement, 1, n);

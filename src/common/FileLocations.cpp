@@ -3,12 +3,11 @@
 #include "common/AppState.h"
 #include "common/TextTrim.h"
 #include "engine/Database.h"
+#include "platform/LoadedForms.h"
 #include "platform/MessageBox.h"
 
-#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QWidget>
 
 namespace {
 
@@ -68,11 +67,5 @@ void OpenGradeDb()
 
 bool IsFormLoaded(const QString &name)
 {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        // A window that was closed counts as unloaded even before Qt deletes it.
-        if (window->objectName() == name && !window->property("unloaded").toBool())
-            return true;
-    }
-    return false;
+    return platform::loadedForm(name) != nullptr;
 }
