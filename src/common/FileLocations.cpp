@@ -6,6 +6,7 @@
 #include "platform/LoadedForms.h"
 #include "platform/MessageBox.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 
