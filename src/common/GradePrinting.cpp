@@ -3,11 +3,10 @@
 #include "common/AppState.h"
 #include "common/GradeList.h"
 #include "engine/EngineError.h"
+#include "platform/DateText.h"
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
 #include "platform/PrinterError.h"
-
-#include <QLocale>
 
 #include <variant>
 
@@ -88,7 +87,7 @@ void printEntry(platform::Printer &printer, const GradeListEntry &entry)
                         {Score, entry.score},
                         {Rank, entry.rank},
                         {Minutes, entry.minutes},
-                        {Date, QLocale::system().toString(entry.date, QLocale::ShortFormat)}});
+                        {Date, platform::shortDateText(entry.date)}});
 }
 
 void printPages(platform::Printer &printer, const GradeList &list)

@@ -1,9 +1,9 @@
 #include "shell/RankingGridModel.h"
 
 #include "engine/EngineError.h"
+#include "platform/DateText.h"
 
 #include <QDate>
-#include <QLocale>
 
 RankingGridModel::RankingGridModel(QObject *parent) : QAbstractTableModel(parent)
 {
@@ -74,7 +74,7 @@ QVariant RankingGridModel::data(const QModelIndex &index, int role) const
     switch (role) {
     case Qt::DisplayRole:
         if (value.typeId() == QMetaType::QDate)
-            return QLocale::system().toString(value.toDate(), QLocale::ShortFormat);
+            return platform::shortDateText(value.toDate());
         return value;
     case Qt::TextAlignmentRole: {
         // Numbers to the right, texts and dates to the left.

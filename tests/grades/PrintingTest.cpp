@@ -11,7 +11,6 @@
 #include "support/GradeFileFixture.h"
 #include "support/TestProgramFolder.h"
 
-#include <QLocale>
 
 #include <gtest/gtest.h>
 
@@ -48,9 +47,10 @@ public:
     platform::MessageBox::Recorder boxes;
 };
 
+// Dates print in the Japanese short form, whatever the machine's language.
 QString printedDate(const QDate &date)
 {
-    return QLocale::system().toString(date, QLocale::ShortFormat);
+    return date.toString(QStringLiteral("yyyy/MM/dd"));
 }
 
 TEST_F(Printing, QueryIsStoredWithItsTextAsWrittenAndReplacedByTheNext)

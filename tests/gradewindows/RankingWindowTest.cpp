@@ -96,6 +96,7 @@ TEST_F(RankingWindow, ShowsTheBestTwentyOfTheLessonReadOnly)
     EXPECT_EQ(cell(table, 0, 4), QStringLiteral("生徒1"));
     EXPECT_EQ(cell(table, 0, 5), QStringLiteral("100"));
     EXPECT_EQ(cell(table, 0, 8), QStringLiteral("レッスン22"));
+    EXPECT_EQ(cell(table, 0, 7), QStringLiteral("2026/12/14")) << "the Japanese short date, whatever the machine's language";
 
     EXPECT_EQ(table->editTriggers(), QAbstractItemView::NoEditTriggers);
     EXPECT_FALSE(table->model()->flags(table->model()->index(0, 4)) & Qt::ItemIsEditable);
