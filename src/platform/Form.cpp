@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QMenuBar>
 #include <QPointer>
+#include <QResizeEvent>
 #include <QScreen>
 
 namespace platform {
@@ -99,6 +100,19 @@ void Form::applySize()
         resize(width, height);
     else
         setFixedSize(width, height);
+}
+
+void Form::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    // The user may resize a sizable window: its inner area and menu bar follow, so that its
+    // background reaches the borders; the controls keep their places.
+    if (m_border != BorderStyle::Sizable)
+        return;
+    const int menu = m_menuBar ? kMenuBarHeightPx : 0;
+    if (m_menuBar)
+        m_menuBar->setGeometry(0, 0, width(), menu);
+    m_client->setGeometry(0, menu, width(), std::max(0, height() - menu));
 }
 
 void Form::placeAt(double divisor)

@@ -63,6 +63,7 @@ protected:
     virtual void onUnload() {}
     bool event(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
 
 private:
     void applySize();

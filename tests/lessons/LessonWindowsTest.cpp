@@ -15,7 +15,9 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QImage>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
 #include <QTest>
@@ -106,6 +108,23 @@ TEST_F(LessonWindows, EachOpensWithItsCaptionSizePlaceAndPromptAndMarkingDisable
         EXPECT_FALSE(IsFormLoaded(QString::fromUtf8(row.name)));
     }
     platform::Clock::setSourceForTesting(nullptr);
+}
+
+TEST_F(LessonWindows, AnEnlargedWindowIsGreyToItsEdgesWithItsMenuBarAcross)
+{
+    startUp();
+    const QColor grey(192, 192, 192);
+    for (const LessonWindowRow &row : kLessonWindows) {
+        SCOPED_TRACE(row.name);
+        ExerciseWindow *window = openLesson(row.index);
+        ASSERT_NE(window, nullptr);
+        window->resize(window->size() + QSize(120, 90));
+        const QImage image = window->grab().toImage();
+        EXPECT_EQ(image.pixelColor(image.width() - 2, image.height() - 2), grey) << "bottom right corner";
+        EXPECT_EQ(image.pixelColor(image.width() - 2, image.height() / 2), grey) << "right edge";
+        EXPECT_EQ(window->findChild<QMenuBar *>()->width(), window->width());
+        closeAllWindows();
+    }
 }
 
 TEST_F(LessonWindows, TheMainWindowsButtonsAndLessonItemsOpenTheLessonAndCloseTheMainWindow)
