@@ -10,6 +10,7 @@
 #include "platform/ControlStyle.h"
 #include "platform/MessageBox.h"
 #include "platform/Pictures.h"
+#include "platform/ProgramEnd.h"
 #include "platform/ShapeWidget.h"
 #include "platform/Twips.h"
 #include "shell/FrmInit.h"
@@ -201,4 +202,8 @@ void Opning::onUnload()
     } catch (const engine::EngineError &error) {
         platform::MessageBox::showError(error);
     }
+    // Closed before its hand-over (by the window manager): no window would follow, so the run
+    // ends rather than go on with nothing on the screen.
+    if (!m_handedOver)
+        platform::endProgram();
 }

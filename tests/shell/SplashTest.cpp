@@ -294,3 +294,26 @@ TEST_F(SplashTest, HandOverComesAboutThreeSecondsAfterTheStartUpStepsAlsoAtMidni
         discardWindows();
     }
 }
+
+TEST_F(SplashTest, ClosedBeforeItsHandOverTheSplashOpensTheGradeFileAndEndsTheRun)
+{
+    TestProgramFolder folder;
+    TestClock clock(kMorning);
+    platform::MessageBox::Recorder boxes;
+    // Fails the run instead of hanging when nothing ends it.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+    guard.start(5000);
+    QTimer::singleShot(0, [&] {
+        Opning *splash = Opning::start();
+        clock.advanceMs(150);
+        splash->timerTick();
+        splash->close();
+    });
+    EXPECT_EQ(platform::runUntilEnd(), 0);
+    EXPECT_TRUE(platform::isProgramEnding());
+    EXPECT_NE(appState().GradeDb, nullptr) << "its unload opened the grade file";
+    EXPECT_EQ(loadedWindow(QStringLiteral("FrmMain")), nullptr);
+    EXPECT_TRUE(boxes.requests().isEmpty());
+}
