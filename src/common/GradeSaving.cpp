@@ -14,15 +14,6 @@ namespace {
 
 const QString kGradeTable = QStringLiteral("T_成績記録");
 
-// The date as the record takes it: two-digit year, month and day without leading zeros.
-QString dateText(const QDate &date)
-{
-    return QStringLiteral("%1/%2/%3")
-        .arg(date.year() % 100, 2, 10, QLatin1Char('0'))
-        .arg(date.month())
-        .arg(date.day());
-}
-
 QString scoreCaption(QWidget *window)
 {
     auto *score = window ? window->findChild<QLabel *>(QStringLiteral("Scor")) : nullptr;
@@ -51,7 +42,9 @@ void SaveSeiseki(QWidget *window, short lessonNo, const QString &lessonName)
         for (int box = 1; box <= 4; ++box)
             records.setField(QString::fromUtf8(playerFields[box - 1]), player->boxText(box));
         records.setField(QStringLiteral("得点"), scoreCaption(window));
-        records.setField(QStringLiteral("日付"), dateText(platform::Clock::today()));
+        // The date itself, not a two-digit year that the store would read back in the wrong
+        // century from 2030 on.
+        records.setField(QStringLiteral("日付"), platform::Clock::today());
         records.setField(QStringLiteral("時間"), LessonMinutesText(state.LessonStart, state.SaveTime));
         records.setField(QStringLiteral("ﾃｰﾌﾞﾙ名"), lessonName);
         records.update();

@@ -66,7 +66,8 @@ TEST_F(Saving, StoresTheRecordAsTheLessonAndThePlayerGiveIt)
 }
 
 // Several saves from one lesson window: each appends its own record, with the minutes since
-// the window opened (seconds dropped, counted across midnight) and the score shown at the time.
+// the window opened (seconds dropped, counted across midnight), the score shown at the time and
+// the day of the saving, whatever its century.
 TEST_F(Saving, EachSaveAppendsWithTheMinutesSinceTheLessonOpened)
 {
     const struct
@@ -80,6 +81,8 @@ TEST_F(Saving, EachSaveAppendsWithTheMinutesSinceTheLessonOpened)
         {QTime(10, 0, 0), QDateTime(QDate(2007, 3, 5), QTime(10, 10, 59)), "40", "10分"},
         {QTime(23, 53, 20), QDateTime(QDate(2007, 3, 6), QTime(0, 6, 40)), "60", "13分"},
         {QTime(23, 59, 59), QDateTime(QDate(2007, 3, 6), QTime(0, 0, 0)), "60", "0分"},
+        {QTime(9, 0, 0), QDateTime(QDate(2030, 1, 1), QTime(9, 1, 0)), "70", "1分"},
+        {QTime(9, 0, 0), QDateTime(QDate(2099, 12, 31), QTime(9, 0, 0)), "80", "0分"},
     };
     enterPlayer({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral(" ")});
     ScoreWindow window{QString()};
@@ -94,10 +97,10 @@ TEST_F(Saving, EachSaveAppendsWithTheMinutesSinceTheLessonOpened)
     for (int i = 0; i < grades.size(); ++i) {
         EXPECT_EQ(grades[i].value(QStringLiteral("時間")).toString(), QString::fromUtf8(saves[i].minutes)) << i;
         EXPECT_EQ(grades[i].value(QStringLiteral("得点")).toString(), QString::fromUtf8(saves[i].score)) << i;
+        EXPECT_EQ(grades[i].value(QStringLiteral("日付")).toDate(), saves[i].saved.date()) << i;
         EXPECT_EQ(grades[i].value(QStringLiteral("氏名")).toString(), QStringLiteral(" "))
             << "the name box's initial blank is a name";
     }
-    EXPECT_EQ(grades.last().value(QStringLiteral("日付")).toDate(), QDate(2007, 3, 6));
     EXPECT_EQ(boxes.texts(), QStringList(int(std::size(saves)), QStringLiteral("成績の保存が完了しました。")));
 }
 
