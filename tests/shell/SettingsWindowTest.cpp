@@ -155,3 +155,32 @@ TEST_F(SettingsWindowTest, UnreadableSettingsRowIsToldAndSetStaysOpenAfterItsErr
     EXPECT_EQ(loadedWindow(QStringLiteral("FrmInit")), nullptr) << "ｷｬﾝｾﾙ closes it";
     EXPECT_EQ(boxes.requests().size(), 3);
 }
+
+TEST_F(SettingsWindowTest, AGradeFileThatIsNoDatabaseIsToldAndWhatWasStoredStays)
+{
+    TestProgramFolder folder;
+    folder.openDatabasesAsAtStartUp();
+    QTemporaryDir other;
+    QFile notADatabase(other.filePath(QStringLiteral("seiseki.dat")));
+    ASSERT_TRUE(notADatabase.open(QIODevice::WriteOnly));
+    notADatabase.write(QByteArray(4096, 'x'));
+    notADatabase.close();
+    engine::Database *gradeDbBefore = appState().GradeDb.get();
+    platform::MessageBox::Recorder boxes;
+
+    auto *settings = new FrmInit;
+    settings->show();
+    option(settings, 1)->setChecked(true);
+    folderBox(settings)->setText(other.path());
+    clickButton(settings, QStringLiteral("Cmd1"));
+
+    ASSERT_EQ(boxes.requests().size(), 2);
+    EXPECT_EQ(boxLines(boxes)[0], questionLine());
+    EXPECT_EQ(boxes.requests()[1].icon, platform::MsgIcon::None) << "the engine's own text, no completion";
+    EXPECT_NE(loadedWindow(QStringLiteral("FrmInit")), nullptr) << "the window stays open";
+    const StoredRow row = storedRow();
+    EXPECT_EQ(row.pathflag, 1);
+    EXPECT_EQ(row.pathname, other.path() + QLatin1Char('/'));
+    EXPECT_EQ(appState().GradeDbPath, other.filePath(QStringLiteral("seiseki.dat")));
+    EXPECT_EQ(appState().GradeDb.get(), gradeDbBefore);
+}
