@@ -4,6 +4,7 @@
 #include "platform/PrinterError.h"
 #include "platform/PrinterPaperSize.h"
 
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
@@ -163,13 +164,21 @@ void Printer::newPage()
 
 void Printer::endDocument()
 {
+    bool ended = true;
     if (m_painter) {
-        m_painter->end();
+        ended = m_painter->end();
         m_painter.reset();
+        // A PDF file that could not be written whole (a full disk, a vanished folder) is a failure,
+        // not a printed list.
+        const QString file = m_printer.outputFileName();
+        if (ended && m_printer.outputFormat() == QPrinter::PdfFormat && !file.isEmpty())
+            ended = QFileInfo(file).isFile() && QFileInfo(file).size() > 0;
     }
     m_page = 1;
     m_x = 0;
     m_y = 0;
+    if (!ended)
+        throw PrinterError();
 }
 
 void Printer::abandonDocument()

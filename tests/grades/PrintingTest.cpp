@@ -191,6 +191,12 @@ TEST_F(Printing, FailuresAreReportedAndNothingIsPrinted)
              Printer::instance().printToPdfFile(t.folder.file(QStringLiteral("missing/grades.pdf")));
          },
          {QStringLiteral("プリンタ エラーです。")}},
+        {"a PDF file that cannot be written whole",
+         [](Printing &t) {
+             appendGrade(t.db(), {22, 1, 1, 1, QStringLiteral("甲"), 60});
+             Printer::instance().printToPdfFile(QStringLiteral("/dev/full"));
+         },
+         {QStringLiteral("プリンタ エラーです。")}},
         {"no grade file", [](Printing &) { appState().setGradeDb(nullptr); },
          QStringList(3, QStringLiteral("データベースが開かれていません。"))},
     };
