@@ -39,7 +39,9 @@ QWidget *newControl(QWidget *parent, const ControlSpec &spec, const QString &tex
         return new QPlainTextEdit(text, parent);
     case ControlKind::Button: {
         auto *button = new QPushButton(text, parent);
-        button->setAutoDefault(false);
+        // Enter presses the button that has the focus, as a command button does. Windows here are
+        // no dialogs, so no button becomes the window's default: Enter means nothing window-wide.
+        button->setAutoDefault(true);
         return button;
     }
     case ControlKind::CheckBox:

@@ -76,9 +76,6 @@ FPlayer::FPlayer()
     }
     auto *cancel = m_controls.get<QPushButton>(QStringLiteral("Cmd1"));
     auto *ok = m_controls.get<QPushButton>(QStringLiteral("Cmd2"));
-    // A focused button is pressed by Enter; neither is the window's default button.
-    for (QPushButton *button : {cancel, ok})
-        button->setAutoDefault(true);
     setTabOrder(box(1), box(2));
     setTabOrder(box(2), box(3));
     setTabOrder(box(3), box(4));

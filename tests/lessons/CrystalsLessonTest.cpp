@@ -143,6 +143,11 @@ TEST_F(CrystalsLesson, AllRightAtTheFirstMarkingEarnsEightPointsOnceAndKeepsCoun
     EXPECT_EQ(focused(), control("Cmd1"));
     EXPECT_TRUE(m_boxes.requests().size() == 1) << "only the question before the set";
 
+    // Enter on the focused make-set button asks for the next set, as a click does.
+    m_boxes.queueAnswer(MsgAnswer::No);
+    QTest::keyClick(control("Cmd1"), Qt::Key_Return);
+    EXPECT_EQ(m_boxes.requests().size(), 2);
+
     // The next set can earn its points again; the score and the counter run on.
     makeSet();
     EXPECT_EQ(text("Q_No"), "2");

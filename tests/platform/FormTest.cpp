@@ -12,6 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QScreen>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -67,7 +68,25 @@ TEST(ControlTable, ControlsStandWhereTheirRowsSayAndAreFoundByName)
     auto *button = form.findChild<QPushButton *>(QStringLiteral("Cmd1"));
     ASSERT_NE(button, nullptr);
     EXPECT_TRUE(button->font().bold());
-    EXPECT_FALSE(button->autoDefault()) << "Enter has no window-wide meaning";
+}
+
+TEST(ControlTable, EnterPressesTheFocusedButtonOnlyAndNoButtonIsTheWindowsDefault)
+{
+    platform::Form form(QStringLiteral("F_Player"), QStringLiteral("x"), platform::BorderStyle::FixedDialog);
+    platform::ControlSet controls;
+    controls.build(form.client(), {{"Cmd1", platform::ControlKind::Button, 0, 0, 1000, 400, "キャンセル"},
+                                   {"Cmd2", platform::ControlKind::Button, 1200, 0, 1000, 400, "ＯＫ"},
+                                   {"Text1", platform::ControlKind::TextBox, 0, 600, 1000, 300}});
+    int cancelled = 0;
+    int confirmed = 0;
+    QObject::connect(controls.get<QPushButton>(QStringLiteral("Cmd1")), &QPushButton::clicked, [&] { ++cancelled; });
+    QObject::connect(controls.get<QPushButton>(QStringLiteral("Cmd2")), &QPushButton::clicked, [&] { ++confirmed; });
+    form.show();
+    QTest::keyClick(controls.widget(QStringLiteral("Text1")), Qt::Key_Return);
+    EXPECT_EQ(cancelled + confirmed, 0) << "Enter in a box presses no button";
+    QTest::keyClick(controls.widget(QStringLiteral("Cmd2")), Qt::Key_Return);
+    EXPECT_EQ(confirmed, 1);
+    EXPECT_EQ(cancelled, 0);
 }
 
 TEST(FontMap, WindowFontNamesMapToInstalledJapaneseFamilies)
