@@ -32,6 +32,9 @@ void OpenLesson(int index)
         window->load();
         window->show();
         platform::unloadForm(QStringLiteral("FrmMain"));
+        // The lesson takes over from the main window: it becomes the active window.
+        window->raise();
+        window->activateWindow();
     }
     QApplication::restoreOverrideCursor();
 }
