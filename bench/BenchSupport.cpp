@@ -29,7 +29,10 @@ QString gradeSchemaSql()
     return QString::fromUtf8(schema.readAll());
 }
 
-void reportRatio(const char *what, double engineSeconds, double directSeconds)
+void reportRatio(benchmark::State &state, const char *counter, const char *what, double engineSeconds,
+                 double directSeconds)
 {
-    std::printf("%s: engine/direct = %.2f\n", what, directSeconds > 0 ? engineSeconds / directSeconds : 0.0);
+    const double ratio = directSeconds > 0 ? engineSeconds / directSeconds : 0.0;
+    std::printf("%s: engine/direct = %.2f\n", what, ratio);
+    state.counters[counter] = ratio;
 }

@@ -27,8 +27,9 @@ sqlite3 *openDirect(const QString &path);
 // The grade table's schema, as the grade file has it.
 QString gradeSchemaSql();
 
-// Records the ratio of two timings (engine over direct) as a counter and prints it.
-void reportRatio(const char *what, double engineSeconds, double directSeconds);
+// Prints the ratio of two timings (engine over direct) and records it as the named counter.
+void reportRatio(benchmark::State &state, const char *counter, const char *what, double engineSeconds,
+                 double directSeconds);
 
 // Runs the work once per iteration of the benchmark; gives the seconds one run took on average.
 template <typename F>

@@ -127,10 +127,8 @@ void EngineRatios(benchmark::State &state)
 {
     for (auto _ : state) {
     }
-    reportRatio("read one question by number", g_engineRead, g_directRead);
-    reportRatio("append one grade record", g_engineAppend, g_directAppend);
-    state.counters["read_ratio"] = g_directRead > 0 ? g_engineRead / g_directRead : 0;
-    state.counters["append_ratio"] = g_directAppend > 0 ? g_engineAppend / g_directAppend : 0;
+    reportRatio(state, "read_ratio", "read one question by number", g_engineRead, g_directRead);
+    reportRatio(state, "append_ratio", "append one grade record", g_engineAppend, g_directAppend);
 }
 
 } // namespace

@@ -140,10 +140,8 @@ void GradeRatios(benchmark::State &state)
 {
     for (auto _ : state) {
     }
-    reportRatio("rank 100,000 grade records: RankSeiseki over one RANK() statement", g_rankRoutine, g_rankStatement);
-    reportRatio("save one grade record: SaveSeiseki over one INSERT", g_saveRoutine, g_saveDirect);
-    state.counters["rank_ratio"] = g_rankStatement > 0 ? g_rankRoutine / g_rankStatement : 0;
-    state.counters["save_ratio"] = g_saveDirect > 0 ? g_saveRoutine / g_saveDirect : 0;
+    reportRatio(state, "rank_ratio", "rank 100,000 grade records: RankSeiseki over one RANK() statement", g_rankRoutine, g_rankStatement);
+    reportRatio(state, "save_ratio", "save one grade record: SaveSeiseki over one INSERT", g_saveRoutine, g_saveDirect);
 }
 
 } // namespace

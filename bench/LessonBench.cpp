@@ -126,10 +126,8 @@ void CrystalsRatios(benchmark::State &state)
 {
     for (auto _ : state) {
     }
-    reportRatio("crystals: make a set of four", g_makeSet, g_direct);
-    reportRatio("crystals: mark a set of four", g_markSet, g_direct);
-    state.counters["make_set_ratio"] = g_direct > 0 ? g_makeSet / g_direct : 0;
-    state.counters["mark_set_ratio"] = g_direct > 0 ? g_markSet / g_direct : 0;
+    reportRatio(state, "make_set_ratio", "crystals: make a set of four", g_makeSet, g_direct);
+    reportRatio(state, "mark_set_ratio", "crystals: mark a set of four", g_markSet, g_direct);
 }
 
 } // namespace

@@ -167,8 +167,8 @@ void CompactSeisekiBesideVacuumInto(benchmark::State &state)
     SetAppPath(QString());
     const double runs = double(state.iterations());
     state.counters["plain_ms"] = plainCopy / runs * 1000;
-    state.counters["ratio"] = plainCopy > 0 ? compaction / plainCopy : 0;
-    reportRatio("compact 100,000 grade records (CompactSeiseki / VACUUM INTO and rename)", compaction, plainCopy);
+    reportRatio(state, "ratio", "compact 100,000 grade records (CompactSeiseki / VACUUM INTO and rename)", compaction,
+                plainCopy);
 }
 
 // Registered in the probe process alone.

@@ -1,6 +1,7 @@
 #include "ShellTestSupport.h"
 
 #include "platform/Clock.h"
+#include "platform/LoadedForms.h"
 #include "platform/ProgramInfo.h"
 
 #include <QApplication>
@@ -86,12 +87,7 @@ std::string gradeFileMissingLine()
 
 QWidget *loadedWindow(const QString &name)
 {
-    const QWidgetList windows = QApplication::topLevelWidgets();
-    for (QWidget *window : windows) {
-        if (window->objectName() == name && !window->property("unloaded").toBool())
-            return window;
-    }
-    return nullptr;
+    return platform::loadedForm(name);
 }
 
 void clickButton(QWidget *window, const QString &name)
