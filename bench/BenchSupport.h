@@ -27,6 +27,10 @@ sqlite3 *openDirect(const QString &path);
 // The grade table's schema, as the grade file has it.
 QString gradeSchemaSql();
 
+// Appends grade records straight through the sqlite3 C API into a fresh grade file, each with its
+// own commit, once per iteration; gives the seconds one append took on average.
+double timeDirectGradeInsert(benchmark::State &state);
+
 // Prints the ratio of two timings (engine over direct) and records it as the named counter.
 void reportRatio(benchmark::State &state, const char *counter, const char *what, double engineSeconds,
                  double directSeconds);

@@ -10,7 +10,6 @@
 
 #include <sqlite3.h>
 
-#include <chrono>
 
 namespace {
 
@@ -98,29 +97,7 @@ void EngineAppendGrade(benchmark::State &state)
 
 void DirectAppendGrade(benchmark::State &state)
 {
-    BenchDatabaseFile file(gradeSchemaSql());
-    sqlite3 *db = openDirect(file.path());
-    sqlite3_stmt *statement = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO \"T_成績記録\" (\"ProNo\", \"年\", \"組\", \"番\", \"氏名\", \"得点\", \"日付\", "
-                       "\"時間\", \"ﾃｰﾌﾞﾙ名\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                       -1, &statement, nullptr);
-    int i = 0;
-    g_directAppend = timedPerIteration(state, [&] {
-        sqlite3_bind_int(statement, 1, 25);
-        sqlite3_bind_int(statement, 2, 1);
-        sqlite3_bind_int(statement, 3, 2);
-        sqlite3_bind_int(statement, 4, 3);
-        sqlite3_bind_text(statement, 5, "山田　花子", -1, SQLITE_STATIC);
-        sqlite3_bind_int(statement, 6, ++i);
-        sqlite3_bind_text(statement, 7, "2026-12-14", -1, SQLITE_STATIC);
-        sqlite3_bind_text(statement, 8, "10分", -1, SQLITE_STATIC);
-        sqlite3_bind_text(statement, 9, "結晶の種類と性質", -1, SQLITE_STATIC);
-        sqlite3_step(statement);
-        sqlite3_reset(statement);
-    });
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
+    g_directAppend = timeDirectGradeInsert(state);
 }
 
 void EngineRatios(benchmark::State &state)

@@ -105,20 +105,7 @@ void SaveSeisekiAppend(benchmark::State &state)
 
 void DirectGradeInsert(benchmark::State &state)
 {
-    BenchDatabaseFile file(gradeSchemaSql());
-    sqlite3 *db = openDirect(file.path());
-    sqlite3_stmt *statement = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO \"T_成績記録\" (\"ProNo\", \"年\", \"組\", \"番\", \"氏名\", \"得点\", \"日付\", "
-                       "\"時間\", \"ﾃｰﾌﾞﾙ名\") VALUES (25, 1, 2, 3, '山田　花子', 80, '2026-12-14', '10分', "
-                       "'結晶の種類と性質')",
-                       -1, &statement, nullptr);
-    g_saveDirect = timedPerIteration(state, [statement] {
-        sqlite3_step(statement);
-        sqlite3_reset(statement);
-    });
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
+    g_saveDirect = timeDirectGradeInsert(state);
 }
 
 void PrintSeisekiPagesOf501(benchmark::State &state)
