@@ -1,5 +1,6 @@
 #include "platform/Pictures.h"
 #include "platform/ProgramEnd.h"
+#include "platform/Translations.h"
 #include "shell/Opning.h"
 
 #include <QApplication>
@@ -7,6 +8,7 @@
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    platform::installJapaneseTranslations(app);
     app.setWindowIcon(platform::programIcon());
     // The program ends where its windows say so, not when a window happens to be the last.
     app.setQuitOnLastWindowClosed(false);
