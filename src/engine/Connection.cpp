@@ -26,6 +26,19 @@ bool hasDatabaseHeader(const QString &path)
 
 } // namespace
 
+void applyWorkingSettings(sqlite3 *db)
+{
+    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    // A page cache large enough for a lesson's grade records: ranking edits them in score order.
+    sqlite3_exec(db, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr);
+}
+
+void applyCompactionSettings(sqlite3 *db)
+{
+    // Compaction reads each page once: a large page cache only costs time there.
+    sqlite3_exec(db, "PRAGMA cache_size = -2000", nullptr, nullptr, nullptr);
+}
+
 Connection::Connection(const QString &path) : m_path(path)
 {
     const QFileInfo info(path);
@@ -58,8 +71,7 @@ Connection::Connection(const QString &path) : m_path(path)
                                                                               : ErrorNo::CannotOpenFile,
                               path);
     }
-    // A page cache large enough for a lesson's grade records: ranking edits them in score order.
-    sqlite3_exec(m_db, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr);
+    applyWorkingSettings(m_db);
 }
 
 Connection::~Connection()

@@ -2,6 +2,7 @@
 
 #include "engine/Recordset.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -52,6 +53,8 @@ private:
 
     std::shared_ptr<Connection> m_connection;
     QString m_path;
+    // The sources of the tables opened so far, by name, for table recordsets and dynasets.
+    QHash<QString, std::shared_ptr<const Recordset::Source>> m_tableSources[2];
 };
 
 // Writes a compacted copy of a closed database file under a new name. The source must exist
