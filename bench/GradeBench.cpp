@@ -10,7 +10,7 @@
 #include "engine/Database.h"
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
-#include "shell/FPlayer.h"
+#include "gradewindows/FPlayer.h"
 
 #include <QLabel>
 #include <QLineEdit>

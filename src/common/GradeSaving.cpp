@@ -5,7 +5,7 @@
 #include "engine/EngineError.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
-#include "shell/FPlayer.h"
+#include "gradewindows/FPlayer.h"
 
 #include <QLabel>
 #include <QWidget>

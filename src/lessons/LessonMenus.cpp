@@ -10,10 +10,10 @@
 #include "platform/MessageBox.h"
 #include "platform/PrinterSetupDialog.h"
 #include "platform/ProgramEnd.h"
-#include "shell/FPlayer.h"
-#include "shell/FrmVer.h"
+#include "gradewindows/FPlayer.h"
+#include "gradewindows/FrmVer.h"
 #include "shell/MainWindowOpening.h"
-#include "shell/Ranking.h"
+#include "gradewindows/Ranking.h"
 
 #include <exception>
 

@@ -10,8 +10,8 @@
 #include "platform/ProgramEnd.h"
 #include "shell/Clsdata.h"
 #include "shell/FrmInit.h"
-#include "shell/FPlayer.h"
-#include "shell/FrmVer.h"
+#include "gradewindows/FPlayer.h"
+#include "gradewindows/FrmVer.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,7 +1,7 @@
 #include "GradeTestSupport.h"
 
 #include "platform/Clock.h"
-#include "shell/FPlayer.h"
+#include "gradewindows/FPlayer.h"
 #include "support/GradeFileFixture.h"
 
 #include <QCoreApplication>

@@ -5,7 +5,7 @@
 #include "common/GradeSaving.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramInfo.h"
-#include "shell/FPlayer.h"
+#include "gradewindows/FPlayer.h"
 #include "support/TestProgramFolder.h"
 
 #include <QLineEdit>

@@ -6,7 +6,7 @@
 #include "platform/FontMap.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
-#include "shell/FPlayer.h"
+#include "gradewindows/FPlayer.h"
 #include "support/TestProgramFolder.h"
 
 #include <QGuiApplication>

@@ -11,7 +11,7 @@
 #include "platform/LoadedForms.h"
 #include "platform/Printer.h"
 #include "platform/ProgramEnd.h"
-#include "shell/FPlayer.h"
+#include "gradewindows/FPlayer.h"
 #include "support/GradeFileFixture.h"
 
 #include <QAction>

@@ -9,7 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/LoadedForms.h"
 #include "platform/Twips.h"
-#include "shell/FPlayer.h"
+#include "gradewindows/FPlayer.h"
 
 #include <QAction>
 #include <QApplication>

@@ -1,6 +1,6 @@
 // The clearing window and ClearSeiseki: the ticked lessons' grade records go, the others stay,
 // and the temporary query never outlives the routine that made it.
-#include "ShellTestSupport.h"
+#include "support/ShellTestSupport.h"
 
 #include "common/AppState.h"
 #include "common/GradeClearing.h"

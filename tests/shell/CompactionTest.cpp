@@ -1,6 +1,6 @@
 // CompactSeiseki: the grade file compacted in place, every record kept, the grade database open
 // again at once; and at no moment, whichever step fails, a grade file missing under its name.
-#include "ShellTestSupport.h"
+#include "support/ShellTestSupport.h"
 
 #include "common/AppState.h"
 #include "common/FileLocations.h"

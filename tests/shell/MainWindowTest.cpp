@@ -1,6 +1,6 @@
 // The main window: its controls and menus, the activation that clears the draw list, the
 // windows and routines its menus open, the lesson opening and the ending of the program.
-#include "ShellTestSupport.h"
+#include "support/ShellTestSupport.h"
 
 #include "common/AppState.h"
 #include "common/QuestionDraw.h"
@@ -8,7 +8,7 @@
 #include "platform/Form.h"
 #include "platform/ProgramEnd.h"
 #include "platform/Twips.h"
-#include "shell/FPlayer.h"
+#include "gradewindows/FPlayer.h"
 #include "shell/MainWindowOpening.h"
 #include "support/TestProgramFolder.h"
 

@@ -1,6 +1,6 @@
 // The settings window: what it shows, and "設　定" storing the folder, forming the grade file's
 // name and opening the grade database from there.
-#include "ShellTestSupport.h"
+#include "support/ShellTestSupport.h"
 
 #include "common/AppState.h"
 #include "common/FileLocations.h"

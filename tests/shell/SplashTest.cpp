@@ -1,5 +1,5 @@
 // The start-up splash: the start-up steps and their failure roads, the ticks, the hand-over.
-#include "ShellTestSupport.h"
+#include "support/ShellTestSupport.h"
 
 #include "common/AppState.h"
 #include "platform/ControlStyle.h"

@@ -1,8 +1,8 @@
 // The version window: the settings row's title and subtitle, the fixed texts, its failure road.
-#include "ShellTestSupport.h"
+#include "support/ShellTestSupport.h"
 
 #include "platform/Twips.h"
-#include "shell/FrmVer.h"
+#include "gradewindows/FrmVer.h"
 #include "support/TestProgramFolder.h"
 
 #include <QGuiApplication>

@@ -1,4 +1,4 @@
-#include "ShellTestSupport.h"
+#include "support/ShellTestSupport.h"
 
 #include "platform/Clock.h"
 #include "platform/LoadedForms.h"

@@ -1,4 +1,4 @@
-#include "shell/FPlayer.h"
+#include "gradewindows/FPlayer.h"
 
 #include "platform/ControlStyle.h"
 #include "platform/MessageBox.h"
