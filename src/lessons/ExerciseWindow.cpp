@@ -2,14 +2,15 @@
 
 #include "common/AppState.h"
 #include "engine/EngineError.h"
+#include "gradewindows/HelpMenu.h"
 #include "lessons/AnswerBoxRing.h"
 #include "lessons/AnswerText.h"
 #include "lessons/LessonMenus.h"
+#include "lessons/MainWindowReturn.h"
 #include "platform/Clock.h"
 #include "platform/ControlStyle.h"
 #include "platform/LoadedForms.h"
 #include "platform/MessageBox.h"
-#include "shell/MainWindowOpening.h"
 
 #include <QAction>
 #include <QLabel>
@@ -82,11 +83,7 @@ void ExerciseWindow::buildMenus()
     connect(studyItem(0), &QAction::triggered, this, &ExerciseWindow::makeSet);
     connect(studyItem(1), &QAction::triggered, this, &ExerciseWindow::markAnswers);
     connect(studyItem(2), &QAction::triggered, this, &ExerciseWindow::showHint);
-    QMenu *help = addMenu(QStringLiteral("mnuHelp"), QStringLiteral("ヘルプ(&L)"));
-    for (int i = 0; i < kHelpMenuItemCount; ++i) {
-        QAction *item = addMenuItem(help, QStringLiteral("mnuHelpNo(%1)").arg(i), helpMenuItemText(i));
-        connect(item, &QAction::triggered, this, [this, i] { runHelpMenuItem(*this, i); });
-    }
+    addHelpMenu(*this, VersionItem::Plain);
 }
 
 void ExerciseWindow::buildFrameControls()
@@ -283,5 +280,5 @@ void ExerciseWindow::onUnload()
 {
     for (const char *hintWindow : m_lesson.hintWindowsClosed)
         platform::unloadForm(text(hintWindow));
-    ShowMainWindow();
+    ReturnToMainWindow();
 }

@@ -1,17 +1,15 @@
 #include "shell/FrmMain.h"
 
-#include "common/AppState.h"
 #include "common/GradeCompaction.h"
 #include "common/QuestionDraw.h"
+#include "gradewindows/FPlayer.h"
+#include "gradewindows/HelpMenu.h"
 #include "lessons/LessonOpening.h"
 #include "platform/ControlStyle.h"
-#include "platform/HelpWindow.h"
 #include "platform/Pictures.h"
 #include "platform/ProgramEnd.h"
 #include "shell/Clsdata.h"
 #include "shell/FrmInit.h"
-#include "gradewindows/FPlayer.h"
-#include "gradewindows/FrmVer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -45,7 +43,6 @@ const std::vector<platform::ControlSpec> kControls = {
 };
 
 const char *const kFileItems[] = {"初期設定", "成績データの消去", "成績データの最適化", "-", "終了(&X)"};
-const char *const kHelpItems[] = {"目次(&D)", "キーワードで検索(&S)", "-", "バージョン情報(&A)"};
 
 // A label with a single border around its colour.
 void makePanel(QLabel *label, const QColor &color)
@@ -108,11 +105,7 @@ void FrmMain::buildMenus()
         QAction *item = addMenuItem(lessons, QStringLiteral("mnuProNo(%1)").arg(i), QString::fromUtf8(kLessonNames[i]));
         connect(item, &QAction::triggered, this, [i] { OpenLesson(i); });
     }
-    QMenu *help = addMenu(QStringLiteral("mnuHelp"), QStringLiteral("ヘルプ(&L)"));
-    for (int i = 0; i < int(std::size(kHelpItems)); ++i) {
-        QAction *item = addMenuItem(help, QStringLiteral("mnuHelpNo(%1)").arg(i), QString::fromUtf8(kHelpItems[i]));
-        connect(item, &QAction::triggered, this, [this, i] { helpItemChosen(i); });
-    }
+    addHelpMenu(*this, VersionItem::WithAccessKey);
 }
 
 void FrmMain::fileItemChosen(int index)
@@ -130,23 +123,6 @@ void FrmMain::fileItemChosen(int index)
     case 4:
         FPlayer::unload();
         platform::endProgram();
-        break;
-    default:
-        break;
-    }
-}
-
-void FrmMain::helpItemChosen(int index)
-{
-    switch (index) {
-    case 0:
-        platform::HelpWindow::showContents(appState().HelpFilePath);
-        break;
-    case 1:
-        platform::HelpWindow::showIndex(appState().HelpFilePath, QString());
-        break;
-    case 3:
-        (new FrmVer)->showModal();
         break;
     default:
         break;

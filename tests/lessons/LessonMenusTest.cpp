@@ -168,6 +168,21 @@ TEST_F(LessonMenus, NoWritesNothingAndEachSavingStoresTheScoreOfItsTime)
     EXPECT_EQ(text("Q_No"), "1");
 }
 
+TEST_F(LessonMenus, SavingBeforeAnyPlayerIsRegisteredReadsTheUnshownPlayerWindowAndIsRefused)
+{
+    startUp();
+    ASSERT_NE(openLesson(1), nullptr);
+    ASSERT_EQ(FPlayer::instance(false), nullptr);
+    save(MsgAnswer::Yes);
+    EXPECT_EQ(m_boxes.texts(), (QStringList{"今回の成績を保存します。よろしいですか？", "プレイヤーを正しく入力して下さい！"}));
+    EXPECT_TRUE(storedGrades(22).isEmpty());
+    FPlayer *player = FPlayer::instance(false);
+    ASSERT_NE(player, nullptr) << "reading the player loads the window";
+    EXPECT_FALSE(player->isVisible()) << "loaded hidden";
+    EXPECT_EQ(player->boxText(1), QString()) << "the initial texts";
+    EXPECT_EQ(player->boxText(4), QStringLiteral(" "));
+}
+
 TEST_F(LessonMenus, BestRankingRanksTheLessonsRecordsAndShowsThemModal)
 {
     startUp();
