@@ -1,6 +1,7 @@
 #include "shell/FrmMain.h"
 
 #include "common/GradeCompaction.h"
+#include "common/Lessons.h"
 #include "common/QuestionDraw.h"
 #include "gradewindows/FPlayer.h"
 #include "gradewindows/HelpMenu.h"
@@ -25,21 +26,17 @@ using platform::ControlKind;
 
 constexpr platform::FontSpec kButtonFont{"ＭＳ 明朝", 11.25, true};
 
-// The five lessons, in the order of the buttons and of the lesson menu.
-const char *const kLessonNames[] = {"原子の構造と電子配置", "化学式の練習", "元素の周期表", "分子の構造と共有結合",
-                                    "結晶の種類と性質"};
-constexpr int kLessonCount = 5;
 
 // Later rows stand above earlier ones: the panel behind the buttons comes first.
 const std::vector<platform::ControlSpec> kControls = {
     {"Label1", ControlKind::Label, 4920, 780, 3015, 3495},
     {"Label2", ControlKind::Label, 0, 0, 8355, 60},
     {"Label6", ControlKind::Label, 1020, 2160, 3195, 285, "Poldena", {"Nimrod", 11.25, true}},
-    {"MainCmd(0)", ControlKind::Button, 5100, 1080, 2655, 495, kLessonNames[0], kButtonFont},
-    {"MainCmd(1)", ControlKind::Button, 5100, 1680, 2655, 495, kLessonNames[1], kButtonFont},
-    {"MainCmd(2)", ControlKind::Button, 5100, 2280, 2655, 495, kLessonNames[2], kButtonFont},
-    {"MainCmd(3)", ControlKind::Button, 5100, 2880, 2655, 495, kLessonNames[3], kButtonFont},
-    {"MainCmd(4)", ControlKind::Button, 5100, 3480, 2655, 495, kLessonNames[4], kButtonFont},
+    {"MainCmd(0)", ControlKind::Button, 5100, 1080, 2655, 495, kLessons[0].name, kButtonFont},
+    {"MainCmd(1)", ControlKind::Button, 5100, 1680, 2655, 495, kLessons[1].name, kButtonFont},
+    {"MainCmd(2)", ControlKind::Button, 5100, 2280, 2655, 495, kLessons[2].name, kButtonFont},
+    {"MainCmd(3)", ControlKind::Button, 5100, 2880, 2655, 495, kLessons[3].name, kButtonFont},
+    {"MainCmd(4)", ControlKind::Button, 5100, 3480, 2655, 495, kLessons[4].name, kButtonFont},
 };
 
 const char *const kFileItems[] = {"初期設定", "成績データの消去", "成績データの最適化", "-", "終了(&X)"};
@@ -102,7 +99,7 @@ void FrmMain::buildMenus()
     }
     QMenu *lessons = addMenu(QStringLiteral("mnuPro"), QStringLiteral("教材選択(&S)"));
     for (int i = 0; i < kLessonCount; ++i) {
-        QAction *item = addMenuItem(lessons, QStringLiteral("mnuProNo(%1)").arg(i), QString::fromUtf8(kLessonNames[i]));
+        QAction *item = addMenuItem(lessons, QStringLiteral("mnuProNo(%1)").arg(i), QString::fromUtf8(kLessons[std::size_t(i)].name));
         connect(item, &QAction::triggered, this, [i] { OpenLesson(i); });
     }
     addHelpMenu(*this, VersionItem::WithAccessKey);
