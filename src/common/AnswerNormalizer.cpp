@@ -1,6 +1,6 @@
 #include "common/AnswerNormalizer.h"
 
-#include "common/TextTrim.h"
+#include "engine/TypedText.h"
 
 namespace {
 

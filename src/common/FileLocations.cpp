@@ -1,8 +1,8 @@
 #include "common/FileLocations.h"
 
 #include "common/AppState.h"
-#include "common/TextTrim.h"
 #include "engine/Database.h"
+#include "engine/TypedText.h"
 #include "platform/LoadedForms.h"
 #include "platform/MessageBox.h"
 

@@ -1,4 +1,4 @@
-#include "common/TextTrim.h"
+#include "engine/TypedText.h"
 
 namespace {
 
