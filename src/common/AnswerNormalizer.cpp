@@ -21,5 +21,5 @@ QString NormalizeAnswer(const QString &text)
         else
             out += c;
     }
-    return TrimBlanks(out);
+    return engine::trimBlanks(out);
 }

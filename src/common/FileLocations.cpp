@@ -43,7 +43,7 @@ void SetAppPath(const QString &folder)
 
 QString NormalizedFolder(const QString &folderText)
 {
-    return withSeparator(TrimBlanks(folderText));
+    return withSeparator(engine::trimBlanks(folderText));
 }
 
 void FormGradeDbPath(const QString &folderText, short pathflag)
