@@ -3,10 +3,10 @@
 #include "common/AppState.h"
 #include "engine/EngineError.h"
 #include "gradewindows/HelpMenu.h"
-#include "lessons/AnswerBoxRing.h"
 #include "lessons/AnswerText.h"
 #include "lessons/LessonMenus.h"
 #include "lessons/MainWindowReturn.h"
+#include "platform/BoxRing.h"
 #include "platform/Clock.h"
 #include "platform/ControlStyle.h"
 #include "platform/LoadedForms.h"
@@ -123,7 +123,7 @@ void ExerciseWindow::buildFrameControls()
 void ExerciseWindow::load()
 {
     m_scored.assign(answerItems().size(), false);
-    m_ring = new AnswerBoxRing(ringBoxes(), this);
+    m_ring = new platform::BoxRing(ringBoxes(), this);
     m_ring->setFocusObserver([this](int index) { answerBoxFocused(index); });
     try {
         prepareLesson();

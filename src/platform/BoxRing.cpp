@@ -1,10 +1,12 @@
-#include "lessons/AnswerBoxRing.h"
+#include "platform/BoxRing.h"
 
 #include "platform/ControlStyle.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QWidget>
+
+namespace platform {
 
 namespace {
 
@@ -13,14 +15,14 @@ const QColor kPlainColour(255, 255, 255);
 
 } // namespace
 
-AnswerBoxRing::AnswerBoxRing(std::vector<QWidget *> boxes, QObject *parent)
+BoxRing::BoxRing(std::vector<QWidget *> boxes, QObject *parent)
     : QObject(parent), m_boxes(std::move(boxes))
 {
     for (QWidget *box : m_boxes)
         box->installEventFilter(this);
 }
 
-int AnswerBoxRing::indexOf(QObject *box) const
+int BoxRing::indexOf(QObject *box) const
 {
     for (std::size_t i = 0; i < m_boxes.size(); ++i) {
         if (m_boxes[i] == box)
@@ -29,7 +31,7 @@ int AnswerBoxRing::indexOf(QObject *box) const
     return -1;
 }
 
-bool AnswerBoxRing::eventFilter(QObject *watched, QEvent *event)
+bool BoxRing::eventFilter(QObject *watched, QEvent *event)
 {
     const int index = indexOf(watched);
     if (index < 0)
@@ -39,8 +41,8 @@ bool AnswerBoxRing::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FocusIn:
         // A box that kept its colour while another window had the focus is put right here.
         if (m_yellowBox && m_yellowBox != box)
-            platform::setBackColor(m_yellowBox, kPlainColour);
-        platform::setBackColor(box, kFocusColour);
+            setBackColor(m_yellowBox, kPlainColour);
+        setBackColor(box, kFocusColour);
         m_yellowBox = box;
         if (m_focusObserver)
             m_focusObserver(index);
@@ -51,7 +53,7 @@ bool AnswerBoxRing::eventFilter(QObject *watched, QEvent *event)
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
             break;
-        platform::setBackColor(box, kPlainColour);
+        setBackColor(box, kPlainColour);
         if (m_yellowBox == box)
             m_yellowBox = nullptr;
         break;
@@ -67,3 +69,5 @@ bool AnswerBoxRing::eventFilter(QObject *watched, QEvent *event)
     }
     return false;
 }
+
+} // namespace platform

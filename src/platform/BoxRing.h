@@ -7,15 +7,17 @@
 
 class QWidget;
 
+namespace platform {
+
 // The answer boxes of a lesson window, in their Enter order: a box turns yellow while it has
 // the focus and white when it loses it, and Enter moves the focus to the next box, from the
 // last back to the first. The Enter key itself goes on to the box unchanged.
-class AnswerBoxRing : public QObject
+class BoxRing : public QObject
 {
     Q_OBJECT
 
 public:
-    AnswerBoxRing(std::vector<QWidget *> boxes, QObject *parent);
+    BoxRing(std::vector<QWidget *> boxes, QObject *parent);
 
     // Called with the box's place in the ring whenever a box gains the focus.
     void setFocusObserver(std::function<void(int)> observer) { m_focusObserver = std::move(observer); }
@@ -30,3 +32,5 @@ private:
     QWidget *m_yellowBox = nullptr;
     std::function<void(int)> m_focusObserver;
 };
+
+} // namespace platform
