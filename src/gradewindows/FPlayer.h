@@ -30,7 +30,6 @@ signals:
     void hidden();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:

@@ -15,11 +15,16 @@ const QColor kPlainColour(255, 255, 255);
 
 } // namespace
 
-BoxRing::BoxRing(std::vector<QWidget *> boxes, QObject *parent)
-    : QObject(parent), m_boxes(std::move(boxes))
+BoxRing::BoxRing(std::vector<QWidget *> boxes, QObject *parent, QWidget *afterLast)
+    : QObject(parent), m_boxes(std::move(boxes)), m_afterLast(afterLast)
 {
     for (QWidget *box : m_boxes)
         box->installEventFilter(this);
+}
+
+QColor BoxRing::plainColour()
+{
+    return kPlainColour;
 }
 
 int BoxRing::indexOf(QObject *box) const
@@ -60,8 +65,13 @@ bool BoxRing::eventFilter(QObject *watched, QEvent *event)
     }
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            m_boxes[std::size_t(index + 1) % m_boxes.size()]->setFocus(Qt::OtherFocusReason);
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            break;
+        const std::size_t next = std::size_t(index + 1);
+        if (next < m_boxes.size())
+            m_boxes[next]->setFocus(Qt::OtherFocusReason);
+        else
+            (m_afterLast ? m_afterLast : m_boxes.front())->setFocus(Qt::OtherFocusReason);
         break;
     }
     default:
