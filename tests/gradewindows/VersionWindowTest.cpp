@@ -1,9 +1,11 @@
 // The version window: the settings row's title and subtitle, the fixed texts, its failure road.
-#include "support/ShellTestSupport.h"
 
-#include "platform/Twips.h"
 #include "gradewindows/FrmVer.h"
+#include "platform/Twips.h"
+#include "support/BoxLines.h"
+#include "support/SqlFile.h"
 #include "support/TestProgramFolder.h"
+#include "support/Windows.h"
 
 #include <QGuiApplication>
 #include <QLabel>

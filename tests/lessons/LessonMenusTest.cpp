@@ -144,7 +144,7 @@ TEST_F(LessonMenus, SavingStoresTheScoreShownWithTheLessonsNumberAndName)
         EXPECT_EQ(grades[0].score, 0) << "saved before the first set: the 0 shown";
         EXPECT_EQ(grades[0].lessonName, QString::fromUtf8(lesson.lessonName));
         EXPECT_EQ(text("Scor"), "0");
-        closeAllWindows();
+        discardWindows();
     }
 }
 

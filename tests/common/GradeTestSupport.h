@@ -2,19 +2,9 @@
 
 #include "engine/Database.h"
 
-#include <QDateTime>
 #include <QString>
 #include <QVariantMap>
 #include <QVector>
-
-// While it lives, the program's clock stands at the given moment.
-class ClockAt
-{
-public:
-    explicit ClockAt(const QDateTime &moment);
-    ~ClockAt();
-    void set(const QDateTime &moment);
-};
 
 // The grade records of a lesson as the file holds them, in the order they were stored, read
 // through a connection of their own (what another copy of the program would see).

@@ -5,6 +5,7 @@
 #include "common/GradeSaving.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramInfo.h"
+#include "support/TestClock.h"
 #include "support/TestProgramFolder.h"
 
 #include <gtest/gtest.h>
@@ -23,7 +24,7 @@ protected:
     static PlayerEntry player(const QStringList &texts) { return {texts.at(0), texts.at(1), texts.at(2), texts.at(3)}; }
 
     TestProgramFolder folder;
-    ClockAt clock{QDateTime(QDate(2007, 3, 5), QTime(10, 10, 0))};
+    TestClock clock{QDateTime(QDate(2007, 3, 5), QTime(10, 10, 0))};
     platform::MessageBox::Recorder boxes;
 };
 

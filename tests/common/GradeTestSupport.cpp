@@ -1,23 +1,6 @@
 #include "GradeTestSupport.h"
 
-#include "platform/Clock.h"
 #include "support/GradeFileFixture.h"
-
-
-ClockAt::ClockAt(const QDateTime &moment)
-{
-    set(moment);
-}
-
-ClockAt::~ClockAt()
-{
-    platform::Clock::setSourceForTesting({});
-}
-
-void ClockAt::set(const QDateTime &moment)
-{
-    platform::Clock::setSourceForTesting([moment] { return moment; });
-}
 
 QVector<QVariantMap> storedGrades(const QString &gradeFile, int lesson)
 {
