@@ -6,6 +6,7 @@
 #include "engine/EngineError.h"
 #include "lessons/ExerciseWindow.h"
 #include "platform/ProgramInfo.h"
+#include "support/SqlFile.h"
 
 #include <QAction>
 #include <QLabel>
@@ -369,6 +370,6 @@ TEST_F(CrystalsLesson, AFailedReadIsShownAndTheSetIsNotCounted)
             EXPECT_EQ(box(k)->text(), "");
         }
         m_boxes.clear();
-        closeAllWindows();
+        discardWindows();
     }
 }

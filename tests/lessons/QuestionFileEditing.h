@@ -4,9 +4,6 @@
 
 // Changes to the question file of a test's program folder, made before the program opens it.
 
-// Runs SQL statements on a database file directly.
-void runSql(const QString &databasePath, const QString &sql);
-
 // Replaces the crystals table by `rows` questions: question n reads "問n：…", its choice line
 // "選択n" and its answer is crystalsAnswerFor(n).
 void writeCrystalsTable(const QString &databasePath, int rows);

@@ -2,32 +2,9 @@
 
 #include "engine/Database.h"
 
-#include <QDateTime>
-#include <QLabel>
 #include <QString>
 #include <QVariantMap>
 #include <QVector>
-#include <QWidget>
-
-// While it lives, the program's clock stands at the given moment.
-class ClockAt
-{
-public:
-    explicit ClockAt(const QDateTime &moment);
-    ~ClockAt();
-    void set(const QDateTime &moment);
-};
-
-// The caller's side of saving: a window with a score label named "Scor".
-class ScoreWindow : public QWidget
-{
-public:
-    explicit ScoreWindow(const QString &score);
-    void setScore(const QString &score) { m_score->setText(score); }
-
-private:
-    QLabel *m_score;
-};
 
 // The grade records of a lesson as the file holds them, in the order they were stored, read
 // through a connection of their own (what another copy of the program would see).
@@ -38,6 +15,3 @@ int storedGradeCount(const QString &gradeFile);
 // Appends `count` records of a lesson in one write: 年 1, 組 1, 番 and 得点 from the index,
 // 氏名 "生徒<index>" with the index in three digits.
 void appendNumberedGrades(engine::Database &db, int lesson, int count);
-
-// Closes the player window if it is loaded and lets Qt delete it.
-void unloadPlayerWindow();

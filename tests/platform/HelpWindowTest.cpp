@@ -4,6 +4,7 @@
 #include "platform/HelpWindow.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramInfo.h"
+#include "support/SqlFile.h"
 #include "support/TestProgramFolder.h"
 
 #include <QDateTime>
@@ -13,7 +14,6 @@
 #include <QTabWidget>
 #include <QTextBrowser>
 
-#include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
@@ -151,12 +151,7 @@ TEST_F(HelpWindowTest, AChangedHelpFileIsShownAsItIsNow)
     HelpWindow::showIndex(helpFile(), QString());
     ASSERT_TRUE(helptest::waitUntil([] { return shownKeywords().contains(QStringLiteral("プレイヤー登録")); }));
 
-    sqlite3 *db = nullptr;
-    ASSERT_EQ(sqlite3_open(helpFile().toUtf8().constData(), &db), SQLITE_OK);
-    EXPECT_EQ(sqlite3_exec(db, "UPDATE IndexTable SET Name = '選手の登録' WHERE Name = 'プレイヤー登録'",
-                           nullptr, nullptr, nullptr),
-              SQLITE_OK);
-    sqlite3_close(db);
+    runSql(helpFile(), QStringLiteral("UPDATE IndexTable SET Name = '選手の登録' WHERE Name = 'プレイヤー登録'"));
     QFile file(helpFile());
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     file.setFileTime(QDateTime::currentDateTime().addSecs(5), QFileDevice::FileModificationTime);

@@ -1,10 +1,12 @@
 // The version window: the settings row's title and subtitle, the fixed texts, its failure road.
 #include "platform/PaintedPicture.h"
-#include "ShellTestSupport.h"
 
+#include "gradewindows/FrmVer.h"
 #include "platform/Twips.h"
-#include "shell/FrmVer.h"
+#include "support/BoxLines.h"
+#include "support/SqlFile.h"
 #include "support/TestProgramFolder.h"
+#include "support/Windows.h"
 
 #include <QGuiApplication>
 #include <QLabel>

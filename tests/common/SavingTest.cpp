@@ -5,10 +5,8 @@
 #include "common/GradeSaving.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramInfo.h"
-#include "shell/FPlayer.h"
+#include "support/TestClock.h"
 #include "support/TestProgramFolder.h"
-
-#include <QLineEdit>
 
 #include <gtest/gtest.h>
 
@@ -22,27 +20,19 @@ class Saving : public ::testing::Test
 {
 protected:
     void SetUp() override { folder.openDatabasesAsAtStartUp(); }
-    void TearDown() override { unloadPlayerWindow(); }
 
-    static void enterPlayer(const QStringList &texts)
-    {
-        FPlayer *player = FPlayer::instance(true);
-        for (int box = 1; box <= 4; ++box)
-            player->findChild<QLineEdit *>(QStringLiteral("Text%1").arg(box))->setText(texts.at(box - 1));
-    }
+    static PlayerEntry player(const QStringList &texts) { return {texts.at(0), texts.at(1), texts.at(2), texts.at(3)}; }
 
     TestProgramFolder folder;
-    ClockAt clock{QDateTime(QDate(2007, 3, 5), QTime(10, 10, 0))};
+    TestClock clock{QDateTime(QDate(2007, 3, 5), QTime(10, 10, 0))};
     platform::MessageBox::Recorder boxes;
 };
 
 TEST_F(Saving, StoresTheRecordAsTheLessonAndThePlayerGiveIt)
 {
     appState().LessonStart = 10 * 3600; // opened at 10:00:00, saved at 10:10:00
-    enterPlayer({QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("15"), QStringLiteral("　山田花子 ")});
-    ScoreWindow window(QStringLiteral("85"));
-
-    SaveSeiseki(&window, 22, kLessonName);
+    SaveSeiseki(player({QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("15"), QStringLiteral("　山田花子 ")}),
+                QStringLiteral("85"), 22, kLessonName);
 
     EXPECT_EQ(appState().SaveTime, 10 * 3600 + 600);
     const auto grades = storedGrades(folder.gradeDbPath(), 22);
@@ -84,13 +74,11 @@ TEST_F(Saving, EachSaveAppendsWithTheMinutesSinceTheLessonOpened)
         {QTime(9, 0, 0), QDateTime(QDate(2030, 1, 1), QTime(9, 1, 0)), "70", "1分"},
         {QTime(9, 0, 0), QDateTime(QDate(2099, 12, 31), QTime(9, 0, 0)), "80", "0分"},
     };
-    enterPlayer({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral(" ")});
-    ScoreWindow window{QString()};
     for (const auto &save : saves) {
         appState().LessonStart = save.lessonStart.msecsSinceStartOfDay() / 1000;
         clock.set(save.saved);
-        window.setScore(QString::fromUtf8(save.score));
-        SaveSeiseki(&window, 22, kLessonName);
+        SaveSeiseki(player({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral(" ")}),
+                    QString::fromUtf8(save.score), 22, kLessonName);
     }
     const auto grades = storedGrades(folder.gradeDbPath(), 22);
     ASSERT_EQ(grades.size(), int(std::size(saves)));
@@ -110,13 +98,13 @@ TEST_F(Saving, RefusedPlayerIsToldAndNothingIsStored)
     const struct
     {
         const char *label;
-        QStringList player; // empty: the player window was never opened
+        QStringList player;
         bool gradeFileOpen;
         QString text;
         QString title;
         MsgIcon icon;
     } cases[] = {
-        {"no player entered", {}, true, refused, QStringLiteral("エラーメッセージ"), MsgIcon::Exclamation},
+        {"the player window's initial texts", {"", "", "", " "}, true, refused, QStringLiteral("エラーメッセージ"), MsgIcon::Exclamation},
         {"name emptied", {"3", "2", "15", ""}, true, refused, QStringLiteral("エラーメッセージ"), MsgIcon::Exclamation},
         {"year not a number", {"三", "2", "15", "山田"}, true, refused, QStringLiteral("エラーメッセージ"),
          MsgIcon::Exclamation},
@@ -127,15 +115,11 @@ TEST_F(Saving, RefusedPlayerIsToldAndNothingIsStored)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
-        unloadPlayerWindow();
         boxes.clear();
-        if (!c.player.isEmpty())
-            enterPlayer(c.player);
         if (!c.gradeFileOpen)
             appState().setGradeDb(nullptr);
-        ScoreWindow window(QStringLiteral("70"));
 
-        SaveSeiseki(&window, 22, kLessonName);
+        SaveSeiseki(player(c.player), QStringLiteral("70"), 22, kLessonName);
 
         ASSERT_EQ(boxes.requests().size(), 1);
         EXPECT_EQ(boxes.requests()[0].text, c.text);
@@ -144,15 +128,6 @@ TEST_F(Saving, RefusedPlayerIsToldAndNothingIsStored)
         EXPECT_EQ(boxes.requests()[0].buttons, platform::MsgButtons::Ok);
         EXPECT_EQ(storedGradeCount(folder.gradeDbPath()), 0);
         EXPECT_EQ(appState().SaveTime, 10 * 3600 + 600) << "the save time is taken first";
-        if (c.gradeFileOpen) {
-            FPlayer *player = FPlayer::instance(false);
-            ASSERT_NE(player, nullptr) << "reading the player loads the window";
-            EXPECT_FALSE(player->isVisible()) << "loaded hidden";
-            if (c.player.isEmpty()) {
-                EXPECT_EQ(player->boxText(1), QString()) << "the initial texts";
-                EXPECT_EQ(player->boxText(4), QStringLiteral(" "));
-            }
-        }
     }
     appState().setGradeDb(engine::Database::open(folder.gradeDbPath()));
 }

@@ -1,31 +1,6 @@
 #include "GradeTestSupport.h"
 
-#include "platform/Clock.h"
-#include "shell/FPlayer.h"
 #include "support/GradeFileFixture.h"
-
-#include <QCoreApplication>
-
-ClockAt::ClockAt(const QDateTime &moment)
-{
-    set(moment);
-}
-
-ClockAt::~ClockAt()
-{
-    platform::Clock::setSourceForTesting({});
-}
-
-void ClockAt::set(const QDateTime &moment)
-{
-    platform::Clock::setSourceForTesting([moment] { return moment; });
-}
-
-ScoreWindow::ScoreWindow(const QString &score) : m_score(new QLabel(score, this))
-{
-    setObjectName(QStringLiteral("FrmPro2"));
-    m_score->setObjectName(QStringLiteral("Scor"));
-}
 
 QVector<QVariantMap> storedGrades(const QString &gradeFile, int lesson)
 {
@@ -56,10 +31,4 @@ void appendNumberedGrades(engine::Database &db, int lesson, int count)
     for (int i = 1; i <= count; ++i)
         appendGrade(db, {lesson, 1, 1, i, QStringLiteral("生徒%1").arg(i, 3, 10, QLatin1Char('0')), i});
     db.commit();
-}
-
-void unloadPlayerWindow()
-{
-    FPlayer::unload();
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }

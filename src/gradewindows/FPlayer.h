@@ -1,5 +1,6 @@
 #pragma once
 
+#include "common/GradeSaving.h"
 #include "platform/ControlTable.h"
 #include "platform/Form.h"
 
@@ -22,12 +23,13 @@ public:
     void showUntilHidden();
     // The text of box Text1 to Text4, as it stands.
     QString boxText(int box) const;
+    // The four boxes as the grade record takes them.
+    PlayerEntry entry() const;
 
 signals:
     void hidden();
 
 protected:
-    bool eventFilter(QObject *watched, QEvent *event) override;
     void hideEvent(QHideEvent *event) override;
 
 private:

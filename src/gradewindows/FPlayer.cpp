@@ -1,9 +1,9 @@
-#include "shell/FPlayer.h"
+#include "gradewindows/FPlayer.h"
 
+#include "platform/BoxRing.h"
 #include "platform/ControlStyle.h"
 #include "platform/MessageBox.h"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
@@ -28,9 +28,6 @@ const std::vector<platform::ControlRow> kControls = {
     {"Cmd1", platform::ControlKind::Button, 2880, 1440, 1455, 495, "キャンセル", kFont},
     {"Cmd2", platform::ControlKind::Button, 4500, 1440, 1455, 495, "ＯＫ", kFont},
 };
-
-const QColor kFocusBack(255, 255, 0);
-const QColor kPlainBack(255, 255, 255);
 
 QPointer<FPlayer> &loadedWindow()
 {
@@ -71,11 +68,12 @@ FPlayer::FPlayer()
         // The number boxes take plain digits; the name box is typed through the input method.
         text->setAttribute(Qt::WA_InputMethodEnabled, name);
         text->setInputMethodHints(name ? Qt::ImhNone : Qt::ImhPreferNumbers | Qt::ImhLatinOnly);
-        platform::setBackColor(text, kPlainBack);
-        text->installEventFilter(this);
+        platform::setBackColor(text, platform::BoxRing::plainColour());
     }
     auto *cancel = m_controls.get<QPushButton>(QStringLiteral("Cmd1"));
     auto *ok = m_controls.get<QPushButton>(QStringLiteral("Cmd2"));
+    // Enter goes on from the name straight to "ＯＫ", passing over "キャンセル".
+    new platform::BoxRing({box(1), box(2), box(3), box(4)}, this, ok);
     setTabOrder(box(1), box(2));
     setTabOrder(box(2), box(3));
     setTabOrder(box(3), box(4));
@@ -97,6 +95,11 @@ QLineEdit *FPlayer::box(int box) const
 QString FPlayer::boxText(int box) const
 {
     return this->box(box)->text();
+}
+
+PlayerEntry FPlayer::entry() const
+{
+    return {boxText(1), boxText(2), boxText(3), boxText(4)};
 }
 
 void FPlayer::showUntilHidden()
@@ -123,33 +126,4 @@ void FPlayer::hideEvent(QHideEvent *event)
 {
     Form::hideEvent(event);
     emit hidden();
-}
-
-bool FPlayer::eventFilter(QObject *watched, QEvent *event)
-{
-    auto *text = qobject_cast<QLineEdit *>(watched);
-    if (!text)
-        return Form::eventFilter(watched, event);
-    switch (event->type()) {
-    case QEvent::FocusIn:
-        platform::setBackColor(text, kFocusBack);
-        break;
-    case QEvent::FocusOut:
-        platform::setBackColor(text, kPlainBack);
-        break;
-    case QEvent::KeyPress: {
-        const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            // On to the next box; from the name straight to "ＯＫ". The key goes on to the box.
-            const int index = text->objectName().mid(4).toInt();
-            QWidget *next = index < 4 ? static_cast<QWidget *>(box(index + 1))
-                                      : m_controls.widget(QStringLiteral("Cmd2"));
-            next->setFocus();
-        }
-        break;
-    }
-    default:
-        break;
-    }
-    return false;
 }

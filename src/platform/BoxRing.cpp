@@ -1,10 +1,12 @@
-#include "lessons/AnswerBoxRing.h"
+#include "platform/BoxRing.h"
 
 #include "platform/ControlStyle.h"
 
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QWidget>
+
+namespace platform {
 
 namespace {
 
@@ -13,14 +15,19 @@ const QColor kPlainColour(255, 255, 255);
 
 } // namespace
 
-AnswerBoxRing::AnswerBoxRing(std::vector<QWidget *> boxes, QObject *parent)
-    : QObject(parent), m_boxes(std::move(boxes))
+BoxRing::BoxRing(std::vector<QWidget *> boxes, QObject *parent, QWidget *afterLast)
+    : QObject(parent), m_boxes(std::move(boxes)), m_afterLast(afterLast)
 {
     for (QWidget *box : m_boxes)
         box->installEventFilter(this);
 }
 
-int AnswerBoxRing::indexOf(QObject *box) const
+QColor BoxRing::plainColour()
+{
+    return kPlainColour;
+}
+
+int BoxRing::indexOf(QObject *box) const
 {
     for (std::size_t i = 0; i < m_boxes.size(); ++i) {
         if (m_boxes[i] == box)
@@ -29,7 +36,7 @@ int AnswerBoxRing::indexOf(QObject *box) const
     return -1;
 }
 
-bool AnswerBoxRing::eventFilter(QObject *watched, QEvent *event)
+bool BoxRing::eventFilter(QObject *watched, QEvent *event)
 {
     const int index = indexOf(watched);
     if (index < 0)
@@ -39,8 +46,8 @@ bool AnswerBoxRing::eventFilter(QObject *watched, QEvent *event)
     case QEvent::FocusIn:
         // A box that kept its colour while another window had the focus is put right here.
         if (m_yellowBox && m_yellowBox != box)
-            platform::setBackColor(m_yellowBox, kPlainColour);
-        platform::setBackColor(box, kFocusColour);
+            setBackColor(m_yellowBox, kPlainColour);
+        setBackColor(box, kFocusColour);
         m_yellowBox = box;
         if (m_focusObserver)
             m_focusObserver(index);
@@ -51,15 +58,20 @@ bool AnswerBoxRing::eventFilter(QObject *watched, QEvent *event)
         const Qt::FocusReason reason = static_cast<QFocusEvent *>(event)->reason();
         if (reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason)
             break;
-        platform::setBackColor(box, kPlainColour);
+        setBackColor(box, kPlainColour);
         if (m_yellowBox == box)
             m_yellowBox = nullptr;
         break;
     }
     case QEvent::KeyPress: {
         const int key = static_cast<QKeyEvent *>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter)
-            m_boxes[std::size_t(index + 1) % m_boxes.size()]->setFocus(Qt::OtherFocusReason);
+        if (key != Qt::Key_Return && key != Qt::Key_Enter)
+            break;
+        const std::size_t next = std::size_t(index + 1);
+        if (next < m_boxes.size())
+            m_boxes[next]->setFocus(Qt::OtherFocusReason);
+        else
+            (m_afterLast ? m_afterLast : m_boxes.front())->setFocus(Qt::OtherFocusReason);
         break;
     }
     default:
@@ -67,3 +79,5 @@ bool AnswerBoxRing::eventFilter(QObject *watched, QEvent *event)
     }
     return false;
 }
+
+} // namespace platform

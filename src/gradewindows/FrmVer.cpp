@@ -1,4 +1,4 @@
-#include "shell/FrmVer.h"
+#include "gradewindows/FrmVer.h"
 
 #include "common/SettingsRow.h"
 #include "engine/EngineError.h"

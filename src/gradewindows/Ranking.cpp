@@ -1,4 +1,4 @@
-#include "shell/Ranking.h"
+#include "gradewindows/Ranking.h"
 
 #include "common/AppState.h"
 #include "engine/EngineError.h"
@@ -7,7 +7,7 @@
 #include "platform/FontMap.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
-#include "shell/RankingGridModel.h"
+#include "gradewindows/RankingGridModel.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -1,4 +1,4 @@
-#include "shell/RankingGridModel.h"
+#include "gradewindows/RankingGridModel.h"
 
 #include "engine/EngineError.h"
 #include "platform/DateText.h"
