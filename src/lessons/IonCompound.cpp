@@ -130,8 +130,7 @@ QString correctHydrogen(const QString &formula, const QString &PS, const QString
 } // namespace
 
 CompoundNameError::CompoundNameError(const QString &anionName)
-    : m_text(QStringLiteral("陰イオンの名前「%1」に「物」がないため、化合物の名前を作れません。").arg(anionName)),
-      m_utf8(m_text.toStdString())
+    : platform::Failure(QStringLiteral("陰イオンの名前「%1」に「物」がないため、化合物の名前を作れません。").arg(anionName))
 {
 }
 

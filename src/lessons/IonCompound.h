@@ -1,9 +1,8 @@
 #pragma once
 
-#include <QString>
+#include "platform/EventGuard.h"
 
-#include <exception>
-#include <string>
+#include <QString>
 
 // One row of the ion tables T_陽イオン and T_陰イオン, as the formulas lesson keeps it.
 struct Ion
@@ -17,17 +16,10 @@ struct Ion
 };
 
 // The compound name needs the part of an anion name before "物", and the name holds none.
-class CompoundNameError : public std::exception
+class CompoundNameError : public platform::Failure
 {
 public:
     explicit CompoundNameError(const QString &anionName);
-
-    const QString &text() const { return m_text; }
-    const char *what() const noexcept override { return m_utf8.c_str(); }
-
-private:
-    QString m_text;
-    std::string m_utf8;
 };
 
 // The Japanese name of the compound of a cation (name PN, hydrogen code PT2) and an anion
