@@ -1,6 +1,7 @@
 #include "lessons/IonTableReading.h"
 
 #include "engine/Database.h"
+#include "engine/EngineError.h"
 #include "engine/FieldValue.h"
 #include "platform/Random.h"
 
@@ -22,9 +23,13 @@ SixIons ReadSixIons(engine::Database &db, const QString &table)
 {
     engine::Recordset ions = db.openRecordset(table, engine::RecordsetType::Dynaset);
     short rows = 0;
-    if (!(ions.bof() && ions.eof())) {
-        ions.moveLast();
+    try {
+        ions.moveLast(); // counts by row ids alone: the rows' fields are read only when drawn
         rows = engine::toInt16(ions.recordCount());
+    } catch (const engine::EngineError &error) {
+        if (error.number() != engine::ErrorNo::NoCurrentRecord)
+            throw;
+        // An empty table has no last row: it is short like any other.
     }
     if (rows < kIonQuestions)
         throw platform::Failure(QStringLiteral("イオンの表「%1」には%2行しかないため、%3問の問題を作れません。")
