@@ -27,3 +27,21 @@ int crystalsQuestionNoIn(const QString &questionText)
     const QRegularExpressionMatch match = number.match(questionText);
     return match.hasMatch() ? match.captured(1).toInt() : 0;
 }
+
+void writeIonTable(const QString &databasePath, const QString &table, const std::vector<IonRow> &rows)
+{
+    QString sql = QStringLiteral("BEGIN; DELETE FROM \"%1\";").arg(table);
+    int number = 0;
+    for (const IonRow &row : rows) {
+        sql += QStringLiteral("INSERT INTO \"%1\" VALUES (%2, '%3', '%4', %5, '%6', %7, %8);")
+                   .arg(table)
+                   .arg(++number)
+                   .arg(row.formula, row.mark)
+                   .arg(row.charge)
+                   .arg(row.name)
+                   .arg(row.type1)
+                   .arg(row.type2);
+    }
+    sql += QStringLiteral("COMMIT;");
+    runSql(databasePath, sql);
+}
