@@ -1,6 +1,7 @@
 #include "hints/LatticeStrip.h"
 
 #include "hints/SphereScene.h"
+#include "platform/PictureStrip.h"
 
 #include <QPainter>
 #include <QRectF>
@@ -136,16 +137,25 @@ SphereScene sceneOf(const Cell &cell)
 
 } // namespace
 
-void paintLatticeCell(QPainter &painter, int cell, const QRectF &rect)
+void paintLatticeCell(QPainter &painter, int cell)
 {
+    const QRectF rect(QPointF(0, 0), QSizeF(kLatticeCellSize));
     painter.fillRect(rect, Qt::white);
-    if (cell < 0 || cell >= kLatticeCellCount || (cells()[std::size_t(cell)].groups.empty()
-                                                  && !cells()[std::size_t(cell)].cubeColour.isValid()))
+    if (cell < 0 || cell >= kLatticeCellCount)
         return;
     const Cell &shown = cells()[std::size_t(cell)];
+    if (shown.groups.empty() && !shown.cubeColour.isValid())
+        return;
     const SphereScene scene = sceneOf(shown);
     if (shown.frameCell < 0)
         paintSphereScene(painter, scene, scene, rect);
     else
         paintSphereScene(painter, scene, sceneOf(cells()[std::size_t(shown.frameCell)]), rect);
+}
+
+const platform::PictureStrip &latticeStrip()
+{
+    static const platform::PictureStrip strip(kLatticeStripColumns, kLatticeStripRows, paintLatticeCell,
+                                              kLatticeCellSize);
+    return strip;
 }

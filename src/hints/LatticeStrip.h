@@ -3,7 +3,10 @@
 #include <QSize>
 
 class QPainter;
-class QRectF;
+
+namespace platform {
+class PictureStrip;
+}
 
 // The strip of crystal-lattice pictures that FrmHint52 cuts its pictures from: 4 rows of 6 cells
 // of 100 × 100 pixels, numbered 0 to 23 row by row. Cells 0 to 13 show packed spheres (the
@@ -15,5 +18,8 @@ constexpr int kLatticeStripRows = 4;
 constexpr int kLatticeCellCount = kLatticeStripColumns * kLatticeStripRows;
 constexpr QSize kLatticeCellSize(100, 100);
 
-// Paints cell `cell` into `rect` on white; a cell outside the strip stays white.
-void paintLatticeCell(QPainter &painter, int cell, const QRectF &rect);
+// Paints cell `cell` on white in the cell's own coordinates (0, 0 to 100, 100).
+void paintLatticeCell(QPainter &painter, int cell);
+
+// The strip, handing out each cell drawn anew at the size and pixel ratio asked for.
+const platform::PictureStrip &latticeStrip();

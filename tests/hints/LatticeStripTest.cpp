@@ -1,8 +1,8 @@
 // The lattice strip: which cells hold spheres, of which colours, and which are blank.
 #include "hints/LatticeStrip.h"
+#include "platform/PictureStrip.h"
 
 #include <QImage>
-#include <QPainter>
 
 #include <gtest/gtest.h>
 
@@ -39,10 +39,7 @@ std::map<Tint, int> tintsOf(const QImage &cell)
 
 QImage latticeCell(int cell)
 {
-    QImage image(kLatticeCellSize, QImage::Format_RGB32);
-    QPainter painter(&image);
-    paintLatticeCell(painter, cell, QRectF(QPointF(0, 0), QSizeF(kLatticeCellSize)));
-    return image;
+    return latticeStrip().cell(cell, kLatticeCellSize).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 bool onlyGreys(const QImage &image, bool *anyDark)
