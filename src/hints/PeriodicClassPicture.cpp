@@ -31,8 +31,8 @@ void paintLegend(QPainter &painter, const PeriodicTableGrid &grid)
     for (int i = 0; i < 3; ++i) {
         const QRect row(area.left() + line / 3, area.top() + i * line, area.width() - line / 3, line);
         const QRect swatch(row.left(), row.top() + line / 4, line, line / 2);
-        painter.fillRect(swatch, Qt::black);
-        painter.fillRect(swatch.adjusted(1, 1, -1, -1), kClasses[i].colour);
+        PeriodicTableGrid::fillSharp(painter, swatch, Qt::black);
+        PeriodicTableGrid::fillSharp(painter, swatch.adjusted(1, 1, -1, -1), kClasses[i].colour);
         painter.drawText(row.adjusted(line + line / 3, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                          QString::fromUtf8(kClasses[i].name));
     }

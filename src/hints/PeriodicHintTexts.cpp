@@ -1,6 +1,7 @@
 #include "hints/PeriodicHintTexts.h"
 
-#include <QStringList>
+#include "common/AppState.h"
+#include "hints/HintWindow.h"
 
 namespace {
 
@@ -221,27 +222,26 @@ const std::vector<TermExplanation> &PeriodicTerms()
     return kTerms;
 }
 
-QString ElementFactsText(int index, const QString &newLine)
+QString ElementFactsText(int index)
 {
-    QString text = newLine;
     if (index < 1 || index > int(kElements.size()))
-        return text;
+        return appState().NewLine;
     const ElementFacts &facts = kElements[std::size_t(index - 1)];
-    text += QString::fromUtf8(facts.name) + newLine + newLine;
+    QStringList lines{QString::fromUtf8(facts.name), QString()};
     for (const char *line : facts.lines)
-        text += QString::fromUtf8(line) + newLine;
-    return text;
+        lines += QString::fromUtf8(line);
+    return HintWindow::explanationText(lines, HintWindow::LineSpacing::Single);
 }
 
-QString TermExplanationText(int index, const QString &newLine)
+QStringList TermLines(int index)
 {
     QStringList lines;
     for (const char *line : kTerms.at(std::size_t(index)).lines)
         lines += QString::fromUtf8(line);
-    return newLine + lines.join(newLine);
+    return lines;
 }
 
-QString TermTitle(int index)
+QString Term(int index)
 {
-    return QString::fromUtf8(kTerms.at(std::size_t(index)).term) + QStringLiteral("について");
+    return QString::fromUtf8(kTerms.at(std::size_t(index)).term);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -29,9 +30,10 @@ const std::vector<TermExplanation> &PeriodicTerms();
 // The pop-up text of element place `index`: a line break, the name, an empty line and the
 // facts, each line ended by a line break. Index 0, the pop-up itself, has no element: the text
 // is the line break alone.
-QString ElementFactsText(int index, const QString &newLine);
+QString ElementFactsText(int index);
 
-// The explanation of term button `index`: a line break, then the lines joined by line breaks.
-QString TermExplanationText(int index, const QString &newLine);
-// The title of term button `index`'s box.
-QString TermTitle(int index);
+// Term button `index`: the term its box's title names, and the lines of its explanation, one
+// after the other; an empty item stands for an empty line, an empty last item for a final line
+// break.
+QString Term(int index);
+QStringList TermLines(int index);

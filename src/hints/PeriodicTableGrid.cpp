@@ -29,12 +29,20 @@ QRect PeriodicTableGrid::inside(int group, int period) const
     return cell(group, period).adjusted(1, 1, -1, -1);
 }
 
+void PeriodicTableGrid::fillSharp(QPainter &painter, const QRect &rect, const QColor &colour)
+{
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.fillRect(rect, colour);
+    painter.restore();
+}
+
 void PeriodicTableGrid::paintCell(QPainter &painter, int group, int period, const QColor &fill) const
 {
-    // Filled rectangles at whole pixels stay sharp at any device pixel ratio, as drawn lines
-    // would not.
-    painter.fillRect(cell(group, period), Qt::black);
-    painter.fillRect(inside(group, period), fill);
+    // Lines as filled rectangles at whole pixels stay sharp at any device pixel ratio, as drawn
+    // lines would not.
+    fillSharp(painter, cell(group, period), Qt::black);
+    fillSharp(painter, inside(group, period), fill);
 }
 
 void PeriodicTableGrid::writeInCell(QPainter &painter, int group, int period, const QString &text,

@@ -31,6 +31,8 @@ public:
     // The inside of a cell, within its lines.
     QRect inside(int group, int period) const;
 
+    // Fills a rectangle edge to edge, without blending its edges: sharp at any device pixel ratio.
+    static void fillSharp(QPainter &painter, const QRect &rect, const QColor &colour);
     // Fills a cell within black lines.
     void paintCell(QPainter &painter, int group, int period, const QColor &fill) const;
     // Writes a text centred in a cell.

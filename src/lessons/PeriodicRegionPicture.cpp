@@ -47,7 +47,7 @@ bool contains(const RegionBlock &block, int group, int period)
 void paintBoundary(QPainter &painter, const QRect &first, const QRect &second)
 {
     const QRect shared = first.intersected(second);
-    painter.fillRect(shared.adjusted(-1, -1, 1, 1), kBoundary);
+    PeriodicTableGrid::fillSharp(painter, shared.adjusted(-1, -1, 1, 1), kBoundary);
 }
 
 } // namespace

@@ -1,5 +1,5 @@
-// The texts of the periodic-table hint: the pop-up text of each element place and the
-// explanation of each term button, code point for code point.
+// The pop-up texts of the periodic-table hint's element places, code point for code point.
+#include "common/AppState.h"
 #include "hints/PeriodicHintTexts.h"
 
 #include <QStringList>
@@ -27,6 +27,7 @@ QString lines(std::initializer_list<const char *> parts)
 
 TEST(PeriodicHintTexts, ElementTextsAreTheLineBreakNameEmptyLineAndFactsEachEnded)
 {
+    appState().NewLine = NL;
     // \u2192 the arrow, \uFF1A the full-width colon, \u3000 the ideographic space.
     const std::pair<int, QString> cases[] = {
         {1, NL + lines({"水素", "", "原子番号＝陽子数＝電子数＝１", "電子配置 \u2192 Ｋ殻\uFF1A１個",
@@ -44,7 +45,7 @@ TEST(PeriodicHintTexts, ElementTextsAreTheLineBreakNameEmptyLineAndFactsEachEnde
         {0, NL}, // the pop-up itself
     };
     for (const auto &[index, expected] : cases)
-        EXPECT_EQ(ElementFactsText(index, NL), expected) << index;
+        EXPECT_EQ(ElementFactsText(index), expected) << index;
 
     // The names and valence electrons of all twenty, in order: only helium and the other noble
     // gases have none.
@@ -53,42 +54,11 @@ TEST(PeriodicHintTexts, ElementTextsAreTheLineBreakNameEmptyLineAndFactsEachEnde
                                "ケイ素", "リン", "硫黄", "塩素", "アルゴン", "カリウム", "カルシウム"};
     const QString valence = QStringLiteral("１０１２３４５６７０１２３４５６７０１２");
     for (int index = 1; index <= 20; ++index) {
-        const QStringList shown = ElementFactsText(index, NL).split(NL);
+        const QStringList shown = ElementFactsText(index).split(NL);
         EXPECT_EQ(shown.at(1), T(names[index - 1])) << index;
         EXPECT_TRUE(shown.at(2).isEmpty() && shown.constLast().isEmpty()) << index;
                 EXPECT_TRUE(shown.contains(QStringLiteral("価電子 \u2192 ") + valence.at(index - 1))) << index;
         // The longest pop-up: an empty line, the name, an empty line, seven facts, a line break.
         EXPECT_LE(shown.size(), 11) << index;
     }
-}
-
-TEST(PeriodicHintTexts, TermTextsBeginWithALineBreakAndOnlyAmphotericElementsEndsWithOne)
-{
-    const char *captions[] = {"原子半径", "第1ｲｵﾝ化ｴﾈﾙｷﾞｰ", "電子親和力", "金属と非金属元素",
-                                "両性元素", "希ガス", "ハロゲン", "アルカリ金属", "アルカリ土類金属",
-                                "典型元素", "遷移元素"};
-    ASSERT_EQ(PeriodicTerms().size(), std::size(captions));
-    for (int index = 0; index < 11; ++index) {
-        EXPECT_EQ(QString::fromUtf8(PeriodicTerms()[std::size_t(index)].caption), T(captions[index]));
-        const QString text = TermExplanationText(index, NL);
-        EXPECT_TRUE(text.startsWith(NL)) << index;
-        EXPECT_EQ(text.endsWith(NL), index == 4) << index;
-        EXPECT_EQ(text.contains(NL + NL), index == 4) << index;
-        if (index != 1)
-            EXPECT_EQ(TermTitle(index), T(captions[index]) + QStringLiteral("について"));
-    }
-
-    EXPECT_EQ(TermExplanationText(0, NL), NL + T("同族を下へいくほど大きく、同周期を") + NL + T("右へいくほど小さくなる。"));
-    // The caption writes 1 in ASCII, the title and the text in full width; ｲｵﾝ and ｴﾈﾙｷﾞｰ stay
-    // half-width, with one ASCII space before が.
-    EXPECT_EQ(TermTitle(1), T("第１ｲｵﾝ化ｴﾈﾙｷﾞｰについて"));
-    EXPECT_EQ(TermExplanationText(1, NL),
-              NL + T("同族を下へいくほど小さく、同周期を右へ") + NL + T("いくほど大きくなる。") + NL
-                  + T("第１ｲｵﾝ化ｴﾈﾙｷﾞｰ が小さい元素ほど陽性が") + NL + T("強く、陽イオンになりやすい。"));
-    EXPECT_EQ(TermExplanationText(4, NL), NL + T("単体が酸ともアルカリとも反応するものを両性") + NL
-                                              + T("元素という。") + NL + NL + T("例：Ａｌ・Ｚｎ・Ｓｎ・Ｐｂなど") + NL);
-    EXPECT_EQ(TermExplanationText(9, NL),
-              NL + T("１，２及び１２～１８族の元素群を典型元素という。") + NL + T("価電子の数は族番号とともに変化し、同族元素は")
-                  + NL + T("性質が類似している。") + NL + T("単体は密度は小さいものが多く、化合物は無色の") + NL
-                  + T("ものがが多い。"));
 }

@@ -211,6 +211,11 @@ struct SharpCase
     qreal dpr;
 };
 
+void PrintTo(const SharpCase &c, std::ostream *os)
+{
+    *os << c.picture << " at ratio " << c.dpr;
+}
+
 class SharpPictures : public ::testing::TestWithParam<SharpCase>
 {
 };

@@ -12,7 +12,8 @@
 #include <functional>
 
 // What a picture painter draws at `size` logical pixels on a screen of device pixel ratio `dpr`,
-// on a ground no picture uses, so that what the painter leaves unpainted shows.
+// with the render hints a picture box paints with, on a ground no picture uses, so that what the
+// painter leaves unpainted shows.
 inline QImage PaintedImage(const std::function<void(QPainter &, const QSizeF &)> &paint, QSize size,
                            qreal dpr = 1)
 {
@@ -21,6 +22,8 @@ inline QImage PaintedImage(const std::function<void(QPainter &, const QSizeF &)>
     image.setDevicePixelRatio(dpr);
     image.fill(QColor(255, 0, 255));
     QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
     paint(painter, QSizeF(size));
     return image;
 }
