@@ -1,5 +1,6 @@
 #include "hints/HintWindows.h"
 
+#include "hints/FrmHint2.h"
 #include "platform/FormRegistry.h"
 
 #include <functional>
@@ -11,7 +12,9 @@ namespace {
 // The hint windows by name. Each hint window adds its row here.
 const std::vector<std::pair<const char *, platform::FormFactory>> &hintWindows()
 {
-    static const std::vector<std::pair<const char *, platform::FormFactory>> table = {};
+    static const std::vector<std::pair<const char *, platform::FormFactory>> table = {
+        {"FrmHint2", [] { return new FrmHint2; }},
+    };
     return table;
 }
 
