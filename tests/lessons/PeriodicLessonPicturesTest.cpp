@@ -138,10 +138,10 @@ TEST(PeriodicLessonPictures, TheSymbolPictureWritesItsSymbolsInTheirCellsAndNoOt
     QSet<QString> shownSymbols;
     for (const ShownSymbol &shown : kShown)
         shownSymbols.insert(QString::fromLatin1(shown.symbol));
-    for (const QString &answer : PeriodicSymbolAnswers())
-        EXPECT_TRUE(shownSymbols.contains(answer.normalized(QString::NormalizationForm_KC)))
-            << answer.toStdString();
-    EXPECT_EQ(PeriodicSymbolAnswers().size(), 35);
+    for (const char *answer : PeriodicSymbolAnswers())
+        EXPECT_TRUE(shownSymbols.contains(QString::fromUtf8(answer).normalized(QString::NormalizationForm_KC)))
+            << answer;
+    EXPECT_EQ(PeriodicSymbolAnswers().size(), 35u);
 }
 
 TEST(PeriodicLessonPictures, TheRegionPictureBoundsEachRegionAndLettersIt)
@@ -192,11 +192,12 @@ TEST(PeriodicLessonPictures, TheRegionPictureBoundsEachRegionAndLettersIt)
     }
 
     // Every letter of every listed answer names a region of the picture.
-    for (const QString &answer : PeriodicRegionAnswers()) {
-        for (const QString &letter : answer.normalized(QString::NormalizationForm_KC).split(QChar(u'・')))
-            EXPECT_TRUE(regions.contains(letter)) << answer.toStdString();
+    for (const char *answer : PeriodicRegionAnswers()) {
+        const QString letters = QString::fromUtf8(answer).normalized(QString::NormalizationForm_KC);
+        for (const QString &letter : letters.split(QChar(u'・')))
+            EXPECT_TRUE(regions.contains(letter)) << answer;
     }
-    EXPECT_EQ(PeriodicRegionAnswers().size(), 13);
+    EXPECT_EQ(PeriodicRegionAnswers().size(), 13u);
 }
 
 // Lines between cells stay whole pixels of one colour at any device pixel ratio: a cut across the
