@@ -2,7 +2,7 @@
 
 #include "common/AppState.h"
 #include "gradewindows/FrmVer.h"
-#include "platform/FailureReport.h"
+#include "platform/EventGuard.h"
 #include "platform/Form.h"
 #include "platform/HelpWindow.h"
 
@@ -49,7 +49,7 @@ QMenu *addHelpMenu(platform::Form &window, VersionItem versionItem)
     QMenu *help = window.addMenu(QStringLiteral("mnuHelp"), QStringLiteral("ヘルプ(&L)"));
     for (int i = 0; i < ItemCount; ++i) {
         QAction *item = window.addMenuItem(help, QStringLiteral("mnuHelpNo(%1)").arg(i), itemText(i, versionItem));
-        QObject::connect(item, &QAction::triggered, &window, [i] { platform::reportingFailures([i] { runItem(i); }); });
+        QObject::connect(item, &QAction::triggered, &window, platform::guarded([i] { runItem(i); }));
     }
     return help;
 }
