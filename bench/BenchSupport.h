@@ -145,6 +145,15 @@ QString gradeSchemaSql();
 // keep every rank at 32,767 or below: about a third of the records score 1 to 100, the rest 0.
 QString gradeRecordsSql(int records, short lesson);
 
+// The question file's schema followed by the given rows, inserted in one transaction.
+QString questionFileSql(const QString &insertSql);
+
+// Reads rows by their 問題No straight through the sqlite3 C API with a statement that selects
+// text columns and ends with one whole-number column, `perIteration` rows once per iteration,
+// numbers running round 1..rows; gives the seconds one iteration took on average.
+double timeDirectQuestionReads(benchmark::State &state, const QString &path, const char *select, int rows,
+                               int perIteration = 1);
+
 // --- the older, unpaired form -----------------------------------------------------------------
 
 // Prints the ratio of two timings taken by separate benchmarks and records it as the named

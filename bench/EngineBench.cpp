@@ -61,7 +61,7 @@ void ReadQuestionByFilter(benchmark::State &state)
     if (!requireSameSettings(state, direct, questionFile().path()))
         return;
     auto table = db->openRecordset(kTable, engine::RecordsetType::Dynaset);
-    DirectStatement select(direct, "SELECT rowid, * FROM \"結晶の種類と性質\" WHERE \"問題No\" = ?");
+    DirectStatement select(direct, "SELECT \"問題\", \"選択肢\", \"解答\" FROM \"結晶の種類と性質\" WHERE \"問題No\" = ?");
     constexpr int kReadsPerRun = 100;
     int programNext = 0;
     int directNext = 0;
@@ -84,9 +84,9 @@ void ReadQuestionByFilter(benchmark::State &state)
                     directNext = directNext % kQuestions + 1;
                     sqlite3_bind_int(select, 1, directNext);
                     if (sqlite3_step(select) == SQLITE_ROW) {
-                        benchmark::DoNotOptimize(columnText(select, 2));
-                        benchmark::DoNotOptimize(columnText(select, 3));
-                        benchmark::DoNotOptimize(sqlite3_column_int(select, 4));
+                        benchmark::DoNotOptimize(columnText(select, 0));
+                        benchmark::DoNotOptimize(columnText(select, 1));
+                        benchmark::DoNotOptimize(sqlite3_column_int(select, 2));
                     }
                     sqlite3_reset(select);
                 }

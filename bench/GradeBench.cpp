@@ -17,15 +17,11 @@
 #include "platform/FontMap.h"
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
-#include "shell/FPlayer.h"
 
 #include <QFile>
 #include <QFontMetricsF>
-#include <QLabel>
-#include <QLineEdit>
 #include <QPainter>
 #include <QPrinter>
-#include <QWidget>
 
 #include <sqlite3.h>
 
@@ -247,18 +243,12 @@ void SaveSeisekiBesideInsert(benchmark::State &state)
                        "\"時間\", \"ﾃｰﾌﾞﾙ名\") VALUES (25, 1, 2, 3, '山田　花子', 80, '2026-12-14', '10分', "
                        "'結晶の種類と性質')",
                        -1, &insert, nullptr);
-    FPlayer *player = FPlayer::instance(true);
-    const char *const entries[] = {"1", "2", "3", "山田　花子"};
-    for (int box = 1; box <= 4; ++box)
-        player->findChild<QLineEdit *>(QStringLiteral("Text%1").arg(box))->setText(QString::fromUtf8(entries[box - 1]));
-    QWidget window;
-    auto *score = new QLabel(QStringLiteral("80"), &window);
-    score->setObjectName(QStringLiteral("Scor"));
+    const PlayerEntry player{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("山田　花子")};
     platform::MessageBox::Recorder boxes;
     {
         PairedRatio ratio(state, "save_grade", 1.5);
         for (auto _ : state) {
-            ratio.timePair([&] { SaveSeiseki(&window, kLesson, QStringLiteral("結晶の種類と性質")); },
+            ratio.timePair([&] { SaveSeiseki(player, QStringLiteral("80"), kLesson, QStringLiteral("結晶の種類と性質")); },
                            [&] {
                                sqlite3_step(insert);
                                sqlite3_reset(insert);
@@ -266,7 +256,6 @@ void SaveSeisekiBesideInsert(benchmark::State &state)
         }
         requireOnly(state, boxes, QStringLiteral("成績の保存が完了しました。"));
     }
-    FPlayer::unload();
     sqlite3_finalize(insert);
     sqlite3_close(direct);
 }

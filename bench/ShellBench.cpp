@@ -13,6 +13,7 @@
 #include "common/GradeCompaction.h"
 #include "engine/Connection.h"
 #include "engine/Database.h"
+#include "engine/FileSync.h"
 #include "platform/MessageBox.h"
 #include "platform/Pictures.h"
 #include "shell/Opning.h"
@@ -32,7 +33,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include <fcntl.h>
 #include <sys/mount.h>
 #include <unistd.h>
 
@@ -129,13 +129,6 @@ void makeGradeFile(const QString &path)
     sqlite3_close(db);
 }
 
-void syncPath(const QByteArray &path)
-{
-    const int fd = ::open(path.constData(), O_RDONLY);
-    ::fsync(fd);
-    ::close(fd);
-}
-
 // The same file compacted by SQLite alone, as durably as the compaction makes its files: VACUUM
 // INTO a file beside it and a rename over it, or, when the grade file lies on another file
 // system than `copyFolder`, VACUUM INTO a file there, a copy of it beside the grade file and a
@@ -157,14 +150,14 @@ bool plainCompaction(benchmark::State &state, const QString &file, const QString
     sqlite3_close(db);
     if (!vacuumed)
         return false;
-    syncPath(copy);
+    engine::syncToDisk(QFile::decodeName(copy));
     if (copy != beside) {
         QFile::copy(QFile::decodeName(copy), QFile::decodeName(beside));
-        syncPath(beside);
+        engine::syncToDisk(QFile::decodeName(beside));
         ::unlink(copy.constData());
     }
     std::rename(beside.constData(), path.constData());
-    syncPath(QFile::encodeName(QFileInfo(file).absolutePath()));
+    engine::syncToDisk(QFileInfo(file).absolutePath());
     return true;
 }
 

@@ -7,11 +7,14 @@
 
 #include <vector>
 
-class AnswerBoxRing;
 class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+
+namespace platform {
+class BoxRing;
+}
 
 // What the five lesson windows share: the set counter Q_No, the score Scor, the feedback line
 // KR, the buttons "問題作成" and "採　点", the File, Study and Help menus, opening, the focus
@@ -27,7 +30,7 @@ class ExerciseWindow : public platform::Form
 public:
     ~ExerciseWindow() override;
 
-    const LessonSpec &lesson() const { return m_lesson; }
+    const LessonWindowInfo &lesson() const { return m_lesson; }
     const platform::ControlSet &controls() const { return m_controls; }
 
     // The window's opening steps; run once, before it is first shown.
@@ -38,7 +41,7 @@ public:
     void markAnswers();
 
 protected:
-    explicit ExerciseWindow(const LessonSpec &lesson);
+    explicit ExerciseWindow(const LessonWindowInfo &lesson);
 
     platform::ControlSet &controls() { return m_controls; }
     QLabel *label(const QString &name) const;
@@ -80,9 +83,9 @@ private:
     void focusAfterFailure(int item);
     void focusWhenNotAllRight();
 
-    const LessonSpec &m_lesson;
+    const LessonWindowInfo &m_lesson;
     platform::ControlSet m_controls;
     std::vector<QAction *> m_studyItems;
     std::vector<bool> m_scored;
-    AnswerBoxRing *m_ring = nullptr;
+    platform::BoxRing *m_ring = nullptr;
 };

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Lessons.h"
+
 #include <vector>
 
 // Where the frame's controls stand in one lesson window (twips, inner area).
@@ -22,14 +24,14 @@ enum class FocusAfterFailure { ItemInHand, FirstAnswer, Unchanged };
 
 // One lesson window: what the frame needs to know of it. The five rows differ only in data;
 // each window's own questions and comparisons live in its class.
-struct LessonSpec
+struct LessonWindowInfo
 {
-    const char *windowName;   // FrmPro1 .. FrmPro5
+    const char *windowName;   // FrmPro1 .. FrmPro5, from the lesson table
     const char *caption;
     int widthTwips;           // outer size when opened
     int heightTwips;
-    short lessonNo;           // the lesson number grade records carry
-    const char *lessonName;   // the name grade records, rankings and printouts carry
+    short lessonNo;           // the lesson table's number and name
+    const char *lessonName;
     short drawLimit;          // PickQuestionNo's limit; 0 where the lesson draws by itself
     const char *hintWindow;   // opened by Study item 2; null where the hint lives in the window
     std::vector<const char *> hintWindowsClosed; // closed, in this order, when the window closes
@@ -45,7 +47,5 @@ struct LessonSpec
     FrameLayout frame;
 };
 
-constexpr int kLessonCount = 5;
-
 // The lesson of index 0 .. 4 (FrmPro1 .. FrmPro5).
-const LessonSpec &lessonSpec(int index);
+const LessonWindowInfo &lessonWindowInfo(int index);

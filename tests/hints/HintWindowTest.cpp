@@ -5,6 +5,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Screen.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -40,6 +41,9 @@ TEST(HintWindow, AnExplanationStartsWithAnEmptyLineKeepsEmptyLinesBetweenAndEnds
     EXPECT_EQ(boxes.requests()[0].buttons, platform::MsgButtons::Ok);
     EXPECT_EQ(HintWindow::explanationText({QStringLiteral("一"), QStringLiteral("二")}, HintWindow::LineSpacing::Single),
               QStringLiteral("\r\n一\r\n二\r\n"));
+    EXPECT_EQ(HintWindow::explanationText({QStringLiteral("一"), QStringLiteral("二")}, HintWindow::LineSpacing::Single,
+                                          HintWindow::Ending::None),
+              QStringLiteral("\r\n一\r\n二"));
 }
 
 TEST(HintWindow, OpensAtItsSizeAndPlaceAndItsCloseButtonClosesIt)
@@ -57,4 +61,15 @@ TEST(HintWindow, OpensAtItsSizeAndPlaceAndItsCloseButtonClosesIt)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(alive.isNull()) << "closing unloads the window";
     platform::overrideScreenSize({});
+}
+
+TEST(HintWindow, WithoutABackColourOfItsOwnShowsTheDesktopsWindowColour)
+{
+    static const HintWindowInfo plain{"FrmHintPlain", "ヒント画面", platform::BorderStyle::FixedSingle, true, QColor(),
+                                      3000, 2000, 3};
+    struct PlainHint : HintWindow
+    {
+        PlainHint() : HintWindow(plain, {}) {}
+    } hint;
+    EXPECT_EQ(hint.client()->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
 }

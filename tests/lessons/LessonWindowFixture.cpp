@@ -27,28 +27,7 @@ void LessonWindowFixture::SetUp()
 void LessonWindowFixture::TearDown()
 {
     // The next test starts with no window open.
-    closeAllWindows();
-}
-
-void LessonWindowFixture::closeAllWindows()
-{
-    // Closing a lesson window shows the main window again: a few rounds close that one too.
-    for (int round = 0; round < 4; ++round) {
-        QList<QPointer<QWidget>> windows;
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (!window->parentWidget())
-                windows.append(window);
-        }
-        if (windows.isEmpty())
-            break;
-        for (const QPointer<QWidget> &window : windows) {
-            if (window) {
-                window->close();
-                window->deleteLater();
-            }
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    discardWindows();
 }
 
 void LessonWindowFixture::startUp()
@@ -81,7 +60,7 @@ ExerciseWindow *LessonWindowFixture::openLesson(int index, bool byMenuItem)
         main->findChild<QAction *>(QStringLiteral("mnuProNo(%1)").arg(index))->trigger();
     else
         QTest::mouseClick(main->findChild<QPushButton *>(QStringLiteral("MainCmd(%1)").arg(index)), Qt::LeftButton);
-    m_window = qobject_cast<ExerciseWindow *>(platform::loadedForm(QString::fromUtf8(lessonSpec(index).windowName)));
+    m_window = qobject_cast<ExerciseWindow *>(platform::loadedForm(QString::fromUtf8(lessonWindowInfo(index).windowName)));
     if (m_window)
         makeActive(m_window);
     return m_window;
