@@ -1,5 +1,7 @@
 // The Bohr model beside the atomic-structure answers: what each typed text shows, and the
 // picture painted from it.
+#include "BohrPicturePixels.h"
+
 #include "lessons/BohrModel.h"
 #include "lessons/BohrModelPicture.h"
 
@@ -181,22 +183,6 @@ QColor at(const QImage &image, const QPointF &logical)
     return image.pixelColor(int(logical.x() * dpr), int(logical.y() * dpr));
 }
 
-// Pixels of the shell's yellow outline found on its circle.
-int yellowOnRing(const QImage &image, const QRectF &circle)
-{
-    const double dpr = image.devicePixelRatio();
-    const QPointF c = circle.center() * dpr;
-    const double r = circle.width() / 2 * dpr;
-    int found = 0;
-    for (int step = 0; step < 360; ++step) {
-        const double a = step * M_PI / 180;
-        const QColor colour = image.pixelColor(int(c.x() + (r - 0.8 * dpr) * std::cos(a)),
-                                               int(c.y() + (r - 0.8 * dpr) * std::sin(a)));
-        found += colour.red() > 150 && colour.green() > 150 && colour.blue() < 100 ? 1 : 0;
-    }
-    return found;
-}
-
 } // namespace
 
 TEST(BohrModelPicture, PaintsTheShownShellsAndElectronsOnBlackAtAnyPixelRatio)
@@ -213,13 +199,10 @@ TEST(BohrModelPicture, PaintsTheShownShellsAndElectronsOnBlackAtAnyPixelRatio)
         const QRectF nucleus = bohr_picture::nucleusCircle();
         EXPECT_EQ(at(image, nucleus.center() - QPointF(nucleus.width() / 3, 0)), QColor(192, 0, 0)) << dpr;
         // K 2, L 8 and the first M slot; a hidden disc leaves its shell's line or the ground.
-        for (int slot = 0; slot < kElectronSlotCount; ++slot) {
-            const QColor colour = at(image, bohr_picture::electronDisc(slot).center());
-            EXPECT_EQ(colour == QColor(0, 0, 255), slot <= 10)
-                << "slot " << slot << " " << colour.name().toStdString() << " at " << dpr;
-        }
-        EXPECT_GT(yellowOnRing(image, bohr_picture::shellCircle(Shell::K)), 200) << dpr;
-        EXPECT_GT(yellowOnRing(image, bohr_picture::shellCircle(Shell::M)), 200) << dpr;
-        EXPECT_EQ(yellowOnRing(image, bohr_picture::shellCircle(Shell::N)), 0) << dpr;
+        const std::array<bool, kElectronSlotCount> painted = electronsPainted(image);
+        for (int slot = 0; slot < kElectronSlotCount; ++slot)
+            EXPECT_EQ(painted[std::size_t(slot)], slot <= 10) << "slot " << slot << " at " << dpr;
+        for (int shell = 0; shell < kShellCount; ++shell)
+            EXPECT_EQ(shellPainted(image, Shell(shell)), shell != int(Shell::N)) << shell << " at " << dpr;
     }
 }
