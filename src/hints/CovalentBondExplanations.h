@@ -7,7 +7,7 @@
 // of index i shows term i.
 struct Explanation
 {
-    QString term;
+    const char *term; // also the caption of its button
     QStringList lines;
 };
 
