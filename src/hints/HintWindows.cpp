@@ -2,6 +2,8 @@
 
 #include "hints/FrmHint1.h"
 #include "hints/FrmHint4.h"
+#include "hints/FrmHint5.h"
+#include "hints/FrmHint52.h"
 #include "platform/FormRegistry.h"
 
 #include <functional>
@@ -16,6 +18,8 @@ const std::vector<std::pair<const char *, platform::FormFactory>> &hintWindows()
     static const std::vector<std::pair<const char *, platform::FormFactory>> table = {
         {"FrmHint1", [] { return new FrmHint1; }},
         {"FrmHint4", [] { return new FrmHint4; }},
+        {"FrmHint5", [] { return new FrmHint5; }},
+        {"FrmHint52", [] { return new FrmHint52; }},
     };
     return table;
 }

@@ -3,6 +3,7 @@
 #include "BohrPicturePixels.h"
 #include "LessonWindowFixture.h"
 #include "QuestionFileEditing.h"
+#include "support/SqlFile.h"
 
 #include "engine/Database.h"
 #include "engine/EngineError.h"
@@ -379,6 +380,6 @@ TEST_F(AtomLesson, AFailedReadIsShownAndLeavesTheWindowUsable)
         type(6, "2"); // the window goes on
         EXPECT_TRUE(atomWindow()->bohrModel().isElectronShown(1));
         m_boxes.clear();
-        closeAllWindows();
+        discardWindows();
     }
 }
