@@ -4,12 +4,34 @@
 
 namespace platform {
 
+namespace {
+
+constexpr QPalette::ColorRole kForeRoles[] = {QPalette::WindowText, QPalette::Text, QPalette::ButtonText};
+
+// Whether the control's own palette already gives every role this colour in every state.
+bool hasOwnColour(const QWidget *control, const QColor &color)
+{
+    const QPalette &palette = control->palette();
+    for (QPalette::ColorRole role : kForeRoles) {
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+            if (!palette.isBrushSet(group, role) || palette.color(group, role) != color)
+                return false;
+        }
+    }
+    return true;
+}
+
+} // namespace
+
 void setForeColor(QWidget *control, const QColor &color)
 {
+    // Answer boxes are coloured on every marking and every new set; a new palette travels through
+    // the control and its children, so a colour the control already has is left as it is.
+    if (hasOwnColour(control, color))
+        return;
     QPalette palette = control->palette();
-    palette.setColor(QPalette::WindowText, color);
-    palette.setColor(QPalette::Text, color);
-    palette.setColor(QPalette::ButtonText, color);
+    for (QPalette::ColorRole role : kForeRoles)
+        palette.setColor(role, color);
     control->setPalette(palette);
 }
 

@@ -106,6 +106,29 @@ QColor LessonWindowFixture::backColour(const QWidget *control)
     return platform::backColor(control);
 }
 
+void LessonWindowFixture::makeSet(platform::MsgAnswer answer)
+{
+    m_boxes.queueAnswer(answer);
+    QTest::mouseClick(control(QStringLiteral("Cmd1")), Qt::LeftButton);
+}
+
+void LessonWindowFixture::mark()
+{
+    QTest::mouseClick(control(QStringLiteral("Cmd2")), Qt::LeftButton);
+}
+
+void LessonWindowFixture::type(int k, const QString &typed)
+{
+    QLineEdit *answer = box(k);
+    answer->clear();
+    for (const QChar c : typed) {
+        if (c.unicode() < 128)
+            QTest::keyClick(answer, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, answer, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 QWidget *LessonWindowFixture::openStandIn(const QString &name)
 {
     auto *window = new QWidget;

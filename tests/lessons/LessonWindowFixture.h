@@ -42,6 +42,14 @@ protected:
     static QColor textColour(const QWidget *control);
     static QColor backColour(const QWidget *control);
 
+    // "問題作成" clicked, the question before the set answered as given.
+    void makeSet(platform::MsgAnswer answer = platform::MsgAnswer::Yes);
+    // "採　点" clicked.
+    void mark();
+    // Types into answer box Kai`k` as the learner does, after emptying it; characters beyond
+    // ASCII (full-width digits) come as typed text.
+    void type(int k, const QString &typed);
+
     // A top-level window standing in for one that is not built here (hint windows, F_Player).
     QWidget *openStandIn(const QString &name);
 
