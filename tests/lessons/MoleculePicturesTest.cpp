@@ -92,31 +92,30 @@ bool insideCell(const QRectF &rect)
     return QRectF(1.5, 1.5, 97, 97).contains(rect);
 }
 
-enum class Hue { Red, Green, Blue, None };
-
-Hue hueOf(QRgb pixel)
+// The colour family of a pixel: "red", "green", "blue", or "none" for white, grey and pale tones.
+std::string hueOf(QRgb pixel)
 {
     const int r = qRed(pixel), g = qGreen(pixel), b = qBlue(pixel);
     if (r > g + 40 && r > b + 40)
-        return Hue::Red;
+        return "red";
     if (g > r + 40 && g > b + 40)
-        return Hue::Green;
+        return "green";
     if (b > r + 40 && b > g + 40)
-        return Hue::Blue;
-    return Hue::None;
+        return "blue";
+    return "none";
 }
 
-Hue hueOf(BallColour colour)
+std::string hueOf(BallColour colour)
 {
     switch (colour) {
     case BallColour::Red:
-        return Hue::Red;
+        return "red";
     case BallColour::Green:
-        return Hue::Green;
+        return "green";
     case BallColour::DarkBlue:
-        return Hue::Blue;
+        return "blue";
     }
-    return Hue::None;
+    return "none";
 }
 
 } // namespace
@@ -138,8 +137,10 @@ TEST(MoleculeStrips, EveryQuestionRowsCellsDrawItsAtomsElectronPairsAndBonds)
         for (const DotAtom &atom : formula.atoms)
             ++drawnAtoms[QString::fromLatin1(atom.symbol)];
         EXPECT_EQ(drawnAtoms, atoms);
-        EXPECT_EQ(formula.cation, row.formula.endsWith(QLatin1Char('+')));
         const ElectronDotLayout layout = layOutElectronDotCell(row.dotCell);
+        const bool ion = row.formula.endsWith(QLatin1Char('+'));
+        EXPECT_EQ(!layout.brackets.isEmpty(), ion);
+        EXPECT_EQ(!layout.plus.isEmpty(), ion);
         const auto sharedDots = std::count_if(layout.dots.begin(), layout.dots.end(),
                                               [](const ElectronDot &dot) { return dot.shared; });
         EXPECT_EQ(sharedDots, 2 * row.shared);
@@ -165,15 +166,17 @@ TEST(ElectronDotStrip, EachAtomDrawsItsOwnValenceElectronsInAColourUnlikeItsPart
         SCOPED_TRACE("cell " + std::to_string(cell));
         const ElectronDotFormula &formula = electronDotFormulas().at(std::size_t(cell));
         const ElectronDotLayout layout = layOutElectronDotCell(cell);
-        int missing = 0; // electrons an atom has given up: one for the cation, none for a molecule
+        // Every atom draws all its valence electrons, but for the hydrogen ion that an ion has taken
+        // on: it draws none, and its pair comes from the atom it is bound to.
+        QStringList differing;
         for (std::size_t i = 0; i < formula.atoms.size(); ++i) {
             const auto own = std::count_if(layout.dots.begin(), layout.dots.end(),
                                            [&](const ElectronDot &dot) { return dot.atom == int(i); });
-            const int valence = valenceElectrons(QString::fromLatin1(formula.atoms[i].symbol));
-            EXPECT_LE(own, valence) << formula.atoms[i].symbol;
-            missing += valence - int(own);
+            const QString symbol = QString::fromLatin1(formula.atoms[i].symbol);
+            if (own != valenceElectrons(symbol))
+                differing << QStringLiteral("%1 draws %2").arg(symbol).arg(own);
         }
-        EXPECT_EQ(missing, formula.cation ? 1 : 0);
+        EXPECT_EQ(differing.join(QStringLiteral(", ")).toStdString(), formula.cation ? "H draws 0" : "");
         for (const DotBond &bond : formula.bonds)
             EXPECT_NE(formula.atoms.at(std::size_t(bond.first)).colour, formula.atoms.at(std::size_t(bond.second)).colour);
     }
@@ -249,6 +252,20 @@ TEST(BallAndStickStrip, EveryBallLiesInsideItsCellAndShowsItsColour)
                 }
             }
             EXPECT_GE(ownColour * 3, inDisc) << "ball at " << ball.x << ", " << ball.y;
+        }
+        // A stick that goes away from the viewer is hidden by the ball it leaves: the ball shows on
+        // its way towards the other end.
+        const BallAndStickModel &model = ballAndStickModels().at(std::size_t(cell));
+        for (const Stick &stick : model.sticks) {
+            for (const auto &[near, far] : {std::pair(stick.first, stick.second), std::pair(stick.second, stick.first)}) {
+                const Ball &a = model.balls.at(std::size_t(near));
+                const Ball &b = model.balls.at(std::size_t(far));
+                if (b.z >= a.z)
+                    continue;
+                const QPointF towards = QPointF(b.x - a.x, b.y - a.y) * (0.6 * a.radius / std::hypot(b.x - a.x, b.y - a.y));
+                EXPECT_EQ(hueOf(image.pixel(((QPointF(a.x, a.y) + towards) * 2).toPoint())), hueOf(a.colour))
+                    << "stick from " << a.x << ", " << a.y << " to " << b.x << ", " << b.y;
+            }
         }
     }
 }
