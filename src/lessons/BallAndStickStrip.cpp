@@ -95,27 +95,25 @@ void paintEdge(QPainter &painter, const BallAndStickModel &model, const DottedEd
                      centreOf(model.balls.at(std::size_t(edge.second))));
 }
 
-// What is drawn, far to near: a ball at its centre's depth, a stick or an edge at its middle's.
+// The sticks and balls, far to near: a ball at its centre's depth, a stick at its middle's.
 struct DepthItem
 {
     double z;
-    enum class Kind { Edge, Stick, Ball } kind;
+    enum class Kind { Stick, Ball } kind;
     std::size_t index;
 };
 
 std::vector<DepthItem> farToNear(const BallAndStickModel &model)
 {
-    const auto middleZ = [&](int first, int second) {
-        return (model.balls.at(std::size_t(first)).z + model.balls.at(std::size_t(second)).z) / 2;
-    };
     std::vector<DepthItem> items;
-    for (std::size_t i = 0; i < model.dottedEdges.size(); ++i)
-        items.push_back({middleZ(model.dottedEdges[i].first, model.dottedEdges[i].second), DepthItem::Kind::Edge, i});
-    for (std::size_t i = 0; i < model.sticks.size(); ++i)
-        items.push_back({middleZ(model.sticks[i].first, model.sticks[i].second), DepthItem::Kind::Stick, i});
+    for (std::size_t i = 0; i < model.sticks.size(); ++i) {
+        const Stick &stick = model.sticks[i];
+        const double z = (model.balls.at(std::size_t(stick.first)).z + model.balls.at(std::size_t(stick.second)).z) / 2;
+        items.push_back({z, DepthItem::Kind::Stick, i});
+    }
     for (std::size_t i = 0; i < model.balls.size(); ++i)
         items.push_back({model.balls[i].z, DepthItem::Kind::Ball, i});
-    // At one depth, edges lie under sticks and sticks under balls.
+    // At one depth, sticks lie under balls.
     std::stable_sort(items.begin(), items.end(), [](const DepthItem &a, const DepthItem &b) {
         return a.z != b.z ? a.z < b.z : a.kind < b.kind;
     });
@@ -124,26 +122,27 @@ std::vector<DepthItem> farToNear(const BallAndStickModel &model)
 
 } // namespace
 
-void paintBallAndStickCell(QPainter &painter, int cell, const QRectF &target)
+void paintBallAndStickCell(QPainter &painter, int cell)
 {
     painter.save();
-    beginMoleculeCell(painter, cell, target);
+    paintMoleculeCellGround(painter, cell);
     const std::vector<BallAndStickModel> &models = ballAndStickModels();
     if (cell >= 0 && cell < int(models.size())) {
         const BallAndStickModel &model = models.at(std::size_t(cell));
+        // The dotted edges lie behind the model: the balls at their corners cover their ends.
+        for (const DottedEdge &edge : model.dottedEdges)
+            paintEdge(painter, model, edge);
         for (const DepthItem &item : farToNear(model)) {
-            switch (item.kind) {
-            case DepthItem::Kind::Edge:
-                paintEdge(painter, model, model.dottedEdges[item.index]);
-                break;
-            case DepthItem::Kind::Stick:
+            if (item.kind == DepthItem::Kind::Stick)
                 paintStick(painter, model, model.sticks[item.index]);
-                break;
-            case DepthItem::Kind::Ball:
+            else
                 paintBall(painter, model.balls[item.index]);
-                break;
-            }
         }
     }
     painter.restore();
+}
+
+platform::PictureStrip ballAndStickStrip()
+{
+    return platform::PictureStrip(kMoleculeStripColumns, kBallAndStickRows, paintBallAndStickCell);
 }

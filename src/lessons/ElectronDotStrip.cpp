@@ -107,9 +107,10 @@ void addBond(std::vector<ElectronDot> &dots, const ElectronDotFormula &formula, 
 QPainterPath plusSign(const QPointF &centre)
 {
     QPainterPath plus;
+    plus.setFillRule(Qt::WindingFill);
     plus.addRect(QRectF(centre.x() - kPlusHalf, centre.y() - kPlusStroke / 2, 2 * kPlusHalf, kPlusStroke));
     plus.addRect(QRectF(centre.x() - kPlusStroke / 2, centre.y() - kPlusHalf, kPlusStroke, 2 * kPlusHalf));
-    return plus.simplified();
+    return plus;
 }
 
 void shift(ElectronDotLayout &layout, const QPointF &by)
@@ -167,10 +168,10 @@ ElectronDotLayout layOutElectronDotCell(int cell)
     return layout;
 }
 
-void paintElectronDotCell(QPainter &painter, int cell, const QRectF &target)
+void paintElectronDotCell(QPainter &painter, int cell)
 {
     painter.save();
-    beginMoleculeCell(painter, cell, target);
+    paintMoleculeCellGround(painter, cell);
     const ElectronDotLayout layout = layOutElectronDotCell(cell);
     for (std::size_t i = 0; i < layout.symbols.size(); ++i)
         painter.fillPath(layout.symbols[i], layout.colours[i]);
@@ -192,4 +193,9 @@ void paintElectronDotCell(QPainter &painter, int cell, const QRectF &target)
         painter.fillPath(layout.plus, Qt::black);
     }
     painter.restore();
+}
+
+platform::PictureStrip electronDotStrip()
+{
+    return platform::PictureStrip(kMoleculeStripColumns, kElectronDotRows, paintElectronDotCell);
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/PictureStrip.h"
+
 #include <QColor>
 #include <QPainterPath>
 #include <QPointF>
@@ -36,5 +38,8 @@ constexpr double kElectronDotRadius = 1.5;
 
 ElectronDotLayout layOutElectronDotCell(int cell);
 
-// Paints cell `cell` (0 to 27) at the size of `target`.
-void paintElectronDotCell(QPainter &painter, int cell, const QRectF &target);
+// Paints cell `cell` (0 to 27) in its own units (0 to 100 each way).
+void paintElectronDotCell(QPainter &painter, int cell);
+
+// The strip as a lesson window holds it, handing out its cells at the size a picture box asks for.
+platform::PictureStrip electronDotStrip();

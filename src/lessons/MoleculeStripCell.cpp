@@ -1,26 +1,16 @@
 #include "lessons/MoleculeStripCell.h"
 
 #include <QPainter>
-#include <QRectF>
 
-#include <algorithm>
-
-void beginMoleculeCell(QPainter &painter, int cell, const QRectF &target)
+void paintMoleculeCellGround(QPainter &painter, int cell)
 {
-    const double scaleX = target.width() / kMoleculeCellSide;
-    const double scaleY = target.height() / kMoleculeCellSide;
-
+    painter.save();
+    // Whole pixels of black and white, however the cell is stretched.
     painter.setRenderHint(QPainter::Antialiasing, false);
-    painter.fillRect(target, Qt::white);
+    painter.fillRect(QRectF(0, 0, kMoleculeCellSide, kMoleculeCellSide), Qt::white);
     if (cell % kMoleculeStripColumns != 0)
-        painter.fillRect(QRectF(target.left(), target.top(), scaleX, target.height()), Qt::black);
+        painter.fillRect(QRectF(0, 0, 1, kMoleculeCellSide), Qt::black);
     if (cell >= kMoleculeStripColumns)
-        painter.fillRect(QRectF(target.left(), target.top(), target.width(), scaleY), Qt::black);
-
-    const double scale = std::min(scaleX, scaleY);
-    painter.translate(target.center());
-    painter.scale(scale, scale);
-    painter.translate(-kMoleculeCellSide / 2, -kMoleculeCellSide / 2);
-    painter.setRenderHint(QPainter::Antialiasing, true);
-    painter.setRenderHint(QPainter::TextAntialiasing, true);
+        painter.fillRect(QRectF(0, 0, kMoleculeCellSide, 1), Qt::black);
+    painter.restore();
 }

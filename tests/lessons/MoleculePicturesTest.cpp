@@ -19,22 +19,14 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <map>
 
 namespace {
 
-using CellPainter = std::function<void(QPainter &, int, const QRectF &)>;
-
-// Cell `cell` painted into an image of `size` logical pixels at the device pixel ratio `dpr`.
-QImage paintedCell(const CellPainter &paint, int cell, const QSize &size = QSize(100, 100), qreal dpr = 1)
+// Cell `cell` of the strip handed out at `size` logical pixels and the device pixel ratio `dpr`.
+QImage paintedCell(const platform::PictureStrip &strip, int cell, const QSize &size = QSize(100, 100), qreal dpr = 1)
 {
-    QImage image(size * dpr, QImage::Format_ARGB32);
-    image.setDevicePixelRatio(dpr);
-    image.fill(Qt::magenta);
-    QPainter painter(&image);
-    paint(painter, cell, QRectF(QPointF(0, 0), QSizeF(size)));
-    return image;
+    return strip.cell(cell, size, dpr).toImage();
 }
 
 // The atoms of a formula in the question table's form ("ＣＨ3ＯＨ", "ＮＨ4+"), counted by symbol.
@@ -221,7 +213,7 @@ TEST(ElectronDotStrip, EveryDotIsPaintedInItsAtomsColourOnAHighDensityScreen)
 {
     for (int cell = 0; cell < kElectronDotCells - 1; ++cell) {
         SCOPED_TRACE("cell " + std::to_string(cell));
-        const QImage image = paintedCell(paintElectronDotCell, cell, QSize(100, 100), 2);
+        const QImage image = paintedCell(electronDotStrip(), cell, QSize(100, 100), 2);
         const ElectronDotLayout layout = layOutElectronDotCell(cell);
         for (const ElectronDot &dot : layout.dots) {
             const QPoint at = (dot.centre * 2).toPoint();
@@ -235,7 +227,7 @@ TEST(BallAndStickStrip, EveryBallLiesInsideItsCellAndShowsItsColour)
 {
     for (int cell = 0; cell < kBallAndStickCells; ++cell) {
         SCOPED_TRACE("cell " + std::to_string(cell));
-        const QImage image = paintedCell(paintBallAndStickCell, cell, QSize(100, 100), 2);
+        const QImage image = paintedCell(ballAndStickStrip(), cell, QSize(100, 100), 2);
         for (const Ball &ball : ballAndStickModels().at(std::size_t(cell)).balls) {
             EXPECT_TRUE(insideCell(QRectF(ball.x - ball.radius, ball.y - ball.radius, 2 * ball.radius, 2 * ball.radius)));
             // Of the disc's pixels (in device pixels), at least a third show the ball's own colour:
@@ -274,21 +266,23 @@ TEST(MoleculeStrips, CellsLieOnWhiteWithABlackLineInTheFirstColumnAndRowThatDivi
 {
     struct Case
     {
-        const char *strip;
-        CellPainter paint;
+        const char *name;
+        platform::PictureStrip strip;
         int cell;
         bool leftLine;
         bool topLine;
     };
     const Case cases[] = {
-        {"electron-dot", paintElectronDotCell, 0, false, false},
-        {"electron-dot", paintElectronDotCell, 6, true, false},
-        {"electron-dot", paintElectronDotCell, 7, false, true},
-        {"electron-dot", paintElectronDotCell, 27, true, true},
-        {"ball-and-stick", paintBallAndStickCell, 3, true, false},
-        {"ball-and-stick", paintBallAndStickCell, 7, false, true},
-        {"ball-and-stick", paintBallAndStickCell, 13, true, true},
+        {"electron-dot", electronDotStrip(), 0, false, false},
+        {"electron-dot", electronDotStrip(), 6, true, false},
+        {"electron-dot", electronDotStrip(), 7, false, true},
+        {"electron-dot", electronDotStrip(), 27, true, true},
+        {"ball-and-stick", ballAndStickStrip(), 3, true, false},
+        {"ball-and-stick", ballAndStickStrip(), 7, false, true},
+        {"ball-and-stick", ballAndStickStrip(), 13, true, true},
     };
+    EXPECT_EQ(electronDotStrip().whole().size(), QSize(700, 400));
+    EXPECT_EQ(ballAndStickStrip().whole().size(), QSize(700, 200));
     // At the strip's own size, and stretched to the lesson's picture box at twice the density.
     const struct
     {
@@ -297,10 +291,10 @@ TEST(MoleculeStrips, CellsLieOnWhiteWithABlackLineInTheFirstColumnAndRowThatDivi
     } sizes[] = {{QSize(100, 100), 1}, {QSize(189, 185), 2}};
     for (const Case &c : cases) {
         for (const auto &s : sizes) {
-            SCOPED_TRACE(std::string(c.strip) + " cell " + std::to_string(c.cell) + " at "
+            SCOPED_TRACE(std::string(c.name) + " cell " + std::to_string(c.cell) + " at "
                          + std::to_string(s.size.width()) + "x" + std::to_string(s.size.height()) + " × "
                          + std::to_string(s.dpr));
-            const QImage image = paintedCell(c.paint, c.cell, s.size, s.dpr);
+            const QImage image = paintedCell(c.strip, c.cell, s.size, s.dpr);
             const int w = image.width();
             const int h = image.height();
             const int past = int(std::ceil(s.dpr * s.size.width() / 100)) + 1; // device pixels beyond a line
