@@ -6,8 +6,8 @@
 #include "lessons/ElectronDotFormulas.h"
 #include "lessons/ElectronDotStrip.h"
 
-#include "engine/Database.h"
-#include "engine/FieldValue.h"
+#include "MoleculeRows.h"
+
 #include "support/TestProgramFolder.h"
 
 #include <QHash>
@@ -40,28 +40,6 @@ std::map<QString, int> atomsOf(const QString &formula)
         atoms[match.captured(1)] += match.captured(2).isEmpty() ? 1 : match.captured(2).toInt();
     }
     return atoms;
-}
-
-struct QuestionRow
-{
-    QString name;
-    QString formula;
-    int shared, lone, single, doubleBonds, triple, dotCell, modelCell;
-};
-
-std::vector<QuestionRow> moleculeRows()
-{
-    auto db = engine::Database::open(TestProgramFolder::builtFile(QStringLiteral("qkdmupo.pro")));
-    engine::Recordset table = db->openRecordset(QStringLiteral("分子の構造"));
-    std::vector<QuestionRow> rows;
-    const auto number = [&](const char *field) { return int(engine::toInt16(table.field(QString::fromUtf8(field)))); };
-    for (table.moveFirst(); !table.eof(); table.moveNext()) {
-        rows.push_back({engine::toText(table.field(QStringLiteral("分子名"))),
-                        engine::toText(table.field(QStringLiteral("分子式"))), number("共有電子対"),
-                        number("非共有電子対"), number("単結合"), number("二重結合"), number("三重結合"),
-                        number("ｲﾒｰｼﾞNo"), number("ｲﾒｰｼﾞNo2")});
-    }
-    return rows;
 }
 
 int valenceElectrons(const QString &symbol)
@@ -114,9 +92,9 @@ std::string hueOf(BallColour colour)
 
 TEST(MoleculeStrips, EveryQuestionRowsCellsDrawItsAtomsElectronPairsAndBonds)
 {
-    const std::vector<QuestionRow> rows = moleculeRows();
+    const std::vector<MoleculeRow> rows = readMoleculeRows(TestProgramFolder::builtFile(QStringLiteral("qkdmupo.pro")));
     ASSERT_GE(rows.size(), 20u);
-    for (const QuestionRow &row : rows) {
+    for (const MoleculeRow &row : rows) {
         SCOPED_TRACE(row.name.toStdString() + " " + row.formula.toStdString());
         ASSERT_GE(row.dotCell, 0);
         ASSERT_LT(row.dotCell, kElectronDotCells - 1); // the last cell is the empty one
