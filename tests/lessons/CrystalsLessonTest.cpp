@@ -5,7 +5,6 @@
 
 #include "engine/EngineError.h"
 #include "lessons/ExerciseWindow.h"
-#include "platform/ProgramInfo.h"
 
 #include <QAction>
 #include <QLabel>
@@ -33,14 +32,6 @@ protected:
         startUp();
         ASSERT_NE(openLesson(4), nullptr);
     }
-
-    void makeSet(MsgAnswer answer = MsgAnswer::Yes)
-    {
-        m_boxes.queueAnswer(answer);
-        QTest::mouseClick(control("Cmd1"), Qt::LeftButton);
-    }
-
-    void mark() { QTest::mouseClick(control("Cmd2"), Qt::LeftButton); }
 
     void type(int k, const QString &typed)
     {
@@ -283,11 +274,7 @@ TEST_F(CrystalsLesson, AfterTheFirstSetTabNoLongerStopsOnTheMakeSetButton)
     openCrystals();
     EXPECT_TRUE(control("Cmd1")->focusPolicy() & Qt::TabFocus);
     makeSet();
-    QList<QWidget *> visited;
-    for (int i = 0; i < 6; ++i) {
-        QTest::keyClick(focused(), Qt::Key_Tab);
-        visited.append(focused());
-    }
+    const QList<QWidget *> visited = tabThrough(6);
     EXPECT_EQ(visited, (QList<QWidget *>{box(2), box(3), box(4), control("Cmd2"), box(1), box(2)}));
     // The button still takes the focus when all is right.
     for (int k = 1; k <= 4; ++k)
@@ -354,9 +341,7 @@ TEST_F(CrystalsLesson, AFailedReadIsShownAndTheSetIsNotCounted)
         ASSERT_NE(openLesson(4), nullptr);
         makeSet();
         ASSERT_EQ(m_boxes.requests().size(), 2);
-        EXPECT_EQ(lastBox().title, platform::programTitle());
-        EXPECT_EQ(lastBox().icon, MsgIcon::None);
-        EXPECT_EQ(lastBox().buttons, MsgButtons::Ok);
+        expectPlainErrorBox();
         if (c.errorNo)
             EXPECT_EQ(lastBox().text, engine::EngineError::of(c.errorNo).text());
         else

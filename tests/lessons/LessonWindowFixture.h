@@ -4,6 +4,7 @@
 #include "support/TestProgramFolder.h"
 
 #include <QColor>
+#include <QList>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -42,6 +43,15 @@ protected:
     QWidget *focused() const;
     static QColor textColour(const QWidget *control);
     static QColor backColour(const QWidget *control);
+
+    // "問題作成" clicked, the question before the set answered as given.
+    void makeSet(platform::MsgAnswer answer = platform::MsgAnswer::Yes);
+    // "採　点" clicked.
+    void mark();
+    // The widgets that take the focus, one after another, as Tab is pressed `presses` times.
+    QList<QWidget *> tabThrough(int presses) const;
+    // The last message box was the plain error box: no icon, OK and the program's title.
+    void expectPlainErrorBox() const;
 
     // A top-level window standing in for one that is not built here (hint windows, F_Player).
     QWidget *openStandIn(const QString &name);

@@ -9,7 +9,6 @@
 #include "lessons/ElectronDotStrip.h"
 #include "lessons/ExerciseWindow.h"
 #include "platform/PaintedPicture.h"
-#include "platform/ProgramInfo.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -43,14 +42,6 @@ protected:
         startUp();
         ASSERT_NE(openLesson(3), nullptr);
     }
-
-    void makeSet(MsgAnswer answer = MsgAnswer::Yes)
-    {
-        m_boxes.queueAnswer(answer);
-        QTest::mouseClick(control("Cmd1"), Qt::LeftButton);
-    }
-
-    void mark() { QTest::mouseClick(control("Cmd2"), Qt::LeftButton); }
 
     // The answer field of item k (1 to 9).
     QWidget *field(int k) const { return control(k <= 7 ? QStringLiteral("Kai%1").arg(k) : QStringLiteral("kai%1").arg(k)); }
@@ -306,11 +297,7 @@ TEST_F(MolecularLesson, AfterTheFirstSetTabGoesThroughTheFieldsAndButtonsButNotT
     openMolecules();
     EXPECT_TRUE(control("Cmd1")->focusPolicy() & Qt::TabFocus);
     makeSet();
-    QList<QWidget *> visited;
-    for (int i = 0; i < 13; ++i) {
-        QTest::keyClick(focused(), Qt::Key_Tab);
-        visited.append(focused());
-    }
+    const QList<QWidget *> visited = tabThrough(13);
     QList<QWidget *> expected;
     for (int k = 2; k <= 9; ++k)
         expected << field(k);
@@ -416,9 +403,7 @@ TEST_F(MolecularLesson, AFailedReadIsShownKeepsWhatWasReadAndCountsNoSet)
         ASSERT_NE(openLesson(3), nullptr);
         makeSet();
         ASSERT_EQ(m_boxes.requests().size(), 2);
-        EXPECT_EQ(lastBox().title, platform::programTitle());
-        EXPECT_EQ(lastBox().icon, MsgIcon::None);
-        EXPECT_FALSE(lastBox().text.isEmpty());
+        expectPlainErrorBox();
         EXPECT_EQ(text("Aname").endsWith(kQuestionTail) && text("Aname") != kQuestionTail, c.nameShown);
         EXPECT_EQ(text("Q_No"), "0");
         for (const char *button : {"Cmd2", "Cmd3", "Cmd4"})
