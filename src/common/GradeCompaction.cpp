@@ -5,6 +5,7 @@
 #include "engine/Database.h"
 #include "engine/EngineError.h"
 #include "engine/FileClaim.h"
+#include "engine/FileSync.h"
 #include "platform/MessageBox.h"
 
 #include <QFile>
@@ -14,7 +15,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include <fcntl.h>
 #include <unistd.h>
 
 namespace {
@@ -53,16 +53,6 @@ void removeIfExists(const QString &path)
         throw fileError(QStringLiteral("削除"), path, file.errorString());
 }
 
-// Makes sure what was written under `path` (a file or a folder's entries) is on the disk.
-void syncToDisk(const QString &path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
-
 // The compacted copy `source`, already on the disk, made whole under `destination`: a second
 // name for the same bytes where both folders lie on one file system, else a copy. It takes the
 // access rights of `rightsOf` (a grade file shared by several users keeps the rights they need).
@@ -72,7 +62,7 @@ void writeWhole(const QString &source, const QString &destination, const QString
         QFile file(source);
         if (!file.copy(destination))
             throw fileError(QStringLiteral("作成"), destination, file.errorString());
-        syncToDisk(destination);
+        engine::syncToDisk(destination);
     }
     QFile::setPermissions(destination, QFileInfo(rightsOf).permissions());
 }
@@ -82,7 +72,7 @@ void replaceFile(const QString &newFile, const QString &target)
 {
     if (std::rename(QFile::encodeName(newFile).constData(), QFile::encodeName(target).constData()) != 0)
         throw fileError(QStringLiteral("置き換え"), target, QString::fromLocal8Bit(std::strerror(errno)));
-    syncToDisk(QFileInfo(target).absolutePath());
+    engine::syncToDisk(QFileInfo(target).absolutePath());
 }
 
 } // namespace

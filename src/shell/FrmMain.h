@@ -20,7 +20,6 @@ protected:
 private:
     void buildMenus();
     void fileItemChosen(int index);
-    void helpItemChosen(int index);
 
     platform::ControlSet m_controls;
 };

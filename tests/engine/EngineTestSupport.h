@@ -15,8 +15,3 @@
             EXPECT_FALSE(error_.text().isEmpty());                                             \
         }                                                                                      \
     } while (false)
-
-#include <QString>
-
-// Makes a database file from SQL text, as the build makes the program's files.
-void makeDatabaseFile(const QString &path, const QString &sql);
