@@ -3,7 +3,7 @@
 // pictures of the molecule.
 #include "LessonWindowFixture.h"
 #include "MoleculeRows.h"
-#include "QuestionFileEditing.h"
+#include "support/SqlFile.h"
 
 #include "lessons/BallAndStickStrip.h"
 #include "lessons/ElectronDotStrip.h"
@@ -410,6 +410,6 @@ TEST_F(MolecularLesson, AFailedReadIsShownKeepsWhatWasReadAndCountsNoSet)
             EXPECT_FALSE(control(button)->isEnabled()) << button;
         EXPECT_TRUE(box(1)->isEnabled()) << "what was reset stays reset";
         m_boxes.clear();
-        closeAllWindows();
+        discardWindows();
     }
 }
