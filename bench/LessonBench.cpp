@@ -41,41 +41,20 @@ const BenchDatabaseFile &crystalsFile()
     return file;
 }
 
-// The crystals window open on the question file, its boxes answered by the recorder.
-class OpenCrystalsWindow
+// The crystals window open on the question file.
+class OpenCrystalsWindow : public OpenLessonWindow<FrmPro5>
 {
 public:
-    OpenCrystalsWindow()
-    {
-        appState().reset();
-        appState().NewLine = QStringLiteral("\r\n");
-        appState().QuestionDb = engine::Database::open(crystalsFile().path());
-        drawState().clear();
-        m_window = new FrmPro5;
-        m_window->load();
-        m_window->show();
-    }
-    ~OpenCrystalsWindow()
-    {
-        delete m_window; // not closed: the main window would come back
-
-        appState().reset();
-    }
-    FrmPro5 &window() { return *m_window; }
+    OpenCrystalsWindow() : OpenLessonWindow(crystalsFile().path()) {}
     // Answers every question of the set shown as its 解答 (1 + n % 4 for question n).
     void answerAll()
     {
         for (int k = 1; k <= 4; ++k) {
-            const QString question = m_window->findChild<QLabel *>(QStringLiteral("Protext1(%1)").arg(k))->text();
+            const QString question = window().findChild<QLabel *>(QStringLiteral("Protext1(%1)").arg(k))->text();
             const int n = question.mid(1, question.indexOf(QStringLiteral("：")) - 1).toInt();
-            m_window->findChild<QLineEdit *>(QStringLiteral("Kai%1").arg(k))->setText(QString::number(1 + n % 4));
+            window().findChild<QLineEdit *>(QStringLiteral("Kai%1").arg(k))->setText(QString::number(1 + n % 4));
         }
     }
-    platform::MessageBox::Recorder &boxes() { return m_boxes; }
-
-private:
-    platform::MessageBox::Recorder m_boxes;
-    FrmPro5 *m_window;
 };
 
 double g_makeSet = 0;

@@ -4,19 +4,13 @@
 // (handed out again).
 #include "BenchSupport.h"
 
-#include "common/AppState.h"
-#include "common/QuestionDraw.h"
-#include "engine/Database.h"
 #include "lessons/FrmPro4.h"
-#include "platform/MessageBox.h"
 
 #include <QFile>
 #include <QPushButton>
 
 #include <sqlite3.h>
 
-#include <chrono>
-#include <cstdio>
 
 namespace {
 
@@ -35,39 +29,17 @@ const BenchDatabaseFile &moleculesFile()
     return file;
 }
 
-// The lesson window open on the question file, its boxes answered by the recorder (Yes to the
-// question before a set).
-class OpenMoleculesWindow
+// The lesson window open on the question file (Yes to the question before a set).
+class OpenMoleculesWindow : public OpenLessonWindow<FrmPro4>
 {
 public:
-    OpenMoleculesWindow()
-    {
-        appState().reset();
-        appState().NewLine = QStringLiteral("\r\n");
-        appState().QuestionDb = engine::Database::open(moleculesFile().path());
-        drawState().clear();
-        m_window = new FrmPro4;
-        m_window->load();
-        m_window->show();
-    }
-    ~OpenMoleculesWindow()
-    {
-        delete m_window; // not closed: the main window would come back
-        appState().reset();
-    }
-    FrmPro4 &window() { return *m_window; }
-    platform::MessageBox::Recorder &boxes() { return m_boxes; }
-
+    OpenMoleculesWindow() : OpenLessonWindow(moleculesFile().path()) {}
     // Clicks a picture button and paints the picture box at once, as the next frame would.
     void show(const char *button)
     {
-        m_window->findChild<QPushButton *>(QLatin1String(button))->click();
-        m_window->findChild<QWidget *>(QStringLiteral("Pict1"))->repaint();
+        window().findChild<QPushButton *>(QLatin1String(button))->click();
+        window().findChild<QWidget *>(QStringLiteral("Pict1"))->repaint();
     }
-
-private:
-    platform::MessageBox::Recorder m_boxes;
-    FrmPro4 *m_window;
 };
 
 double g_makeSet = 0;
