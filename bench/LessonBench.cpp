@@ -2,21 +2,12 @@
 // and shown in the window) and marking it, beside the same four rows read directly through
 // the sqlite3 C API.
 #include "BenchSupport.h"
+#include "OpenLessonWindow.h"
 
-#include "common/AppState.h"
-#include "common/QuestionDraw.h"
-#include "engine/Database.h"
 #include "lessons/FrmPro5.h"
-#include "platform/MessageBox.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-
-#include <sqlite3.h>
-
-#include <array>
-#include <chrono>
 
 namespace {
 
@@ -24,15 +15,13 @@ constexpr int kQuestions = 1000;
 
 QString crystalsFileSql()
 {
-    QFile schema(QStringLiteral(POLDENA_SOURCE_DIR "/data/question/00_schema.sql"));
-    schema.open(QIODevice::ReadOnly);
-    QString sql = QString::fromUtf8(schema.readAll()) + QStringLiteral("BEGIN;");
+    QString rows;
     for (int n = 1; n <= kQuestions; ++n)
-        sql += QStringLiteral("INSERT INTO \"結晶の種類と性質\" VALUES (%1, '問%1：この物質の結晶はどれか。', "
-                              "'1.イオン結晶　2.共有結晶　3.分子結晶　4.金属結晶', %2);")
-                   .arg(n)
-                   .arg(1 + n % 4);
-    return sql + QStringLiteral("COMMIT;");
+        rows += QStringLiteral("INSERT INTO \"結晶の種類と性質\" VALUES (%1, '問%1：この物質の結晶はどれか。', "
+                               "'1.イオン結晶　2.共有結晶　3.分子結晶　4.金属結晶', %2);")
+                    .arg(n)
+                    .arg(1 + n % 4);
+    return questionFileSql(rows);
 }
 
 const BenchDatabaseFile &crystalsFile()
@@ -80,25 +69,9 @@ void CrystalsMarkSet(benchmark::State &state)
 
 void DirectReadFourQuestions(benchmark::State &state)
 {
-    sqlite3 *db = openDirect(crystalsFile().path());
-    sqlite3_stmt *statement = nullptr;
-    sqlite3_prepare_v2(db, "SELECT \"問題文\", \"選択文\", \"解答\" FROM \"結晶の種類と性質\" WHERE \"問題No\" = ?", -1,
-                       &statement, nullptr);
-    int n = 0;
-    g_direct = timedPerIteration(state, [&] {
-        for (int i = 0; i < 4; ++i) {
-            n = n % kQuestions + 1;
-            sqlite3_bind_int(statement, 1, n);
-            if (sqlite3_step(statement) == SQLITE_ROW) {
-                benchmark::DoNotOptimize(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0))));
-                benchmark::DoNotOptimize(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 1))));
-                benchmark::DoNotOptimize(sqlite3_column_int(statement, 2));
-            }
-            sqlite3_reset(statement);
-        }
-    });
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
+    g_direct = timeDirectQuestionReads(state, crystalsFile().path(),
+                                       "SELECT \"問題文\", \"選択文\", \"解答\" FROM \"結晶の種類と性質\" WHERE \"問題No\" = ?",
+                                       kQuestions, 4);
 }
 
 void CrystalsRatios(benchmark::State &state)
