@@ -1,9 +1,5 @@
 #include "BenchSupport.h"
 
-#include "common/AppState.h"
-#include "common/QuestionDraw.h"
-#include "engine/Database.h"
-
 #include <QFile>
 
 #include <sqlite3.h>
@@ -100,17 +96,4 @@ void reportRatio(benchmark::State &state, const char *counter, const char *what,
     const double ratio = directSeconds > 0 ? engineSeconds / directSeconds : 0.0;
     std::printf("%s: engine/direct = %.2f\n", what, ratio);
     state.counters[counter] = ratio;
-}
-
-void openQuestionFileForLesson(const QString &path)
-{
-    appState().reset();
-    appState().NewLine = QStringLiteral("\r\n");
-    appState().QuestionDb = engine::Database::open(path);
-    drawState().clear();
-}
-
-void closeQuestionFileForLesson()
-{
-    appState().reset();
 }

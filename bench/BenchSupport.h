@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/MessageBox.h"
-
 #include <QString>
 #include <QTemporaryDir>
 
@@ -56,37 +54,3 @@ double timedPerIteration(benchmark::State &state, F &&work)
     const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
     return spent.count() / double(state.iterations());
 }
-
-// The run-wide state as start-up leaves it, with the question file at `path` open; and emptied again.
-void openQuestionFileForLesson(const QString &path);
-void closeQuestionFileForLesson();
-
-// A lesson window of class W open on a question file, made and loaded as the main window opens it,
-// its message boxes recorded and answered (the first button unless an answer is queued). It is
-// deleted at the end, not closed, so that the main window does not come back.
-template <typename W>
-class OpenLessonWindow
-{
-public:
-    explicit OpenLessonWindow(const QString &questionDbPath)
-    {
-        openQuestionFileForLesson(questionDbPath);
-        m_window = new W;
-        m_window->load();
-        m_window->show();
-    }
-    ~OpenLessonWindow()
-    {
-        delete m_window;
-        closeQuestionFileForLesson();
-    }
-    OpenLessonWindow(const OpenLessonWindow &) = delete;
-    OpenLessonWindow &operator=(const OpenLessonWindow &) = delete;
-
-    W &window() { return *m_window; }
-    platform::MessageBox::Recorder &boxes() { return m_boxes; }
-
-private:
-    platform::MessageBox::Recorder m_boxes;
-    W *m_window = nullptr;
-};

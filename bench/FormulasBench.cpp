@@ -2,11 +2,9 @@
 // 1,000 rows each, the six names built and shown) and marking it, beside the same twelve rows
 // read directly through the sqlite3 C API.
 #include "BenchSupport.h"
+#include "OpenLessonWindow.h"
 
-#include "common/AppState.h"
-#include "engine/Database.h"
 #include "lessons/FrmPro2.h"
-#include "platform/MessageBox.h"
 
 #include <QFile>
 #include <QLabel>

@@ -3,6 +3,7 @@
 // API; and a cell of each picture strip shown in the picture box, the first time (drawn) and later
 // (handed out again).
 #include "BenchSupport.h"
+#include "OpenLessonWindow.h"
 
 #include "lessons/FrmPro4.h"
 
