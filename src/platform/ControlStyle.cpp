@@ -6,42 +6,36 @@ namespace platform {
 
 namespace {
 
-constexpr QPalette::ColorRole kForeRoles[] = {QPalette::WindowText, QPalette::Text, QPalette::ButtonText};
-
-// Whether the control's own palette already gives every role this colour in every state.
-bool hasOwnColour(const QWidget *control, const QColor &color)
+// The palette of `control` with `roles` set to `color` in every colour group; false when the control
+// has them set so already, so that it need not be given its palette again (which costs a palette
+// change through all its children).
+bool withColour(const QWidget *control, std::initializer_list<QPalette::ColorRole> roles, const QColor &color,
+                QPalette &palette)
 {
-    const QPalette &palette = control->palette();
-    for (QPalette::ColorRole role : kForeRoles) {
-        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
-            if (!palette.isBrushSet(group, role) || palette.color(group, role) != color)
-                return false;
-        }
+    palette = control->palette();
+    bool changed = false;
+    for (QPalette::ColorRole role : roles) {
+        for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+            changed = changed || !palette.isBrushSet(group, role) || palette.color(group, role) != color;
+        palette.setColor(role, color);
     }
-    return true;
+    return changed;
 }
 
 } // namespace
 
 void setForeColor(QWidget *control, const QColor &color)
 {
-    // Answer boxes are coloured on every marking and every new set; a new palette travels through
-    // the control and its children, so a colour the control already has is left as it is.
-    if (hasOwnColour(control, color))
-        return;
-    QPalette palette = control->palette();
-    for (QPalette::ColorRole role : kForeRoles)
-        palette.setColor(role, color);
-    control->setPalette(palette);
+    QPalette palette;
+    if (withColour(control, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, color, palette))
+        control->setPalette(palette);
 }
 
 void setBackColor(QWidget *control, const QColor &color)
 {
-    QPalette palette = control->palette();
-    palette.setColor(QPalette::Window, color);
-    palette.setColor(QPalette::Base, color);
-    palette.setColor(QPalette::Button, color);
-    control->setPalette(palette);
+    QPalette palette;
+    if (withColour(control, {QPalette::Window, QPalette::Base, QPalette::Button}, color, palette))
+        control->setPalette(palette);
     control->setAttribute(Qt::WA_TranslucentBackground, false);
     control->setAttribute(Qt::WA_NoSystemBackground, false);
     control->setAutoFillBackground(true);

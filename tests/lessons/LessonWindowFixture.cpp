@@ -4,6 +4,7 @@
 #include "lessons/LessonTable.h"
 #include "platform/ControlStyle.h"
 #include "platform/LoadedForms.h"
+#include "platform/ProgramInfo.h"
 #include "shell/MainWindowOpening.h"
 
 #include <QAction>
@@ -141,4 +142,23 @@ QWidget *LessonWindowFixture::openStandIn(const QString &name)
 const platform::MessageRequest &LessonWindowFixture::lastBox() const
 {
     return m_boxes.requests().constLast();
+}
+
+QList<QWidget *> LessonWindowFixture::tabThrough(int presses) const
+{
+    QList<QWidget *> visited;
+    for (int i = 0; i < presses; ++i) {
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        visited.append(focused());
+    }
+    return visited;
+}
+
+void LessonWindowFixture::expectPlainErrorBox() const
+{
+    ASSERT_FALSE(m_boxes.requests().isEmpty());
+    EXPECT_EQ(lastBox().title, platform::programTitle());
+    EXPECT_EQ(lastBox().icon, platform::MsgIcon::None);
+    EXPECT_EQ(lastBox().buttons, platform::MsgButtons::Ok);
+    EXPECT_FALSE(lastBox().text.isEmpty());
 }

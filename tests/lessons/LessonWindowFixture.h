@@ -5,6 +5,7 @@
 #include "support/Windows.h"
 
 #include <QColor>
+#include <QList>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -49,6 +50,10 @@ protected:
     // Types into answer box Kai`k` as the learner does, after emptying it; characters beyond
     // ASCII (full-width digits) come as typed text.
     void type(int k, const QString &typed);
+    // The widgets that take the focus, one after another, as Tab is pressed `presses` times.
+    QList<QWidget *> tabThrough(int presses) const;
+    // The last message box was the plain error box: no icon, OK and the program's title.
+    void expectPlainErrorBox() const;
 
     // A top-level window standing in for one that is not built here (hint windows, F_Player).
     QWidget *openStandIn(const QString &name);
