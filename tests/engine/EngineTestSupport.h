@@ -18,5 +18,13 @@
 
 #include <QString>
 
+#include <ostream>
+
+// Readable failures for Qt texts.
+inline void PrintTo(const QString &text, std::ostream *out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
 // Makes a database file from SQL text, as the build makes the program's files.
 void makeDatabaseFile(const QString &path, const QString &sql);
