@@ -29,11 +29,12 @@ constexpr int kLineDots = 2;
 // The print column of each field of a line.
 enum Column { Year = 3, Klass = 6, Number = 9, Name = 14, Score = 42, Rank = 50, Minutes = 55, Date = 60 };
 
-// One field of a line: a number (printed with a blank on each side) or a text.
+// One field of a line: a number (printed with a blank on each side), a text, or nothing.
 struct Cell
 {
     Column column;
-    std::variant<long long, QString> value;
+    using Value = std::variant<long long, QString, std::monostate>;
+    Value value;
 };
 
 int rowsPerPage(int paperSizeCode)
@@ -48,6 +49,8 @@ int rowsPerPage(int paperSizeCode)
 void printLine(platform::Printer &printer, std::initializer_list<Cell> cells)
 {
     for (const Cell &cell : cells) {
+        if (std::holds_alternative<std::monostate>(cell.value))
+            continue;
         printer.tab(cell.column);
         if (const auto *number = std::get_if<long long>(&cell.value))
             printer.printNumber(*number);
@@ -85,7 +88,7 @@ void printEntry(platform::Printer &printer, const GradeListEntry &entry)
                         {Number, entry.number},
                         {Name, entry.name},
                         {Score, entry.score},
-                        {Rank, entry.rank},
+                        {Rank, entry.rank ? Cell::Value(static_cast<long long>(*entry.rank)) : Cell::Value(std::monostate())},
                         {Minutes, entry.minutes},
                         {Date, platform::shortDateText(entry.date)}});
 }

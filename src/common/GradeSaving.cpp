@@ -22,9 +22,12 @@ QString scoreCaption(QWidget *window)
     return score->text();
 }
 
+// The store's refusals of a player entry: not a number (an empty box among them), a number
+// beyond what the field holds, an empty name.
 bool isPlayerRefused(int number)
 {
-    return number == engine::ErrorNo::ConversionError || number == engine::ErrorNo::ZeroLengthText;
+    return number == engine::ErrorNo::ConversionError || number == engine::ErrorNo::FieldOverflow
+           || number == engine::ErrorNo::ZeroLengthText;
 }
 
 } // namespace
