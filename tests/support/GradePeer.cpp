@@ -13,7 +13,8 @@
 //
 // The holders print "ready" once they hold; the copies print "ready" once their grade database
 // is open and start at the next line on stdin, so that several of them start together. The
-// copies print every message box as "box: <text>", then "done" or "failed: <text>".
+// copies print every message box as "box: <text>" (a line break in it as \r\n), then "done" or
+// "failed: <text>".
 #include "common/AppState.h"
 #include "common/FileLocations.h"
 #include "common/GradeClearing.h"
@@ -121,8 +122,8 @@ int runCopy(const QString &folder, int times, const std::function<void()> &routi
     waitForLine();
     for (int run = 0; times == 0 || run < times; ++run) {
         routine();
-        for (const QString &text : boxes.texts())
-            say(QStringLiteral("box: ") + text);
+        for (QString text : boxes.texts())
+            say(QStringLiteral("box: ") + text.replace(QLatin1String("\r\n"), QLatin1String("\\r\\n")));
         boxes.clear();
     }
     try {

@@ -1,5 +1,12 @@
 #include "support/PeerProcess.h"
 
+#include <QDateTime>
+#include <QThread>
+
+#include <gtest/gtest.h>
+
+#include <random>
+
 QString PeerProcess::peerProgram()
 {
     return QStringLiteral(POLDENA_TEST_TOOLS_DIR "/grade_peer");
@@ -81,4 +88,22 @@ bool anotherProcessCanWrite(const QString &file, int ms)
     PeerProcess probe({QStringLiteral("try-write"), file, QString::number(ms)});
     probe.finish();
     return probe.exitCode() == 0 && probe.lines() == QStringList{QStringLiteral("free")};
+}
+
+void killAtRandomMoments(const QStringList &arguments, int times, int withinMs,
+                         const std::function<void(const QStringList &printed)> &check)
+{
+    const auto seed = unsigned(QDateTime::currentMSecsSinceEpoch());
+    SCOPED_TRACE(testing::Message() << "moments drawn from seed " << seed);
+    std::mt19937 random(seed);
+    for (int time = 0; time < times; ++time) {
+        const int moment = std::uniform_int_distribution<int>(0, withinMs)(random);
+        SCOPED_TRACE(testing::Message() << "killed " << moment << " ms after its start");
+        PeerProcess copy(arguments);
+        ASSERT_TRUE(copy.waitReady()) << copy.errors().toStdString();
+        copy.go();
+        QThread::msleep(moment);
+        copy.kill();
+        check(copy.lines());
+    }
 }

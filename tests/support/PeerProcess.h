@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 // Another process beside the test: the grade_peer program (another copy of the program on the
 // same grade file, or a plain reader of it) or the grade_appender program.
 class PeerProcess
@@ -43,3 +45,9 @@ private:
 
 // Runs `grade_peer try-write FILE ms` and tells whether another process could begin writing.
 bool anotherProcessCanWrite(const QString &file, int ms = 300);
+
+// Starts another copy of the program (grade_peer with these arguments) `times` times; each time
+// it lets the copy run from its start for a random moment of up to `withinMs`, kills it as
+// kill -9 does and calls `check` with what the copy printed. Failures name the moments' seed.
+void killAtRandomMoments(const QStringList &arguments, int times, int withinMs,
+                         const std::function<void(const QStringList &printed)> &check);
