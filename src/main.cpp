@@ -2,11 +2,11 @@
 #include "platform/ProgramEnd.h"
 #include "shell/Opning.h"
 
-#include <QApplication>
+#include "platform/Application.h"
 
 int main(int argc, char *argv[])
 {
-    QApplication app(argc, argv);
+    platform::Application app(argc, argv);
     app.setWindowIcon(platform::programIcon());
     // The program ends where its windows say so, not when a window happens to be the last.
     app.setQuitOnLastWindowClosed(false);

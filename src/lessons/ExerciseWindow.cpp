@@ -6,7 +6,9 @@
 #include "lessons/AnswerText.h"
 #include "lessons/LessonMenus.h"
 #include "platform/Clock.h"
+#include "hints/HintWindows.h"
 #include "platform/ControlStyle.h"
+#include "platform/EventGuard.h"
 #include "platform/LoadedForms.h"
 #include "platform/MessageBox.h"
 #include "shell/MainWindowOpening.h"
@@ -35,12 +37,6 @@ constexpr const char *kStudyItems[] = {"問題作成(&E)", "採点(&O)", "ヒン
 QString text(const char *utf8)
 {
     return QString::fromUtf8(utf8);
-}
-
-void setBordered(QLabel *label)
-{
-    label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    label->setLineWidth(1);
 }
 
 } // namespace
@@ -73,60 +69,68 @@ void ExerciseWindow::buildMenus()
     QMenu *file = addMenu(QStringLiteral("mnuFile"), QStringLiteral("ファイル(&F)"));
     for (int i = 0; i < kFileMenuItemCount; ++i) {
         QAction *item = addMenuItem(file, QStringLiteral("mnuFileNo(%1)").arg(i), fileMenuItemText(i));
-        connect(item, &QAction::triggered, this, [this, i] { runFileMenuItem(*this, i); });
+        connect(item, &QAction::triggered, this, platform::guarded([this, i] { runFileMenuItem(*this, i); }));
     }
     QMenu *study = addMenu(QStringLiteral("mnuStady"), QStringLiteral("学習スタート(&S)"));
     for (int i = 0; i < 3; ++i)
         m_studyItems.push_back(addMenuItem(study, QStringLiteral("mnuStadyNo(%1)").arg(i), text(kStudyItems[i])));
     studyItem(1)->setEnabled(false);
-    connect(studyItem(0), &QAction::triggered, this, &ExerciseWindow::makeSet);
-    connect(studyItem(1), &QAction::triggered, this, &ExerciseWindow::markAnswers);
-    connect(studyItem(2), &QAction::triggered, this, &ExerciseWindow::showHint);
+    connect(studyItem(0), &QAction::triggered, this, platform::guarded([this] { makeSet(); }));
+    connect(studyItem(1), &QAction::triggered, this, platform::guarded([this] { markAnswers(); }));
+    connect(studyItem(2), &QAction::triggered, this, platform::guarded([this] { showHint(); }));
     QMenu *help = addMenu(QStringLiteral("mnuHelp"), QStringLiteral("ヘルプ(&L)"));
     for (int i = 0; i < kHelpMenuItemCount; ++i) {
         QAction *item = addMenuItem(help, QStringLiteral("mnuHelpNo(%1)").arg(i), helpMenuItemText(i));
-        connect(item, &QAction::triggered, this, [this, i] { runHelpMenuItem(*this, i); });
+        connect(item, &QAction::triggered, this, platform::guarded([this, i] { runHelpMenuItem(*this, i); }));
     }
 }
 
 void ExerciseWindow::buildFrameControls()
 {
+    using platform::Align;
+    using platform::Look;
     const FrameLayout &at = m_lesson.frame;
-    const platform::FontSpec mincho{"ＭＳ 明朝", 12, true};
-    const platform::FontSpec gothic{"ＭＳ ゴシック", 15.75, true};
+    const platform::FontLook mincho{"ＭＳ 明朝", 12, true};
+    const platform::FontLook gothic{"ＭＳ ゴシック", 15.75, true};
+    const Look counter{.backColor = kWhite, .align = Align::Center, .border = true};
+    Look score = counter;
+    score.foreColor = QColor(128, 0, 0);
     m_controls.build(client(), {
-        {"Label2", ControlKind::Label, 0, 0, at.label2Width, 60},
+        {"Label2", ControlKind::Label, 0, 0, at.label2Width, 60, "", {}, nullptr, {.border = true}},
         {"Label1", ControlKind::Label, at.label1Left, at.label1Top, 675, 315, "問 題", mincho},
-        {"Q_No", ControlKind::Label, at.qNoLeft, at.qNoTop, 915, 375, "0", gothic},
-        {"Label14", ControlKind::Label, at.label14Left, at.label14Top, 915, 315, "得　点", mincho},
-        {"Scor", ControlKind::Label, at.scorLeft, at.scorTop, 915, 375, "0", gothic},
-        {"KR", ControlKind::Label, at.krLeft, at.krTop, at.krWidth, 375, " ＫＲ情報", {"ＭＳ 明朝", 12, true, true}},
-        {"Cmd1", ControlKind::Button, at.cmd1Left, at.cmd1Top, 1275, 375, "問題作成", mincho},
+        {"Q_No", ControlKind::Label, at.qNoLeft, at.qNoTop, 915, 375, "0", gothic, nullptr, counter},
+        {"Label14", ControlKind::Label, at.label14Left, at.label14Top, 915, 315, "得　点", mincho, nullptr,
+         {.foreColor = QColor(0, 0, 192)}},
+        {"Scor", ControlKind::Label, at.scorLeft, at.scorTop, 915, 375, "0", gothic, nullptr, score},
+        {"KR", ControlKind::Label, at.krLeft, at.krTop, at.krWidth, 375, " ＫＲ情報", {"ＭＳ 明朝", 12, true, true},
+         nullptr, {.foreColor = QColor(0, 128, 0), .backColor = kWhite, .border = true, .wordWrap = false}},
+        {"Cmd1", ControlKind::Button, at.cmd1Left, at.cmd1Top, 1275, 375, "問題作成", mincho, nullptr,
+         {.backColor = kWindowGrey}},
         {"Cmd2", ControlKind::Button, at.cmd2Left, at.cmd2Top, 1275, 375, "採　点", mincho},
     });
-    setBordered(label("Label2"));
-    for (const QString &name : {QStringLiteral("Q_No"), QStringLiteral("Scor"), QStringLiteral("KR")}) {
-        setBordered(label(name));
-        platform::setBackColor(label(name), kWhite);
-    }
-    label("Q_No")->setAlignment(Qt::AlignCenter);
-    label("Scor")->setAlignment(Qt::AlignCenter);
+    // The feedback line is one line, centred in its height.
     label("KR")->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    label("KR")->setWordWrap(false);
-    platform::setForeColor(label("Label14"), QColor(0, 0, 192));
-    platform::setForeColor(label("Scor"), QColor(128, 0, 0));
-    platform::setForeColor(label("KR"), QColor(0, 128, 0));
-    auto *cmd1 = m_controls.get<QPushButton>(QStringLiteral("Cmd1"));
-    auto *cmd2 = m_controls.get<QPushButton>(QStringLiteral("Cmd2"));
-    platform::setBackColor(cmd1, kWindowGrey);
-    connect(cmd1, &QPushButton::clicked, this, &ExerciseWindow::makeSet);
-    connect(cmd2, &QPushButton::clicked, this, &ExerciseWindow::markAnswers);
+    connect(m_controls.get<QPushButton>(QStringLiteral("Cmd1")), &QPushButton::clicked, this,
+            platform::guarded([this] { makeSet(); }));
+    connect(m_controls.get<QPushButton>(QStringLiteral("Cmd2")), &QPushButton::clicked, this,
+            platform::guarded([this] { markAnswers(); }));
 }
 
 void ExerciseWindow::load()
 {
     m_scored.assign(answerItems().size(), false);
-    m_ring = new AnswerBoxRing(ringBoxes(), this);
+    const std::vector<QWidget *> ring = ringBoxes();
+    m_ring = new AnswerBoxRing(ring, this);
+    // Tab goes through the answer boxes in their Enter order, then to the two buttons.
+    QWidget *previous = nullptr;
+    for (QWidget *box : ring) {
+        if (previous)
+            setTabOrder(previous, box);
+        previous = box;
+    }
+    if (previous)
+        setTabOrder(previous, m_controls.widget(QStringLiteral("Cmd1")));
+    setTabOrder(m_controls.widget(QStringLiteral("Cmd1")), m_controls.widget(QStringLiteral("Cmd2")));
     m_ring->setFocusObserver([this](int index) { answerBoxFocused(index); });
     try {
         prepareLesson();
@@ -136,8 +140,8 @@ void ExerciseWindow::load()
         prepareAfterStart();
         setOuterSizeTwips(m_lesson.widthTwips, m_lesson.heightTwips);
         placeAt(2);
-    } catch (const engine::EngineError &error) {
-        MessageBox::showError(error);
+    } catch (...) {
+        platform::showCurrentFailure();
     }
 }
 
@@ -162,6 +166,11 @@ void ExerciseWindow::setScored(int item, bool scored)
 
 void ExerciseWindow::makeSet()
 {
+    if (answerItems().empty()) {
+        // A lesson whose questions have not come yet makes no set, and counts none.
+        MessageBox::showError(QStringLiteral("この学習の問題はまだ用意されていません。"));
+        return;
+    }
     const QString question = QStringLiteral("新規に問題を作成します。") + appState().NewLine
                              + QStringLiteral("よろしいですか？");
     if (MessageBox::show(question, QStringLiteral("確認ウィンドウ"), MsgIcon::Question, MsgButtons::YesNo)
@@ -175,8 +184,8 @@ void ExerciseWindow::makeSet()
     try {
         resetLesson();
         readQuestions();
-    } catch (const engine::EngineError &error) {
-        MessageBox::showError(error);
+    } catch (...) {
+        platform::showCurrentFailure();
         return;
     }
 
@@ -185,6 +194,7 @@ void ExerciseWindow::makeSet()
     auto *cmd1 = m_controls.widget(QStringLiteral("Cmd1"));
     m_controls.widget(QStringLiteral("Cmd2"))->setEnabled(true);
     studyItem(1)->setEnabled(true);
+    afterSetCounted();
     const std::vector<QWidget *> items = answerItems();
     if (m_lesson.focusAfterSet == FocusAfterSet::FirstAnswer && !items.empty())
         items.front()->setFocus(Qt::OtherFocusReason);
@@ -195,6 +205,8 @@ void ExerciseWindow::makeSet()
 void ExerciseWindow::markAnswers()
 {
     const std::vector<QWidget *> items = answerItems();
+    if (items.empty())
+        return;
     int item = 0;
     try {
         for (; item < int(items.size()); ++item) {
@@ -218,8 +230,8 @@ void ExerciseWindow::markAnswers()
                 break;
             }
         }
-    } catch (const engine::EngineError &error) {
-        MessageBox::showError(error);
+    } catch (...) {
+        platform::showCurrentFailure();
         focusAfterFailure(item);
         return;
     }
@@ -277,6 +289,12 @@ void ExerciseWindow::focusWhenNotAllRight()
     }
     if (target)
         target->setFocus(Qt::OtherFocusReason);
+}
+
+void ExerciseWindow::showHint()
+{
+    if (m_lesson.hintWindow)
+        ShowHintWindow(text(m_lesson.hintWindow));
 }
 
 void ExerciseWindow::onUnload()

@@ -31,7 +31,7 @@ public:
     const platform::ControlSet &controls() const { return m_controls; }
 
     // The window's opening steps; run once, before it is first shown.
-    void load();
+    void load() override;
     // "問題作成" and Study item 0.
     void makeSet();
     // "採　点" and Study item 1.
@@ -54,15 +54,17 @@ protected:
     // Making a set: the answers enabled, emptied and black; then the lesson's own resets.
     virtual void resetAnswers();
     virtual void resetLesson() {}
-    // Draws and reads the questions of a set and shows them; an engine failure is thrown.
+    // Draws and reads the questions of a set and shows them; a failure is thrown.
     virtual void readQuestions() {}
+    // A step of the lesson once the set is counted and marking enabled, before the focus moves.
+    virtual void afterSetCounted() {}
     // Compares answer item k (0-based) with its expected answer.
     virtual MarkResult markItem(int /*item*/) { return MarkResult::NotMarked; }
     virtual int pointsFor(int /*item*/) const { return m_lesson.pointsPerItem; }
     // Where the focus goes when not all is right, for lessons that choose it themselves.
     virtual QWidget *lessonFocusWhenNotAllRight() const { return nullptr; }
-    // Study item 2.
-    virtual void showHint() {}
+    // Study item 2: the lesson's hint window by default.
+    virtual void showHint();
     // A ring box (by its place in the ring) gained the focus.
     virtual void answerBoxFocused(int /*ringIndex*/) {}
     // The Scored marks; lessons that keep them elsewhere override both.

@@ -5,7 +5,6 @@
 #include "engine/Database.h"
 #include "engine/FieldValue.h"
 #include "lessons/AnswerReading.h"
-#include "platform/ControlStyle.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -17,57 +16,40 @@ using platform::ControlKind;
 const QColor kNavy(0, 0, 128);
 const QColor kWhite(255, 255, 255);
 
-const platform::FontSpec kQuestionFont{"ＭＳ 明朝", 12, true, true};
-const platform::FontSpec kChoiceFont{"ＭＳ ゴシック", 11.25, true};
-const platform::FontSpec kAnswerFont{"ＭＳ ゴシック", 12, true};
+const platform::FontLook kQuestionFont{"ＭＳ 明朝", 12, true, true};
+const platform::FontLook kChoiceFont{"ＭＳ ゴシック", 11.25, true};
+const platform::FontLook kAnswerFont{"ＭＳ ゴシック", 12, true};
 
-const std::vector<platform::ControlSpec> kControls = {
-    {"Label12", ControlKind::Label, 1980, 240, 3315, 375, "次の各問いに数字で答えよ。", kQuestionFont},
-    {"Label3(0)", ControlKind::Label, 300, 780, 495, 375, "(1).", kQuestionFont},
-    {"Label3(1)", ControlKind::Label, 300, 2220, 495, 375, "(2).", kQuestionFont},
-    {"Label3(2)", ControlKind::Label, 300, 3660, 495, 375, "(3).", kQuestionFont},
-    {"Label3(3)", ControlKind::Label, 300, 5100, 495, 375, "(4).", kQuestionFont},
-    {"Protext1(1)", ControlKind::Label, 840, 780, 7875, 555, "", kQuestionFont},
-    {"Protext1(2)", ControlKind::Label, 840, 2220, 7875, 555, "", kQuestionFont},
-    {"Protext1(3)", ControlKind::Label, 840, 3660, 7875, 555, "", kQuestionFont},
-    {"Protext1(4)", ControlKind::Label, 840, 5100, 7875, 555, "", kQuestionFont},
+const platform::Look kNavyText{.foreColor = kNavy, .transparent = true};
+const platform::Look kAnswerBox{.backColor = kWhite, .align = platform::Align::Center, .enabled = false, .maxLength = 3};
+
+const std::vector<platform::ControlRow> kControls = {
+    {"Label12", ControlKind::Label, 1980, 240, 3315, 375, "次の各問いに数字で答えよ。", kQuestionFont, nullptr,
+     {.transparent = true}},
+    {"Label3(0)", ControlKind::Label, 300, 780, 495, 375, "(1).", kQuestionFont, nullptr, kNavyText},
+    {"Label3(1)", ControlKind::Label, 300, 2220, 495, 375, "(2).", kQuestionFont, nullptr, kNavyText},
+    {"Label3(2)", ControlKind::Label, 300, 3660, 495, 375, "(3).", kQuestionFont, nullptr, kNavyText},
+    {"Label3(3)", ControlKind::Label, 300, 5100, 495, 375, "(4).", kQuestionFont, nullptr, kNavyText},
+    {"Protext1(1)", ControlKind::Label, 840, 780, 7875, 555, "", kQuestionFont, nullptr, {.foreColor = kNavy}},
+    {"Protext1(2)", ControlKind::Label, 840, 2220, 7875, 555, "", kQuestionFont, nullptr, {.foreColor = kNavy}},
+    {"Protext1(3)", ControlKind::Label, 840, 3660, 7875, 555, "", kQuestionFont, nullptr, {.foreColor = kNavy}},
+    {"Protext1(4)", ControlKind::Label, 840, 5100, 7875, 555, "", kQuestionFont, nullptr, {.foreColor = kNavy}},
     {"Protext2(1)", ControlKind::Label, 840, 1440, 6915, 555, "　　", kChoiceFont},
     {"Protext2(2)", ControlKind::Label, 840, 2880, 6915, 555, "　　", kChoiceFont},
     {"Protext2(3)", ControlKind::Label, 840, 4320, 6915, 555, "　　", kChoiceFont},
     {"Protext2(4)", ControlKind::Label, 840, 5760, 6915, 555, "　　", kChoiceFont},
-    {"Kai1", ControlKind::TextBox, 7920, 1620, 800, 375, "0", kAnswerFont},
-    {"Kai2", ControlKind::TextBox, 7920, 3060, 800, 375, "0", kAnswerFont},
-    {"Kai3", ControlKind::TextBox, 7920, 4500, 800, 375, "0", kAnswerFont},
-    {"Kai4", ControlKind::TextBox, 7920, 5760, 800, 375, "0", kAnswerFont},
+    {"Kai1", ControlKind::TextBox, 7920, 1620, 800, 375, "0", kAnswerFont, nullptr, kAnswerBox},
+    {"Kai2", ControlKind::TextBox, 7920, 3060, 800, 375, "0", kAnswerFont, nullptr, kAnswerBox},
+    {"Kai3", ControlKind::TextBox, 7920, 4500, 800, 375, "0", kAnswerFont, nullptr, kAnswerBox},
+    {"Kai4", ControlKind::TextBox, 7920, 5760, 800, 375, "0", kAnswerFont, nullptr, kAnswerBox},
 };
 
-QString indexed(const char *group, int index)
-{
-    return QStringLiteral("%1(%2)").arg(QLatin1String(group)).arg(index);
-}
 
 } // namespace
 
 FrmPro5::FrmPro5() : ExerciseWindow(lessonSpec(4))
 {
     controls().build(client(), kControls);
-    for (int i = 0; i < kQuestionsPerSet; ++i) {
-        platform::setForeColor(controls().widget(indexed("Label3", i)), kNavy);
-        platform::setForeColor(controls().widget(indexed("Protext1", i + 1)), kNavy);
-    }
-    QWidget *previous = nullptr;
-    for (QWidget *item : answerItems()) {
-        auto *box = static_cast<QLineEdit *>(item);
-        box->setAlignment(Qt::AlignCenter);
-        box->setMaxLength(3);
-        box->setEnabled(false);
-        platform::setBackColor(box, kWhite);
-        if (previous)
-            setTabOrder(previous, box);
-        previous = box;
-    }
-    setTabOrder(previous, controls().widget(QStringLiteral("Cmd1")));
-    setTabOrder(controls().widget(QStringLiteral("Cmd1")), controls().widget(QStringLiteral("Cmd2")));
 }
 
 std::vector<QWidget *> FrmPro5::answerItems() const
@@ -90,8 +72,8 @@ void FrmPro5::readQuestions()
         engine::Recordset question = table.openRecordset();
         question.moveFirst();
         m_ansNumber[std::size_t(i)] = engine::toInt16(question.field(QStringLiteral("解答")));
-        label(indexed("Protext1", i + 1))->setText(engine::toText(question.field(QStringLiteral("問題文"))));
-        label(indexed("Protext2", i + 1))->setText(engine::toText(question.field(QStringLiteral("選択文"))));
+        label(platform::indexedName(QStringLiteral("Protext1"), i + 1))->setText(engine::toText(question.field(QStringLiteral("問題文"))));
+        label(platform::indexedName(QStringLiteral("Protext2"), i + 1))->setText(engine::toText(question.field(QStringLiteral("選択文"))));
         question.close();
     }
     table.close();

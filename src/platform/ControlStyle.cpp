@@ -20,6 +20,8 @@ void setBackColor(QWidget *control, const QColor &color)
     palette.setColor(QPalette::Base, color);
     palette.setColor(QPalette::Button, color);
     control->setPalette(palette);
+    control->setAttribute(Qt::WA_TranslucentBackground, false);
+    control->setAttribute(Qt::WA_NoSystemBackground, false);
     control->setAutoFillBackground(true);
 }
 

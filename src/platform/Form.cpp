@@ -1,15 +1,14 @@
 #include "platform/Form.h"
 
 #include "platform/FontMap.h"
+#include "platform/Screen.h"
 #include "platform/Twips.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
-#include <QGuiApplication>
 #include <QMenuBar>
 #include <QPointer>
 #include <QResizeEvent>
-#include <QScreen>
 
 namespace platform {
 
@@ -117,16 +116,37 @@ void Form::resizeEvent(QResizeEvent *event)
 
 void Form::placeAt(double divisor)
 {
-    const QScreen *screen = QGuiApplication::primaryScreen();
-    const QRect area = screen ? screen->geometry() : QRect(0, 0, 1024, 768);
-    const double left = (twips(area.width()) - m_outerWidth) / divisor;
-    const double top = (twips(area.height()) - m_outerHeight) / divisor;
-    move(area.left() + px(left), area.top() + px(top));
+    const QRect area = screenArea();
+    placeAtTwips((twips(area.width()) - m_outerWidth) / divisor, (twips(area.height()) - m_outerHeight) / divisor);
+    move(area.left() + px(m_leftTwips), area.top() + px(m_topTwips));
 }
 
-void Form::placeAtTwips(int left, int top)
+void Form::placeAtTwips(double left, double top)
 {
+    m_leftTwips = left;
+    m_topTwips = top;
     move(px(left), px(top));
+}
+
+void Form::setBackColor(const QColor &color)
+{
+    QPalette palette = m_client->palette();
+    palette.setColor(QPalette::Window, color);
+    m_client->setPalette(palette);
+    m_client->setAutoFillBackground(true);
+}
+
+void Form::setShowInTaskbar(bool shown)
+{
+    m_inTaskbar = shown;
+    // A tool window has no task-bar button of its own on the desktops the program runs on.
+    setWindowFlag(Qt::Tool, !shown);
+}
+
+void Form::setOwner(QWidget *owner)
+{
+    const Qt::WindowFlags flags = windowFlags();
+    setParent(owner ? owner->window() : nullptr, flags);
 }
 
 void Form::showModal()

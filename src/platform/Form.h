@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QColor>
 #include <QWidget>
 
 class QMenu;
@@ -27,7 +28,17 @@ public:
     Form(const QString &name, const QString &caption, BorderStyle border, QWidget *parent = nullptr);
     ~Form() override;
 
+    // The window's opening step, run once by whoever opens it, before it is first shown.
+    virtual void load() {}
+
     QWidget *client() const { return m_client; }
+    // The inner area's background colour.
+    void setBackColor(const QColor &color);
+    // Whether the window has a button of its own in the task bar.
+    void setShowInTaskbar(bool shown);
+    bool showsInTaskbar() const { return m_inTaskbar; }
+    // The window that owns this one: it stays in front of its owner (modal windows above all).
+    void setOwner(QWidget *owner);
     QMenuBar *menuBar();
     // A menu of the menu bar, and its items; an item text "-" is a separator. Each item is a
     // QAction whose objectName is the given name.
@@ -40,9 +51,12 @@ public:
     int outerHeightTwips() const { return m_outerHeight; }
     // The inner area's size at the design size, for windows that keep it.
     void setClientSizeTwips(int width, int height);
-    // Left = (screen width − width) / divisor, Top likewise: 2 centres the window.
+    // Left = (screen width − width) / divisor, Top likewise, in twips: 2 centres the window. The
+    // place keeps its fraction and is not clamped to the screen; pixels are whole only on screen.
     void placeAt(double divisor);
-    void placeAtTwips(int left, int top);
+    void placeAtTwips(double left, double top);
+    double leftTwips() const { return m_leftTwips; }
+    double topTwips() const { return m_topTwips; }
 
     // Shows the window modal and returns when it has closed.
     void showModal();
@@ -73,6 +87,9 @@ private:
     QMenuBar *m_menuBar = nullptr;
     int m_outerWidth = 0;
     int m_outerHeight = 0;
+    double m_leftTwips = 0;
+    double m_topTwips = 0;
+    bool m_inTaskbar = true;
     bool m_unloaded = false;
 };
 

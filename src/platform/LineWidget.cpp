@@ -33,8 +33,13 @@ void LineWidget::setPen(const QColor &color, int widthPx)
 void LineWidget::paintEvent(QPaintEvent *)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setPen(QPen(m_color, m_width));
+    // A level or upright line lies on whole pixels, so that a 1-pixel line stays one pixel wide;
+    // only a slanted line is smoothed.
+    const bool straight = m_from.x() == m_to.x() || m_from.y() == m_to.y();
+    painter.setRenderHint(QPainter::Antialiasing, !straight);
+    QPen pen(m_color, m_width);
+    pen.setCapStyle(Qt::FlatCap);
+    painter.setPen(pen);
     painter.drawLine(m_from, m_to);
 }
 

@@ -10,6 +10,8 @@ namespace platform {
 // line's bounding box and lets clicks through.
 class LineWidget : public QWidget
 {
+    Q_OBJECT
+
 public:
     explicit LineWidget(QWidget *parent = nullptr);
 

@@ -16,18 +16,31 @@ static void registerPictures()
 
 namespace platform {
 
-QPixmap picture(const QString &name, const QSize &size)
+void paintPicture(QPainter &painter, const QString &name, const QSizeF &size)
 {
     registerPictures();
     QSvgRenderer renderer(QStringLiteral(":/pictures/%1.svg").arg(name));
-    QPixmap pixmap(size);
-    pixmap.fill(Qt::transparent);
     if (!renderer.isValid())
-        return pixmap;
-    QPainter painter(&pixmap);
+        return;
+    painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
-    renderer.render(&painter);
+    renderer.render(&painter, QRectF(QPointF(0, 0), size));
+    painter.restore();
+}
+
+PaintedPicture::Painter picturePainter(const QString &name)
+{
+    return [name](QPainter &painter, const QSizeF &size) { paintPicture(painter, name, size); };
+}
+
+QPixmap picture(const QString &name, const QSize &size, qreal devicePixelRatio)
+{
+    QPixmap pixmap(size * devicePixelRatio);
+    pixmap.setDevicePixelRatio(devicePixelRatio);
+    pixmap.fill(Qt::transparent);
+    QPainter painter(&pixmap);
+    paintPicture(painter, name, QSizeF(size));
     return pixmap;
 }
 
@@ -35,7 +48,7 @@ QIcon programIcon()
 {
     QIcon icon;
     for (int side : {16, 24, 32, 48, 64, 128})
-        icon.addPixmap(picture(QStringLiteral("icon"), QSize(side, side)));
+        icon.addPixmap(picture(QStringLiteral("icon"), QSize(side, side), 1.0));
     return icon;
 }
 

@@ -9,6 +9,8 @@ namespace platform {
 // not, its border drawn inside the box. It lets clicks through to what lies under it.
 class ShapeWidget : public QWidget
 {
+    Q_OBJECT
+
 public:
     enum class Kind { Rectangle, RoundedRectangle, Oval, Circle };
 

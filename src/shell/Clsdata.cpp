@@ -11,11 +11,11 @@ namespace {
 
 using platform::ControlKind;
 
-constexpr platform::FontSpec kLabelFont{"ＭＳ Ｐゴシック", 11.25};
-constexpr platform::FontSpec kButtonFont{"ＭＳ Ｐゴシック", 12};
+constexpr platform::FontLook kLabelFont{"ＭＳ Ｐゴシック", 11.25};
+constexpr platform::FontLook kButtonFont{"ＭＳ Ｐゴシック", 12};
 
 // Checkdata(i) stands for lesson 21 + i; its label is Label1(0), Label1(2) ... Label1(5).
-const std::vector<platform::ControlSpec> kControls = {
+const std::vector<platform::ControlRow> kControls = {
     {"Frame1", ControlKind::Frame, 360, 240, 3345, 2415, "初期化する成績データ"},
     {"Checkdata(0)", ControlKind::CheckBox, 240, 300, 300, 375, "", {}, "Frame1"},
     {"Checkdata(1)", ControlKind::CheckBox, 240, 660, 300, 375, "", {}, "Frame1"},

@@ -12,11 +12,11 @@
 
 namespace {
 
-constexpr platform::FontSpec kFont{"ＭＳ Ｐゴシック", 12, true};
-constexpr platform::FontSpec kTitleFont{"ＭＳ Ｐゴシック", 12, true, true};
+constexpr platform::FontLook kFont{"ＭＳ Ｐゴシック", 12, true};
+constexpr platform::FontLook kTitleFont{"ＭＳ Ｐゴシック", 12, true, true};
 
 // The controls in tab order of the boxes and buttons; the labels take no focus.
-const std::vector<platform::ControlSpec> kControls = {
+const std::vector<platform::ControlRow> kControls = {
     {"Label1", platform::ControlKind::Label, 420, 300, 3885, 315, "プレイヤー名を入力して下さい！", kTitleFont},
     {"Label2", platform::ControlKind::Label, 1020, 780, 375, 375, "年", kFont},
     {"Label3", platform::ControlKind::Label, 1860, 780, 375, 375, "組", kFont},

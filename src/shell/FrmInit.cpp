@@ -18,9 +18,9 @@ namespace {
 
 using platform::ControlKind;
 
-constexpr platform::FontSpec kButtonFont{"ＭＳ Ｐゴシック", 12, true};
+constexpr platform::FontLook kButtonFont{"ＭＳ Ｐゴシック", 12, true};
 
-const std::vector<platform::ControlSpec> kControls = {
+const std::vector<platform::ControlRow> kControls = {
     {"Label1", ControlKind::Label, 540, 300, 4935, 1035,
      "成績ファイルをカレントフォルダー以外にコピーして利用する場合、別フォルダーを選択し、そのパス名を設定して下さい。",
      {"ＭＳ 明朝", 12}},

@@ -6,6 +6,7 @@
 #include "lessons/LessonOpening.h"
 #include "platform/ControlStyle.h"
 #include "platform/HelpWindow.h"
+#include "platform/PaintedPicture.h"
 #include "platform/Pictures.h"
 #include "platform/ProgramEnd.h"
 #include "shell/Clsdata.h"
@@ -25,7 +26,7 @@ namespace {
 
 using platform::ControlKind;
 
-constexpr platform::FontSpec kButtonFont{"ＭＳ 明朝", 11.25, true};
+constexpr platform::FontLook kButtonFont{"ＭＳ 明朝", 11.25, true};
 
 // The five lessons, in the order of the buttons and of the lesson menu.
 const char *const kLessonNames[] = {"原子の構造と電子配置", "化学式の練習", "元素の周期表", "分子の構造と共有結合",
@@ -33,7 +34,7 @@ const char *const kLessonNames[] = {"原子の構造と電子配置", "化学式
 constexpr int kLessonCount = 5;
 
 // Later rows stand above earlier ones: the panel behind the buttons comes first.
-const std::vector<platform::ControlSpec> kControls = {
+const std::vector<platform::ControlRow> kControls = {
     {"Label1", ControlKind::Label, 4920, 780, 3015, 3495},
     {"Label2", ControlKind::Label, 0, 0, 8355, 60},
     {"Label6", ControlKind::Label, 1020, 2160, 3195, 285, "Poldena", {"Nimrod", 11.25, true}},
@@ -76,10 +77,10 @@ FrmMain::FrmMain()
     buildMenus();
 
     // The window's own picture lies under every control.
-    auto *picture = new QLabel(client());
+    auto *picture = new platform::PaintedPicture(client());
     picture->setObjectName(QStringLiteral("FrmMain_picture"));
     picture->setGeometry(0, 0, 557, 335);
-    picture->setPixmap(platform::picture(QStringLiteral("main"), picture->size()));
+    picture->setPainter(platform::picturePainter(QStringLiteral("main")));
 
     m_controls.build(client(), kControls);
     makePanel(m_controls.get<QLabel>(QStringLiteral("Label1")), QColor(0, 64, 0));

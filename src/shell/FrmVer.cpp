@@ -5,6 +5,7 @@
 #include "engine/FieldValue.h"
 #include "platform/ControlStyle.h"
 #include "platform/MessageBox.h"
+#include "platform/PaintedPicture.h"
 #include "platform/Pictures.h"
 
 #include <QLabel>
@@ -14,12 +15,12 @@ namespace {
 
 using platform::ControlKind;
 
-constexpr platform::FontSpec kWordFont{"ＦＡ ぽぽる", 14.25, true, true};
-constexpr platform::FontSpec kTitleFont{"ＦＡ ぽぽる", 20.25, true};
-constexpr platform::FontSpec kProductFont{"ＭＳ Ｐ明朝", 9.75, true};
+constexpr platform::FontLook kWordFont{"ＦＡ ぽぽる", 14.25, true, true};
+constexpr platform::FontLook kTitleFont{"ＦＡ ぽぽる", 20.25, true};
+constexpr platform::FontLook kProductFont{"ＭＳ Ｐ明朝", 9.75, true};
 
 // The shadow of the title comes before the title, so that the title stands above it.
-const std::vector<platform::ControlSpec> kControls = {
+const std::vector<platform::ControlRow> kControls = {
     {"Image2", ControlKind::Image, 480, 240, 480, 480},
     {"Label1(0)", ControlKind::Label, 1320, 180, 1035, 315, "torvi", kWordFont},
     {"Label1(1)", ControlKind::Label, 1290, 180, 1035, 315, "torvi", kWordFont},
@@ -61,8 +62,8 @@ FrmVer::FrmVer()
     auto *rule = m_controls.get<QLabel>(QStringLiteral("Label7"));
     platform::setBackColor(rule, QColor(192, 192, 192));
     rule->setFrameStyle(QFrame::Box | QFrame::Plain);
-    auto *icon = m_controls.get<QLabel>(QStringLiteral("Image2"));
-    icon->setPixmap(platform::programIcon().pixmap(icon->size()));
+    auto *icon = m_controls.get<platform::PaintedPicture>(QStringLiteral("Image2"));
+    icon->setPainter(platform::picturePainter(QStringLiteral("icon")));
     connect(m_controls.get<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this, &QWidget::close);
 
     // The design size and place, kept when the settings row cannot be read.

@@ -9,6 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/ControlStyle.h"
 #include "platform/MessageBox.h"
+#include "platform/PaintedPicture.h"
 #include "platform/Pictures.h"
 #include "platform/ProgramEnd.h"
 #include "platform/ShapeWidget.h"
@@ -25,13 +26,13 @@ namespace {
 
 using platform::ControlKind;
 
-constexpr platform::FontSpec kLetterFont{"ＭＳ Ｐゴシック", 26.25, true};
-constexpr platform::FontSpec kNumberFont{"ＭＳ Ｐゴシック", 48, true};
-constexpr platform::FontSpec kStarFont{"ＭＳ Ｐゴシック", 18, true};
-constexpr platform::FontSpec kWordFont{"Nimrod", 15.75, true, true};
+constexpr platform::FontLook kLetterFont{"ＭＳ Ｐゴシック", 26.25, true};
+constexpr platform::FontLook kNumberFont{"ＭＳ Ｐゴシック", 48, true};
+constexpr platform::FontLook kStarFont{"ＭＳ Ｐゴシック", 18, true};
+constexpr platform::FontLook kWordFont{"Nimrod", 15.75, true, true};
 
 // Oname(6), the number's shadow, stands under Oname(7); the labels are hidden until their tick.
-const std::vector<platform::ControlSpec> kControls = {
+const std::vector<platform::ControlRow> kControls = {
     {"Image1", ControlKind::Image, -60, -45, 4305, 3540},
     {"Shape1", ControlKind::Shape, 0, 0, 4260, 3480},
     {"Oname(0)", ControlKind::Label, 540, 1335, 555, 540, "ネ", kLetterFont},
@@ -74,8 +75,8 @@ Opning::Opning()
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     platform::setBackColor(client(), kPictureEdge);
     m_controls.build(client(), kControls);
-    auto *picture = m_controls.get<QLabel>(QStringLiteral("Image1"));
-    picture->setPixmap(platform::picture(QStringLiteral("splash"), picture->size()));
+    auto *picture = m_controls.get<platform::PaintedPicture>(QStringLiteral("Image1"));
+    picture->setPainter(platform::picturePainter(QStringLiteral("splash")));
     m_controls.get<platform::ShapeWidget>(QStringLiteral("Shape1"))->setBorder(Qt::black, 2);
     for (int i = 0; i < kLabelCount; ++i) {
         QLabel *label = oname(i);

@@ -16,11 +16,11 @@
 
 namespace {
 
-constexpr platform::FontSpec kTitleFont{"ＭＳ 明朝", 15.75, true, true};
+constexpr platform::FontLook kTitleFont{"ＭＳ 明朝", 15.75, true, true};
 const char *const kInitialTitle = "成績ベスト２０";
 
 // Title2 is made first so that Title1 lies in front of it.
-const std::vector<platform::ControlSpec> kControls = {
+const std::vector<platform::ControlRow> kControls = {
     {"Title2", platform::ControlKind::Label, 480, 165, 7695, 435, kInitialTitle, kTitleFont},
     {"Title1", platform::ControlKind::Label, 525, 180, 7695, 435, kInitialTitle, kTitleFont},
     {"Cmd1", platform::ControlKind::Button, 6600, 6000, 1575, 375, "戻る"},

@@ -3,6 +3,7 @@
 #include "platform/ControlTable.h"
 #include "platform/FontMap.h"
 #include "platform/Form.h"
+#include "platform/Screen.h"
 #include "platform/Twips.h"
 
 #include <QGroupBox>
@@ -49,6 +50,46 @@ TEST(Form, PlacedAtAFractionOfTheFreeScreenSpace)
                                      platform::px((screen.height() * 15 - 4500) / divisor)))
             << divisor;
     }
+}
+
+TEST(Form, APlaceKeepsItsFractionOfATwipAndIsNotClampedToTheScreen)
+{
+    struct Case
+    {
+        QSize screen;
+        int width, height;
+        double divisor, left, top;
+    };
+    // A quarter and a third of the free space on small screens: the top may lie above the screen.
+    const Case cases[] = {
+        {{800, 600}, 9075, 7590, 4, 731.25, 352.5},
+        {{640, 480}, 9075, 7590, 4, 131.25, -97.5},
+        {{640, 480}, 8070, 7680, 3, 510, -160},
+    };
+    for (const Case &c : cases) {
+        platform::overrideScreenSize(c.screen);
+        platform::Form form(QStringLiteral("F"), QStringLiteral("F"), platform::BorderStyle::FixedSingle);
+        form.setOuterSizeTwips(c.width, c.height);
+        form.placeAt(c.divisor);
+        EXPECT_DOUBLE_EQ(form.leftTwips(), c.left) << c.width;
+        EXPECT_DOUBLE_EQ(form.topTwips(), c.top) << c.width;
+        EXPECT_EQ(form.pos(), QPoint(platform::px(c.left), platform::px(c.top)));
+    }
+    platform::overrideScreenSize({});
+}
+
+TEST(Form, AWindowKeptOutOfTheTaskBarAndGivenABackground)
+{
+    platform::Form form(QStringLiteral("F"), QStringLiteral("F"), platform::BorderStyle::FixedDialog);
+    form.setAttribute(Qt::WA_DeleteOnClose, false);
+    form.setShowInTaskbar(false);
+    form.setBackColor(QColor(255, 255, 255));
+    form.setOuterSizeTwips(3000, 2000);
+    form.show();
+    EXPECT_FALSE(form.showsInTaskbar());
+    EXPECT_TRUE(form.windowFlags().testFlag(Qt::Tool));
+    const QImage image = form.client()->grab().toImage();
+    EXPECT_EQ(image.pixelColor(5, 5), QColor(255, 255, 255));
 }
 
 TEST(ControlTable, ControlsStandWhereTheirRowsSayAndAreFoundByName)

@@ -1,4 +1,5 @@
 // The version window: the settings row's title and subtitle, the fixed texts, its failure road.
+#include "platform/PaintedPicture.h"
 #include "ShellTestSupport.h"
 
 #include "platform/Twips.h"
@@ -88,6 +89,6 @@ TEST(VersionWindow, ShowsTheProgramsFixedTexts)
     for (const auto &label : labels)
         EXPECT_EQ(labelText(version, label.name), QString::fromUtf8(label.text)) << label.name;
     EXPECT_EQ(control<QPushButton>(version, QStringLiteral("Command1"))->text(), QStringLiteral("ＯＫ"));
-    EXPECT_FALSE(control<QLabel>(version, QStringLiteral("Image2"))->pixmap().isNull()) << "the program icon";
+    EXPECT_FALSE(control<platform::PaintedPicture>(version, QStringLiteral("Image2"))->isEmpty()) << "the program icon";
     delete version;
 }

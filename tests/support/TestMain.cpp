@@ -1,5 +1,5 @@
 // The main of every test program: the application on the offscreen platform, then the tests.
-#include <QApplication>
+#include "platform/Application.h"
 
 #include <gtest/gtest.h>
 
@@ -7,7 +7,7 @@ int main(int argc, char **argv)
 {
     qputenv("QT_QPA_PLATFORM", qgetenv("QT_QPA_PLATFORM").isEmpty() ? QByteArray("offscreen")
                                                                    : qgetenv("QT_QPA_PLATFORM"));
-    QApplication app(argc, argv);
+    platform::Application app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

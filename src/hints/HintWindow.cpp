@@ -1,0 +1,40 @@
+#include "hints/HintWindow.h"
+
+#include "common/AppState.h"
+#include "platform/EventGuard.h"
+#include "platform/MessageBox.h"
+
+#include <QAbstractButton>
+
+HintWindow::HintWindow(const HintWindowInfo &info, const std::vector<platform::ControlRow> &controls)
+    : platform::Form(QString::fromUtf8(info.name), QString::fromUtf8(info.caption), info.border), m_info(info)
+{
+    setBackColor(info.backColor);
+    setShowInTaskbar(info.showInTaskbar);
+    m_controls.build(client(), controls);
+}
+
+void HintWindow::load()
+{
+    setOuterSizeTwips(m_info.widthTwips, m_info.heightTwips);
+    placeAt(m_info.divisor);
+}
+
+void HintWindow::closeOn(const QString &buttonName)
+{
+    connect(m_controls.get<QAbstractButton>(buttonName), &QAbstractButton::clicked, this,
+            platform::guarded([this] { close(); }));
+}
+
+QString HintWindow::explanationText(const QStringList &lines, LineSpacing spacing)
+{
+    const QString newLine = appState().NewLine;
+    const QString between = spacing == LineSpacing::Double ? newLine + newLine : newLine;
+    return newLine + lines.join(between) + newLine;
+}
+
+void HintWindow::explain(const QString &term, const QStringList &lines, LineSpacing spacing)
+{
+    platform::MessageBox::show(explanationText(lines, spacing), term + QStringLiteral("について"),
+                               platform::MsgIcon::Information, platform::MsgButtons::Ok);
+}

@@ -1,0 +1,28 @@
+#include "hints/HintWindows.h"
+
+#include "platform/FormRegistry.h"
+
+#include <functional>
+#include <utility>
+#include <vector>
+
+namespace {
+
+// The hint windows by name. Each hint window adds its row here.
+const std::vector<std::pair<const char *, platform::FormFactory>> &hintWindows()
+{
+    static const std::vector<std::pair<const char *, platform::FormFactory>> table = {};
+    return table;
+}
+
+} // namespace
+
+void ShowHintWindow(const QString &name)
+{
+    // A window registered under the name before (a stand-in of the tests) is kept.
+    for (const auto &[windowName, factory] : hintWindows()) {
+        if (!platform::isFormRegistered(QString::fromUtf8(windowName)))
+            platform::registerForm(QString::fromUtf8(windowName), factory);
+    }
+    platform::showForm(name);
+}

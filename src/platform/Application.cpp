@@ -1,0 +1,21 @@
+#include "platform/Application.h"
+
+#include "platform/EventGuard.h"
+
+namespace platform {
+
+Application::Application(int &argc, char **argv) : QApplication(argc, argv)
+{
+}
+
+bool Application::notify(QObject *receiver, QEvent *event)
+{
+    try {
+        return QApplication::notify(receiver, event);
+    } catch (...) {
+        showCurrentFailure();
+        return true;
+    }
+}
+
+} // namespace platform

@@ -1,0 +1,31 @@
+#include "platform/Screen.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+
+namespace platform {
+
+namespace {
+
+QSize &overriddenSize()
+{
+    static QSize size;
+    return size;
+}
+
+} // namespace
+
+QRect screenArea()
+{
+    if (!overriddenSize().isEmpty())
+        return QRect(QPoint(0, 0), overriddenSize());
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
+}
+
+void overrideScreenSize(const QSize &size)
+{
+    overriddenSize() = size;
+}
+
+} // namespace platform
