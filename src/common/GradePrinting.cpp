@@ -81,12 +81,25 @@ void printHeadings(platform::Printer &printer)
                         {Date, QStringLiteral("実施日")}});
 }
 
+// A name longer than its column is cut where the next column begins: printed whole, it would
+// push the rest of its entry onto a line of its own, and the entries would no longer stand
+// under their rules.
+QString nameInItsColumn(const platform::Printer &printer, const QString &name)
+{
+    const double room = printer.columnLeft(Score) - printer.columnLeft(Name);
+    QString fitted = name;
+    while (!fitted.isEmpty() && printer.textWidth(fitted) > room) {
+        fitted.chop(fitted.size() >= 2 && fitted.back().isLowSurrogate() ? 2 : 1);
+    }
+    return fitted;
+}
+
 void printEntry(platform::Printer &printer, const GradeListEntry &entry)
 {
     printLine(printer, {{Year, entry.year},
                         {Klass, entry.klass},
                         {Number, entry.number},
-                        {Name, entry.name},
+                        {Name, nameInItsColumn(printer, entry.name)},
                         {Score, entry.score},
                         {Rank, entry.rank ? Cell::Value(static_cast<long long>(*entry.rank)) : Cell::Value(std::monostate())},
                         {Minutes, entry.minutes},

@@ -124,9 +124,14 @@ QPainter &Printer::painter()
     return *m_painter;
 }
 
+double Printer::columnLeft(int column) const
+{
+    return (column - 1) * columnWidth();
+}
+
 void Printer::tab(int column)
 {
-    const double x = (column - 1) * columnWidth();
+    const double x = columnLeft(column);
     if (m_x > x + 1e-9)
         endLine();
     m_x = x;

@@ -93,6 +93,7 @@ FrmMain::FrmMain()
         connect(button, &QPushButton::clicked, this, [i] { OpenLesson(i); });
     }
 
+    setShowInTaskbar(false);
     setOuterSizeTwips(8475, 5730);
     placeAt(2);
 }
@@ -120,10 +121,10 @@ void FrmMain::fileItemChosen(int index)
 {
     switch (index) {
     case 0:
-        (new FrmInit)->showModal();
+        showOwned(new FrmInit);
         break;
     case 1:
-        (new Clsdata)->showModal();
+        showOwned(new Clsdata);
         break;
     case 2:
         CompactSeiseki();
@@ -147,11 +148,18 @@ void FrmMain::helpItemChosen(int index)
         platform::HelpWindow::showIndex(appState().HelpFilePath, QString());
         break;
     case 3:
-        (new FrmVer)->showModal();
+        showOwned(new FrmVer);
         break;
     default:
         break;
     }
+}
+
+void FrmMain::showOwned(platform::Form *window)
+{
+    // Owned by the main window, so that no window manager puts it behind the window it blocks.
+    window->setOwner(this);
+    window->showModal();
 }
 
 void FrmMain::onActivate()

@@ -160,6 +160,24 @@ TEST_F(Printing, ARecordSavedAfterTheRankingPrintsWithoutARank)
                            QStringLiteral("1 1 3 丙 70 2 5分 ") + date}));
 }
 
+// A name longer than its column is cut there: every entry stays on its own line under its rule.
+TEST_F(Printing, ANameLongerThanItsColumnIsCutThere)
+{
+    const QString longName = QString(40, QChar(0x9577)) + QStringLiteral("𠮷𠮷"); // 長…, then two characters beyond the BMP
+    appendGrades(db(), {{22, 1, 1, 1, longName, 90}, {22, 1, 1, 2, QStringLiteral("乙"), 80}});
+    printLesson(22);
+
+    const PrintedPdf pdf(pdfPath);
+    const QStringList lines = pdf.pageLines(1);
+    ASSERT_EQ(lines.size(), 4) << lines.join(QLatin1String(" | ")).toStdString();
+    const QString printedName = lines[2].section(QLatin1Char(' '), 3, 3);
+    EXPECT_FALSE(printedName.isEmpty());
+    EXPECT_TRUE(longName.startsWith(printedName)) << printedName.toStdString();
+    EXPECT_LT(printedName.size(), longName.size());
+    EXPECT_EQ(lines[2].section(QLatin1Char(' '), 4), QStringLiteral("90 1 5分 ") + printedDate(QDate(2026, 12, 14)));
+    EXPECT_EQ(pdf.ruleCount(1), 2);
+}
+
 // A PDF file that the disk would not take whole is reported, and what was written of it goes.
 TEST_F(Printing, APdfFileCutShortIsReportedAndRemoved)
 {
