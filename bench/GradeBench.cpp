@@ -10,11 +10,6 @@
 #include "engine/Database.h"
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
-#include "shell/FPlayer.h"
-
-#include <QLabel>
-#include <QLineEdit>
-#include <QWidget>
 
 #include <sqlite3.h>
 
@@ -89,17 +84,11 @@ void SaveSeisekiAppend(benchmark::State &state)
 {
     BenchDatabaseFile file(gradeSchemaSql());
     appState().setGradeDb(engine::Database::open(file.path()));
-    FPlayer *player = FPlayer::instance(true);
-    const char *const entries[] = {"1", "2", "3", "山田　花子"};
-    for (int box = 1; box <= 4; ++box)
-        player->findChild<QLineEdit *>(QStringLiteral("Text%1").arg(box))->setText(QString::fromUtf8(entries[box - 1]));
-    QWidget window;
-    auto *score = new QLabel(QStringLiteral("80"), &window);
-    score->setObjectName(QStringLiteral("Scor"));
+    const PlayerEntry player{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("山田　花子")};
     platform::MessageBox::Recorder boxes;
-    g_saveRoutine = timedPerIteration(state, [&] { SaveSeiseki(&window, kLesson, QStringLiteral("結晶の種類と性質")); });
+    g_saveRoutine = timedPerIteration(
+        state, [&] { SaveSeiseki(player, QStringLiteral("80"), kLesson, QStringLiteral("結晶の種類と性質")); });
     requireNoFailure(state, boxes, QStringLiteral("成績の保存が完了しました。"));
-    FPlayer::unload();
     appState().setGradeDb(nullptr);
 }
 

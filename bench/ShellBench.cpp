@@ -11,6 +11,7 @@
 #include "common/FileLocations.h"
 #include "common/GradeCompaction.h"
 #include "engine/Database.h"
+#include "engine/FileSync.h"
 #include "platform/MessageBox.h"
 #include "platform/Pictures.h"
 #include "shell/Opning.h"
@@ -26,9 +27,6 @@
 
 #include <cstdio>
 #include <cstdlib>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
@@ -127,9 +125,7 @@ void plainVacuumIntoAndRename(benchmark::State &state, const QString &file)
         state.SkipWithError(sqlite3_errmsg(db));
     sqlite3_finalize(vacuum);
     sqlite3_close(db);
-    const int fd = ::open(beside.constData(), O_RDONLY);
-    ::fsync(fd);
-    ::close(fd);
+    engine::syncToDisk(QFile::decodeName(beside));
     std::rename(beside.constData(), path.constData());
 }
 

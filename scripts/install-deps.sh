@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   qt6-base-dev qt6-svg-dev qt6-tools-dev qt6-tools-dev-tools qt6-documentation-tools
-  libqt6sql6-sqlite libqt6svg6 libgl-dev
+  libqt6sql6-sqlite libqt6svg6 libgl-dev qt6-translations-l10n
   libsqlite3-dev libgtest-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth poppler-utils

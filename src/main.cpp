@@ -1,8 +1,7 @@
+#include "platform/Application.h"
 #include "platform/Pictures.h"
 #include "platform/ProgramEnd.h"
 #include "shell/Opning.h"
-
-#include "platform/Application.h"
 
 int main(int argc, char *argv[])
 {

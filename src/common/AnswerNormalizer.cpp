@@ -1,6 +1,6 @@
 #include "common/AnswerNormalizer.h"
 
-#include "common/TextTrim.h"
+#include "engine/TypedText.h"
 
 namespace {
 
@@ -21,5 +21,5 @@ QString NormalizeAnswer(const QString &text)
         else
             out += c;
     }
-    return TrimBlanks(out);
+    return engine::trimBlanks(out);
 }

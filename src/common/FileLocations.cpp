@@ -1,8 +1,8 @@
 #include "common/FileLocations.h"
 
 #include "common/AppState.h"
-#include "common/TextTrim.h"
 #include "engine/Database.h"
+#include "engine/TypedText.h"
 #include "platform/LoadedForms.h"
 #include "platform/MessageBox.h"
 
@@ -43,7 +43,7 @@ void SetAppPath(const QString &folder)
 
 QString NormalizedFolder(const QString &folderText)
 {
-    return withSeparator(TrimBlanks(folderText));
+    return withSeparator(engine::trimBlanks(folderText));
 }
 
 void FormGradeDbPath(const QString &folderText, short pathflag)

@@ -5,6 +5,7 @@
 #include "engine/Database.h"
 #include "engine/EngineError.h"
 #include "engine/FileClaim.h"
+#include "engine/FileSync.h"
 #include "platform/MessageBox.h"
 
 #include <QFile>
@@ -54,22 +55,13 @@ void removeIfExists(const QString &path)
         throw fileError(QStringLiteral("削除"), path, file.errorString());
 }
 
-// Makes sure what was written under `path` (a file or a folder's entries) is on the disk.
-void syncToDisk(const QString &path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
-}
 
 // POSIX rename puts the new file in place of the old one in one step.
 void replaceFile(const QString &newFile, const QString &target)
 {
     if (std::rename(QFile::encodeName(newFile).constData(), QFile::encodeName(target).constData()) != 0)
         throw fileError(QStringLiteral("置き換え"), target, QString::fromLocal8Bit(std::strerror(errno)));
-    syncToDisk(QFileInfo(target).absolutePath());
+    engine::syncToDisk(QFileInfo(target).absolutePath());
 }
 
 // The file a grade file name stands for: the file itself, or the file that a symbolic link

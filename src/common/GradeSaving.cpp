@@ -5,22 +5,10 @@
 #include "engine/EngineError.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
-#include "shell/FPlayer.h"
-
-#include <QLabel>
-#include <QWidget>
 
 namespace {
 
 const QString kGradeTable = QStringLiteral("T_成績記録");
-
-QString scoreCaption(QWidget *window)
-{
-    auto *score = window ? window->findChild<QLabel *>(QStringLiteral("Scor")) : nullptr;
-    if (!score)
-        throw engine::EngineError::of(engine::ErrorNo::ItemNotFound, QStringLiteral("Scor"));
-    return score->text();
-}
 
 // The store's refusals of a player entry: not a number (an empty box among them), a number
 // beyond what the field holds, an empty name.
@@ -32,7 +20,7 @@ bool isPlayerRefused(int number)
 
 } // namespace
 
-void SaveSeiseki(QWidget *window, short lessonNo, const QString &lessonName)
+void SaveSeiseki(const PlayerEntry &player, const QString &score, short lessonNo, const QString &lessonName)
 {
     AppState &state = appState();
     state.SaveTime = platform::Clock::wholeSecondsSinceMidnight();
@@ -40,11 +28,11 @@ void SaveSeiseki(QWidget *window, short lessonNo, const QString &lessonName)
         auto records = state.gradeDb().openRecordset(kGradeTable);
         records.addNew();
         records.setField(QStringLiteral("ProNo"), lessonNo);
-        FPlayer *player = FPlayer::instance(true);
-        const char *const playerFields[] = {"年", "組", "番", "氏名"};
-        for (int box = 1; box <= 4; ++box)
-            records.setField(QString::fromUtf8(playerFields[box - 1]), player->boxText(box));
-        records.setField(QStringLiteral("得点"), scoreCaption(window));
+        records.setField(QStringLiteral("年"), player.year);
+        records.setField(QStringLiteral("組"), player.klass);
+        records.setField(QStringLiteral("番"), player.number);
+        records.setField(QStringLiteral("氏名"), player.name);
+        records.setField(QStringLiteral("得点"), score);
         // The date itself, not a two-digit year that the store would read back in the wrong
         // century from 2030 on.
         records.setField(QStringLiteral("日付"), platform::Clock::today());

@@ -2,9 +2,16 @@
 
 #include <QString>
 
-class QWidget;
+// The learner as the player window holds them: school year, class, number and name, as typed.
+struct PlayerEntry
+{
+    QString year;
+    QString klass;
+    QString number;
+    QString name;
+};
 
-// Appends one grade record of the lesson: the player from F_Player's four boxes, the score
-// from the caption of `window`'s label "Scor", today's date and the whole minutes since the
-// lesson window opened. Tells the user how it went; nothing is stored when it fails.
-void SaveSeiseki(QWidget *window, short lessonNo, const QString &lessonName);
+// Appends one grade record of the lesson: the player as entered, the score as the lesson window
+// shows it, today's date and the whole minutes since the lesson window opened. Tells the user how
+// it went; nothing is stored when it fails.
+void SaveSeiseki(const PlayerEntry &player, const QString &score, short lessonNo, const QString &lessonName);

@@ -3,15 +3,13 @@
 #include "engine/Connection.h"
 #include "engine/EngineError.h"
 #include "engine/FileClaim.h"
+#include "engine/FileSync.h"
 #include "engine/RecordsetSource.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <sqlite3.h>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace engine {
 
@@ -22,16 +20,6 @@ const QString kQueryStore = QStringLiteral("sys_stored_queries");
 bool isSelect(const QString &sql)
 {
     return sql.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive);
-}
-
-// Makes sure the bytes of a new file are on the disk before it is renamed or relied on.
-void syncFile(const QString &path)
-{
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY);
-    if (fd >= 0) {
-        ::fsync(fd);
-        ::close(fd);
-    }
 }
 
 } // namespace
@@ -232,7 +220,7 @@ void compactDatabase(const QString &source, const QString &destination)
         throw;
     }
     db.close();
-    syncFile(destination);
+    syncToDisk(destination);
 }
 
 } // namespace engine

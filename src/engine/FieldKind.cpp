@@ -1,6 +1,7 @@
 #include "engine/FieldKind.h"
 
 #include "engine/EngineError.h"
+#include "engine/TypedText.h"
 
 #include <QDate>
 
@@ -11,62 +12,13 @@ namespace engine {
 
 namespace {
 
-bool isBlank(QChar c)
-{
-    return c == QLatin1Char(' ') || c == QChar(0x3000) || c == QLatin1Char('\t');
-}
-
-// Full-width digits, signs and point as typed through an input method read as their ASCII forms.
-QString narrowed(const QString &text)
-{
-    QString out;
-    out.reserve(text.size());
-    for (QChar c : text) {
-        const ushort u = c.unicode();
-        if (u >= 0xFF10 && u <= 0xFF19)
-            out += QChar(u - 0xFF10 + '0');
-        else if (u == 0xFF0D || u == 0x2212)
-            out += QLatin1Char('-');
-        else if (u == 0xFF0B)
-            out += QLatin1Char('+');
-        else if (u == 0xFF0E)
-            out += QLatin1Char('.');
-        else
-            out += c;
-    }
-    int start = 0;
-    int end = out.size();
-    while (start < end && isBlank(out.at(start)))
-        ++start;
-    while (end > start && isBlank(out.at(end - 1)))
-        --end;
-    return out.mid(start, end - start);
-}
-
-// A decimal number as text: optional sign, digits, optional fraction. Nothing else.
+// readDecimal in the form the conversions below ask for.
 bool parseDecimal(const QString &text, double &value)
 {
-    const QString t = narrowed(text);
-    if (t.isEmpty())
-        return false;
-    int i = 0;
-    if (t.at(0) == QLatin1Char('+') || t.at(0) == QLatin1Char('-'))
-        ++i;
-    int digits = 0;
-    bool point = false;
-    for (; i < t.size(); ++i) {
-        if (t.at(i).isDigit() && t.at(i).unicode() < 0x80)
-            ++digits;
-        else if (t.at(i) == QLatin1Char('.') && !point)
-            point = true;
-        else
-            return false;
-    }
-    if (digits == 0)
-        return false;
-    bool ok = false;
-    value = t.toDouble(&ok);
-    return ok;
+    const std::optional<double> number = readDecimal(text);
+    if (number)
+        value = *number;
+    return number.has_value();
 }
 
 QVariant wholeNumber(const FieldInfo &field, const QVariant &value)
@@ -90,7 +42,7 @@ QVariant wholeNumber(const FieldInfo &field, const QVariant &value)
 
 QDate dateFromText(const QString &text)
 {
-    const QString t = narrowed(text);
+    const QString t = narrowDigits(trimBlanks(text));
     const QStringList parts = t.split(QLatin1Char(t.contains(QLatin1Char('-')) ? '-' : '/'));
     if (parts.size() != 3)
         return {};

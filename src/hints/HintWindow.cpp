@@ -9,7 +9,8 @@
 HintWindow::HintWindow(const HintWindowInfo &info, const std::vector<platform::ControlRow> &controls)
     : platform::Form(QString::fromUtf8(info.name), QString::fromUtf8(info.caption), info.border), m_info(info)
 {
-    setBackColor(info.backColor);
+    if (info.backColor.isValid())
+        setBackColor(info.backColor);
     setShowInTaskbar(info.showInTaskbar);
     m_controls.build(client(), controls);
 }

@@ -14,7 +14,7 @@ struct HintWindowInfo
     const char *caption;
     platform::BorderStyle border;
     bool showInTaskbar;
-    QColor backColor;
+    QColor backColor; // invalid: the desktop's window colour
     int widthTwips;  // outer size, set when the window opens
     int heightTwips;
     double divisor;  // Left = (screen width − width) / divisor, Top likewise

@@ -1,5 +1,7 @@
 #include "hints/HintWindows.h"
 
+#include "hints/FrmHint5.h"
+#include "hints/FrmHint52.h"
 #include "platform/FormRegistry.h"
 
 #include <functional>
@@ -11,7 +13,10 @@ namespace {
 // The hint windows by name. Each hint window adds its row here.
 const std::vector<std::pair<const char *, platform::FormFactory>> &hintWindows()
 {
-    static const std::vector<std::pair<const char *, platform::FormFactory>> table = {};
+    static const std::vector<std::pair<const char *, platform::FormFactory>> table = {
+        {"FrmHint5", [] { return new FrmHint5; }},
+        {"FrmHint52", [] { return new FrmHint52; }},
+    };
     return table;
 }
 

@@ -2,16 +2,17 @@
 
 #include "common/AppState.h"
 #include "engine/EngineError.h"
-#include "lessons/AnswerBoxRing.h"
+#include "gradewindows/HelpMenu.h"
+#include "hints/HintWindows.h"
 #include "lessons/AnswerText.h"
 #include "lessons/LessonMenus.h"
+#include "lessons/MainWindowReturn.h"
+#include "platform/BoxRing.h"
 #include "platform/Clock.h"
-#include "hints/HintWindows.h"
 #include "platform/ControlStyle.h"
 #include "platform/EventGuard.h"
 #include "platform/LoadedForms.h"
 #include "platform/MessageBox.h"
-#include "shell/MainWindowOpening.h"
 
 #include <QAction>
 #include <QLabel>
@@ -78,11 +79,7 @@ void ExerciseWindow::buildMenus()
     connect(studyItem(0), &QAction::triggered, this, platform::guarded([this] { makeSet(); }));
     connect(studyItem(1), &QAction::triggered, this, platform::guarded([this] { markAnswers(); }));
     connect(studyItem(2), &QAction::triggered, this, platform::guarded([this] { showHint(); }));
-    QMenu *help = addMenu(QStringLiteral("mnuHelp"), QStringLiteral("ヘルプ(&L)"));
-    for (int i = 0; i < kHelpMenuItemCount; ++i) {
-        QAction *item = addMenuItem(help, QStringLiteral("mnuHelpNo(%1)").arg(i), helpMenuItemText(i));
-        connect(item, &QAction::triggered, this, platform::guarded([this, i] { runHelpMenuItem(*this, i); }));
-    }
+    addHelpMenu(*this, VersionItem::Plain);
 }
 
 void ExerciseWindow::buildFrameControls()
@@ -120,7 +117,7 @@ void ExerciseWindow::load()
 {
     m_scored.assign(answerItems().size(), false);
     const std::vector<QWidget *> ring = ringBoxes();
-    m_ring = new AnswerBoxRing(ring, this);
+    m_ring = new platform::BoxRing(ring, this);
     // Tab goes through the answer boxes in their Enter order, then to the two buttons.
     QWidget *previous = nullptr;
     for (QWidget *box : ring) {
@@ -301,5 +298,5 @@ void ExerciseWindow::onUnload()
 {
     for (const char *hintWindow : m_lesson.hintWindowsClosed)
         platform::unloadForm(text(hintWindow));
-    ShowMainWindow();
+    ReturnToMainWindow();
 }

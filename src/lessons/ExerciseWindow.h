@@ -7,11 +7,14 @@
 
 #include <vector>
 
-class AnswerBoxRing;
 class QAction;
 class QLabel;
 class QMenu;
 class QPushButton;
+
+namespace platform {
+class BoxRing;
+}
 
 // What the five lesson windows share: the set counter Q_No, the score Scor, the feedback line
 // KR, the buttons "問題作成" and "採　点", the File, Study and Help menus, opening, the focus
@@ -84,5 +87,5 @@ private:
     platform::ControlSet m_controls;
     std::vector<QAction *> m_studyItems;
     std::vector<bool> m_scored;
-    AnswerBoxRing *m_ring = nullptr;
+    platform::BoxRing *m_ring = nullptr;
 };

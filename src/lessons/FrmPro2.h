@@ -1,13 +1,35 @@
 #pragma once
 
 #include "lessons/ExerciseWindow.h"
+#include "lessons/IonTableReading.h"
 
-// The window of the formulas lesson (lesson 22). For now it shows the frame alone: its own
-// questions and answer controls come with the lesson.
+// The formulas lesson (lesson 22): six questions a set, each pairing a cation drawn from
+// T_陽イオン with an anion drawn from T_陰イオン. The compound's name is the question, its
+// composition formula the answer, typed in either width. Study item 2 shows, in the window's
+// own panel, how the compound of the question last in hand splits into its ions.
 class FrmPro2 : public ExerciseWindow
 {
     Q_OBJECT
 
 public:
     FrmPro2();
+
+    // Shows the ion hint of question `flag` (0..5).
+    void hint_show(short flag);
+
+protected:
+    std::vector<QWidget *> answerItems() const override;
+    void resetLesson() override;
+    void readQuestions() override;
+    void afterSetCounted() override;
+    MarkResult markItem(int item) override;
+    void showHint() override;
+    void answerBoxFocused(int ringIndex) override;
+
+private:
+    // The ions of questions 1 to 6 of the set shown; empty, with all numbers 0, before the first set.
+    SixIons m_cations;
+    SixIons m_anions;
+    // The answer box that last had the focus: whose hint the Study menu shows.
+    short CurrentField = 0;
 };

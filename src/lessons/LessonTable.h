@@ -1,5 +1,7 @@
 #pragma once
 
+#include "common/Lessons.h"
+
 #include <vector>
 
 // Where the frame's controls stand in one lesson window (twips, inner area).
@@ -24,12 +26,12 @@ enum class FocusAfterFailure { ItemInHand, FirstAnswer, Unchanged };
 // each window's own questions and comparisons live in its class.
 struct LessonSpec
 {
-    const char *windowName;   // FrmPro1 .. FrmPro5
+    const char *windowName;   // FrmPro1 .. FrmPro5, from the lesson table
     const char *caption;
     int widthTwips;           // outer size when opened
     int heightTwips;
-    short lessonNo;           // the lesson number grade records carry
-    const char *lessonName;   // the name grade records, rankings and printouts carry
+    short lessonNo;           // the lesson table's number and name
+    const char *lessonName;
     short drawLimit;          // PickQuestionNo's limit; 0 where the lesson draws by itself
     const char *hintWindow;   // opened by Study item 2; null where the hint lives in the window
     std::vector<const char *> hintWindowsClosed; // closed, in this order, when the window closes
@@ -44,8 +46,6 @@ struct LessonSpec
     const char *fixItText;
     FrameLayout frame;
 };
-
-constexpr int kLessonCount = 5;
 
 // The lesson of index 0 .. 4 (FrmPro1 .. FrmPro5).
 const LessonSpec &lessonSpec(int index);

@@ -13,6 +13,8 @@ void showCurrentFailure()
         throw;
     } catch (const engine::EngineError &error) {
         MessageBox::showError(error);
+    } catch (const Failure &failure) {
+        MessageBox::showError(failure.text());
     } catch (const std::exception &error) {
         MessageBox::showError(QStringLiteral("処理を続けられませんでした。（%1）").arg(QString::fromUtf8(error.what())));
     } catch (...) {

@@ -2,6 +2,7 @@
 
 #include "engine/EngineError.h"
 #include "platform/ProgramInfo.h"
+#include "platform/Translations.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -75,6 +76,7 @@ MsgAnswer MessageBox::show(const QString &text, const QString &title, MsgIcon ic
     }
     QMessageBox box(qtIcon(icon), title, text, qtButtons(buttons), QApplication::activeWindow());
     box.setObjectName(QStringLiteral("MessageBox"));
+    setButtonTexts(box);
     return answerOf(box.exec());
 }
 

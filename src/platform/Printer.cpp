@@ -64,9 +64,24 @@ void Printer::printToPrinter(const QString &printerName)
         m_printer.setPrinterName(printerName);
 }
 
+QString Printer::pdfFile() const
+{
+    return m_printer.outputFormat() == QPrinter::PdfFormat ? m_printer.outputFileName() : QString();
+}
+
+QString Printer::printerName() const
+{
+    return m_printer.printerName();
+}
+
 int Printer::paperSizeCode() const
 {
     return PrinterPaperSize::codeOf(m_printer.pageLayout().pageSize().id());
+}
+
+QString Printer::paperName() const
+{
+    return m_printer.pageLayout().pageSize().name();
 }
 
 bool Printer::setPaperSizeCode(int code)

@@ -35,11 +35,15 @@ public:
     // Where documents go: a PDF file, or a printer of the system (empty name: its default).
     void printToPdfFile(const QString &path);
     void printToPrinter(const QString &printerName);
+    // The PDF file documents go to; empty when they go to a printer of the system.
+    QString pdfFile() const;
+    // The printer of the system documents go to when there is no PDF file.
+    QString printerName() const;
     int paperSizeCode() const;
+    // The paper's name, as the user reads it ("A4", "JIS B5" ...).
+    QString paperName() const;
     // False when the code names no paper size the printer knows.
     bool setPaperSizeCode(int code);
-    // The printer device itself, for the set-up dialog.
-    QPrinter &device() { return m_printer; }
 
     void setFontSize(double points);
     // Thickness of lines, in printer dots.

@@ -19,6 +19,14 @@ constexpr PaperCode kPaperCodes[] = {
 
 } // namespace
 
+QVector<int> PrinterPaperSize::codes()
+{
+    QVector<int> codes;
+    for (const PaperCode &paper : kPaperCodes)
+        codes.append(paper.code);
+    return codes;
+}
+
 int PrinterPaperSize::codeOf(QPageSize::PageSizeId id)
 {
     for (const PaperCode &paper : kPaperCodes) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QPageSize>
+#include <QVector>
 
 namespace platform {
 
@@ -10,6 +11,8 @@ namespace PrinterPaperSize {
 
 constexpr int UserDefined = 256;
 
+// Every code the table knows, in the order of the codes.
+QVector<int> codes();
 int codeOf(QPageSize::PageSizeId id);
 // The page size of a code; false when the code names no size this table knows.
 bool pageSizeOf(int code, QPageSize::PageSizeId &id);

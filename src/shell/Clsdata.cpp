@@ -1,6 +1,7 @@
 #include "shell/Clsdata.h"
 
 #include "common/GradeClearing.h"
+#include "common/Lessons.h"
 #include "platform/ControlStyle.h"
 #include "platform/MessageBox.h"
 
@@ -14,7 +15,9 @@ using platform::ControlKind;
 constexpr platform::FontLook kLabelFont{"ＭＳ Ｐゴシック", 11.25};
 constexpr platform::FontLook kButtonFont{"ＭＳ Ｐゴシック", 12};
 
-// Checkdata(i) stands for lesson 21 + i; its label is Label1(0), Label1(2) ... Label1(5).
+// Checkdata(i) stands for lesson i of the lesson table; its label is kLessonLabels[i].
+const char *const kLessonLabels[kLessonCount] = {"Label1(0)", "Label1(2)", "Label1(3)", "Label1(4)", "Label1(5)"};
+
 const std::vector<platform::ControlRow> kControls = {
     {"Frame1", ControlKind::Frame, 360, 240, 3345, 2415, "初期化する成績データ"},
     {"Checkdata(0)", ControlKind::CheckBox, 240, 300, 300, 375, "", {}, "Frame1"},
@@ -22,17 +25,14 @@ const std::vector<platform::ControlRow> kControls = {
     {"Checkdata(2)", ControlKind::CheckBox, 240, 1080, 300, 375, "", {}, "Frame1"},
     {"Checkdata(3)", ControlKind::CheckBox, 240, 1500, 300, 375, "", {}, "Frame1"},
     {"Checkdata(4)", ControlKind::CheckBox, 240, 1920, 300, 375, "", {}, "Frame1"},
-    {"Label1(0)", ControlKind::Label, 540, 360, 2535, 315, "原子の構造と電子配置", kLabelFont, "Frame1"},
-    {"Label1(2)", ControlKind::Label, 540, 720, 2535, 315, "化学式の練習", kLabelFont, "Frame1"},
-    {"Label1(3)", ControlKind::Label, 540, 1140, 2535, 315, "元素の周期表", kLabelFont, "Frame1"},
-    {"Label1(4)", ControlKind::Label, 540, 1560, 2535, 315, "分子の構造と共有結合", kLabelFont, "Frame1"},
-    {"Label1(5)", ControlKind::Label, 540, 1980, 2535, 315, "結晶の種類と性質", kLabelFont, "Frame1"},
+    {kLessonLabels[0], ControlKind::Label, 540, 360, 2535, 315, kLessons[0].name, kLabelFont, "Frame1"},
+    {kLessonLabels[1], ControlKind::Label, 540, 720, 2535, 315, kLessons[1].name, kLabelFont, "Frame1"},
+    {kLessonLabels[2], ControlKind::Label, 540, 1140, 2535, 315, kLessons[2].name, kLabelFont, "Frame1"},
+    {kLessonLabels[3], ControlKind::Label, 540, 1560, 2535, 315, kLessons[3].name, kLabelFont, "Frame1"},
+    {kLessonLabels[4], ControlKind::Label, 540, 1980, 2535, 315, kLessons[4].name, kLabelFont, "Frame1"},
     {"Command1", ControlKind::Button, 540, 2760, 1395, 435, "ｷｬﾝｾﾙ", kButtonFont},
     {"Cmd1", ControlKind::Button, 2280, 2760, 1395, 450, "初期化", kButtonFont},
 };
-
-constexpr int kLessonCount = 5;
-constexpr short kFirstLesson = 21;
 
 } // namespace
 
@@ -40,7 +40,7 @@ Clsdata::Clsdata()
     : Form(QStringLiteral("Clsdata"), QStringLiteral("成績データの初期化"), platform::BorderStyle::FixedDialog)
 {
     m_controls.build(client(), kControls);
-    for (const char *name : {"Label1(0)", "Label1(2)", "Label1(3)", "Label1(4)", "Label1(5)"})
+    for (const char *name : kLessonLabels)
         platform::setTransparent(m_controls.widget(QString::fromUtf8(name)));
     connect(m_controls.get<QPushButton>(QStringLiteral("Cmd1")), &QPushButton::clicked, this, &Clsdata::clearTicked);
     connect(m_controls.get<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this, &QWidget::close);
@@ -59,7 +59,7 @@ void Clsdata::clearTicked()
         return;
     for (int i = 0; i < kLessonCount; ++i) {
         if (m_controls.get<QCheckBox>(QStringLiteral("Checkdata(%1)").arg(i))->isChecked())
-            ClearSeiseki(short(kFirstLesson + i));
+            ClearSeiseki(kLessons[std::size_t(i)].number);
     }
     platform::MessageBox::show(QStringLiteral("終了しました。"), QStringLiteral("確認ウィンド"),
                                platform::MsgIcon::Information);

@@ -1,18 +1,17 @@
 #include "shell/FrmMain.h"
 
-#include "common/AppState.h"
 #include "common/GradeCompaction.h"
+#include "common/Lessons.h"
 #include "common/QuestionDraw.h"
+#include "gradewindows/FPlayer.h"
+#include "gradewindows/HelpMenu.h"
 #include "lessons/LessonOpening.h"
 #include "platform/ControlStyle.h"
-#include "platform/HelpWindow.h"
 #include "platform/PaintedPicture.h"
 #include "platform/Pictures.h"
 #include "platform/ProgramEnd.h"
 #include "shell/Clsdata.h"
 #include "shell/FrmInit.h"
-#include "shell/FPlayer.h"
-#include "shell/FrmVer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -28,25 +27,20 @@ using platform::ControlKind;
 
 constexpr platform::FontLook kButtonFont{"ＭＳ 明朝", 11.25, true};
 
-// The five lessons, in the order of the buttons and of the lesson menu.
-const char *const kLessonNames[] = {"原子の構造と電子配置", "化学式の練習", "元素の周期表", "分子の構造と共有結合",
-                                    "結晶の種類と性質"};
-constexpr int kLessonCount = 5;
 
 // Later rows stand above earlier ones: the panel behind the buttons comes first.
 const std::vector<platform::ControlRow> kControls = {
     {"Label1", ControlKind::Label, 4920, 780, 3015, 3495},
     {"Label2", ControlKind::Label, 0, 0, 8355, 60},
     {"Label6", ControlKind::Label, 1020, 2160, 3195, 285, "Poldena", {"Nimrod", 11.25, true}},
-    {"MainCmd(0)", ControlKind::Button, 5100, 1080, 2655, 495, kLessonNames[0], kButtonFont},
-    {"MainCmd(1)", ControlKind::Button, 5100, 1680, 2655, 495, kLessonNames[1], kButtonFont},
-    {"MainCmd(2)", ControlKind::Button, 5100, 2280, 2655, 495, kLessonNames[2], kButtonFont},
-    {"MainCmd(3)", ControlKind::Button, 5100, 2880, 2655, 495, kLessonNames[3], kButtonFont},
-    {"MainCmd(4)", ControlKind::Button, 5100, 3480, 2655, 495, kLessonNames[4], kButtonFont},
+    {"MainCmd(0)", ControlKind::Button, 5100, 1080, 2655, 495, kLessons[0].name, kButtonFont},
+    {"MainCmd(1)", ControlKind::Button, 5100, 1680, 2655, 495, kLessons[1].name, kButtonFont},
+    {"MainCmd(2)", ControlKind::Button, 5100, 2280, 2655, 495, kLessons[2].name, kButtonFont},
+    {"MainCmd(3)", ControlKind::Button, 5100, 2880, 2655, 495, kLessons[3].name, kButtonFont},
+    {"MainCmd(4)", ControlKind::Button, 5100, 3480, 2655, 495, kLessons[4].name, kButtonFont},
 };
 
 const char *const kFileItems[] = {"初期設定", "成績データの消去", "成績データの最適化", "-", "終了(&X)"};
-const char *const kHelpItems[] = {"目次(&D)", "キーワードで検索(&S)", "-", "バージョン情報(&A)"};
 
 // A label with a single border around its colour.
 void makePanel(QLabel *label, const QColor &color)
@@ -107,24 +101,20 @@ void FrmMain::buildMenus()
     }
     QMenu *lessons = addMenu(QStringLiteral("mnuPro"), QStringLiteral("教材選択(&S)"));
     for (int i = 0; i < kLessonCount; ++i) {
-        QAction *item = addMenuItem(lessons, QStringLiteral("mnuProNo(%1)").arg(i), QString::fromUtf8(kLessonNames[i]));
+        QAction *item = addMenuItem(lessons, QStringLiteral("mnuProNo(%1)").arg(i), QString::fromUtf8(kLessons[std::size_t(i)].name));
         connect(item, &QAction::triggered, this, [i] { OpenLesson(i); });
     }
-    QMenu *help = addMenu(QStringLiteral("mnuHelp"), QStringLiteral("ヘルプ(&L)"));
-    for (int i = 0; i < int(std::size(kHelpItems)); ++i) {
-        QAction *item = addMenuItem(help, QStringLiteral("mnuHelpNo(%1)").arg(i), QString::fromUtf8(kHelpItems[i]));
-        connect(item, &QAction::triggered, this, [this, i] { helpItemChosen(i); });
-    }
+    addHelpMenu(*this, VersionItem::WithAccessKey);
 }
 
 void FrmMain::fileItemChosen(int index)
 {
     switch (index) {
     case 0:
-        showOwned(new FrmInit);
+        (new FrmInit)->showModal(this);
         break;
     case 1:
-        showOwned(new Clsdata);
+        (new Clsdata)->showModal(this);
         break;
     case 2:
         CompactSeiseki();
@@ -136,30 +126,6 @@ void FrmMain::fileItemChosen(int index)
     default:
         break;
     }
-}
-
-void FrmMain::helpItemChosen(int index)
-{
-    switch (index) {
-    case 0:
-        platform::HelpWindow::showContents(appState().HelpFilePath);
-        break;
-    case 1:
-        platform::HelpWindow::showIndex(appState().HelpFilePath, QString());
-        break;
-    case 3:
-        showOwned(new FrmVer);
-        break;
-    default:
-        break;
-    }
-}
-
-void FrmMain::showOwned(platform::Form *window)
-{
-    // Owned by the main window, so that no window manager puts it behind the window it blocks.
-    window->setOwner(this);
-    window->showModal();
 }
 
 void FrmMain::onActivate()

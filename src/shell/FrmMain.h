@@ -20,9 +20,6 @@ protected:
 private:
     void buildMenus();
     void fileItemChosen(int index);
-    void helpItemChosen(int index);
-    // Shows a window of the menus modal, owned by this one.
-    void showOwned(platform::Form *window);
 
     platform::ControlSet m_controls;
 };

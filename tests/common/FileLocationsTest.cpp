@@ -1,6 +1,5 @@
 #include "common/AppState.h"
 #include "common/FileLocations.h"
-#include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "support/TestProgramFolder.h"
 
@@ -78,19 +77,4 @@ TEST(FileLocations, LoadedWindowsAreFoundByNameUntilClosed)
     EXPECT_FALSE(IsFormLoaded(QStringLiteral("FrmHint52")));
     delete hint;
     EXPECT_FALSE(IsFormLoaded(QStringLiteral("FrmHint5")));
-}
-
-TEST(Clock, WholeSecondsRoundHalvesToTheEvenNeighbour)
-{
-    const struct
-    {
-        int msecs;
-        int expected;
-    } cases[] = {{0, 0}, {1499, 1}, {1500, 2}, {2500, 2}, {3500, 4}, {86399499, 86399}, {86399500, 86400}};
-    for (const auto &c : cases) {
-        platform::Clock::setSourceForTesting(
-            [&] { return QDateTime(QDate(2026, 12, 14), QTime::fromMSecsSinceStartOfDay(c.msecs)); });
-        EXPECT_EQ(platform::Clock::wholeSecondsSinceMidnight(), c.expected) << c.msecs;
-    }
-    platform::Clock::setSourceForTesting(nullptr);
 }

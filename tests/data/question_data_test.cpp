@@ -4,13 +4,13 @@
 #include "QuestionTable.h"
 
 #include "engine/Database.h"
+#include "support/SqlFile.h"
 #include "support/TestProgramFolder.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 #include <algorithm>
 #include <functional>
@@ -68,17 +68,6 @@ QStringList faultsOf(engine::Database &db, const TableRules &rules)
         rules.check(table);
     }
     return table.faults();
-}
-
-void runSql(const QString &path, const QString &sql)
-{
-    sqlite3 *db = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &db), SQLITE_OK);
-    char *message = nullptr;
-    const int rc = sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &message);
-    EXPECT_EQ(rc, SQLITE_OK) << sql.toStdString() << ": " << (message ? message : "");
-    sqlite3_free(message);
-    sqlite3_close(db);
 }
 
 class BuiltQuestionData : public ::testing::TestWithParam<TableRules>

@@ -15,16 +15,3 @@
             EXPECT_FALSE(error_.text().isEmpty());                                             \
         }                                                                                      \
     } while (false)
-
-#include <QString>
-
-#include <ostream>
-
-// Readable failures for Qt texts.
-inline void PrintTo(const QString &text, std::ostream *out)
-{
-    *out << '"' << text.toStdString() << '"';
-}
-
-// Makes a database file from SQL text, as the build makes the program's files.
-void makeDatabaseFile(const QString &path, const QString &sql);

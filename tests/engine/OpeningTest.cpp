@@ -1,6 +1,7 @@
 // Opening and closing database files.
 #include "engine/Database.h"
 #include "engine/EngineTestSupport.h"
+#include "support/SqlFile.h"
 
 #include <QFile>
 #include <QFileInfo>

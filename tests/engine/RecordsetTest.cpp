@@ -3,6 +3,7 @@
 #include "engine/Database.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/FieldValue.h"
+#include "support/SqlFile.h"
 
 #include <QTemporaryDir>
 

@@ -3,6 +3,7 @@
 #include "engine/Database.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/FullDisk.h"
+#include "support/BoxLines.h"
 #include "support/GradeFileFixture.h"
 #include "support/PeerProcess.h"
 

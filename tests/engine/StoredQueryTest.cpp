@@ -3,6 +3,7 @@
 #include "engine/EngineTestSupport.h"
 #include "engine/FieldValue.h"
 #include "support/GradeFileFixture.h"
+#include "support/SqlFile.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "platform/FontMap.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
-#include "shell/FPlayer.h"
+#include "gradewindows/FPlayer.h"
 #include "support/TestProgramFolder.h"
 
 #include <QGuiApplication>
@@ -185,10 +185,7 @@ TEST_F(PlayerWindow, OkWithUntouchedBoxesRegistersButSavingRefusesThePlayer)
     TestProgramFolder folder;
     folder.openDatabasesAsAtStartUp();
     whileShown([&] { QTest::mouseClick(control<QPushButton>("Cmd2"), Qt::LeftButton); });
-    QWidget lesson;
-    auto *score = new QLabel(QStringLiteral("10"), &lesson);
-    score->setObjectName(QStringLiteral("Scor"));
-    SaveSeiseki(&lesson, 25, QStringLiteral("結晶の種類と性質"));
+    SaveSeiseki(player()->entry(), QStringLiteral("10"), 25, QStringLiteral("結晶の種類と性質"));
     EXPECT_EQ(boxes.texts(), (QStringList{QStringLiteral("プレイヤーの登録完了！"),
                                           QStringLiteral("プレイヤーを正しく入力して下さい！")}));
 }

@@ -6,7 +6,7 @@
 #include "platform/MessageBox.h"
 #include "platform/ProgramInfo.h"
 #include "platform/Twips.h"
-#include "shell/Ranking.h"
+#include "gradewindows/Ranking.h"
 #include "support/GradeFileFixture.h"
 #include "support/TestProgramFolder.h"
 

@@ -5,6 +5,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Screen.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QPushButton>
 #include <QTest>
@@ -57,4 +58,15 @@ TEST(HintWindow, OpensAtItsSizeAndPlaceAndItsCloseButtonClosesIt)
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(alive.isNull()) << "closing unloads the window";
     platform::overrideScreenSize({});
+}
+
+TEST(HintWindow, WithoutABackColourOfItsOwnShowsTheDesktopsWindowColour)
+{
+    static const HintWindowInfo plain{"FrmHintPlain", "ヒント画面", platform::BorderStyle::FixedSingle, true, QColor(),
+                                      3000, 2000, 3};
+    struct PlainHint : HintWindow
+    {
+        PlainHint() : HintWindow(plain, {}) {}
+    } hint;
+    EXPECT_EQ(hint.client()->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
 }

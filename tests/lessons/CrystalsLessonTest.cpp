@@ -1,15 +1,21 @@
 // The crystals lesson driven as a learner would: sets of four questions, typed numbers,
-// marking, the score, the feedback line and where the focus goes.
+// marking, the score, the feedback line and where the focus goes; its hint windows.
 #include "LessonWindowFixture.h"
 #include "QuestionFileEditing.h"
 
+#include "common/FileLocations.h"
 #include "engine/EngineError.h"
+#include "hints/HintWindow.h"
 #include "lessons/ExerciseWindow.h"
+#include "platform/LoadedForms.h"
 #include "platform/ProgramInfo.h"
+#include "support/SqlFile.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 #include <QSet>
 #include <QTest>
 
@@ -369,6 +375,33 @@ TEST_F(CrystalsLesson, AFailedReadIsShownAndTheSetIsNotCounted)
             EXPECT_EQ(box(k)->text(), "");
         }
         m_boxes.clear();
-        closeAllWindows();
+        discardWindows();
     }
+}
+
+TEST_F(CrystalsLesson, TheHintItemOpensTheCrystalTableWhoseLatticeWindowClosesWithTheLessonEvenAfterTheTable)
+{
+    openCrystals(0);
+    menuItem("mnuStadyNo(2)")->trigger();
+    auto *table = qobject_cast<HintWindow *>(platform::loadedForm(QStringLiteral("FrmHint5")));
+    ASSERT_NE(table, nullptr);
+    EXPECT_TRUE(table->isVisible());
+    QTest::mouseClick(table->controls().get<QPushButton>(QStringLiteral("Command1")), Qt::LeftButton);
+    QPointer<QWidget> lattice = platform::loadedForm(QStringLiteral("FrmHint52"));
+    ASSERT_FALSE(lattice.isNull());
+
+    QTest::mouseClick(table->controls().get<QPushButton>(QStringLiteral("Comd1")), Qt::LeftButton);
+    EXPECT_FALSE(IsFormLoaded("FrmHint5"));
+    EXPECT_TRUE(IsFormLoaded("FrmHint52")) << "closing the table leaves the lattice window open";
+
+    menuItem("mnuStadyNo(2)")->trigger();
+    EXPECT_TRUE(IsFormLoaded("FrmHint5"));
+    m_window->close();
+    EXPECT_FALSE(IsFormLoaded("FrmHint5"));
+    EXPECT_FALSE(IsFormLoaded("FrmHint52"));
+
+    ASSERT_NE(openLesson(4), nullptr);
+    menuItem("mnuStadyNo(2)")->trigger();
+    m_window->close();
+    EXPECT_FALSE(IsFormLoaded("FrmHint5")) << "with the table alone open";
 }

@@ -11,7 +11,7 @@
 #include "platform/LoadedForms.h"
 #include "platform/Printer.h"
 #include "platform/ProgramEnd.h"
-#include "shell/FPlayer.h"
+#include "gradewindows/FPlayer.h"
 #include "support/GradeFileFixture.h"
 
 #include <QAction>
@@ -144,7 +144,7 @@ TEST_F(LessonMenus, SavingStoresTheScoreShownWithTheLessonsNumberAndName)
         EXPECT_EQ(grades[0].score, 0) << "saved before the first set: the 0 shown";
         EXPECT_EQ(grades[0].lessonName, QString::fromUtf8(lesson.lessonName));
         EXPECT_EQ(text("Scor"), "0");
-        closeAllWindows();
+        discardWindows();
     }
 }
 
@@ -166,6 +166,21 @@ TEST_F(LessonMenus, NoWritesNothingAndEachSavingStoresTheScoreOfItsTime)
     EXPECT_EQ(grades[1].score, 8);
     EXPECT_EQ(text("Scor"), "8") << "saving resets nothing";
     EXPECT_EQ(text("Q_No"), "1");
+}
+
+TEST_F(LessonMenus, SavingBeforeAnyPlayerIsRegisteredReadsTheUnshownPlayerWindowAndIsRefused)
+{
+    startUp();
+    ASSERT_NE(openLesson(1), nullptr);
+    ASSERT_EQ(FPlayer::instance(false), nullptr);
+    save(MsgAnswer::Yes);
+    EXPECT_EQ(m_boxes.texts(), (QStringList{"今回の成績を保存します。よろしいですか？", "プレイヤーを正しく入力して下さい！"}));
+    EXPECT_TRUE(storedGrades(22).isEmpty());
+    FPlayer *player = FPlayer::instance(false);
+    ASSERT_NE(player, nullptr) << "reading the player loads the window";
+    EXPECT_FALSE(player->isVisible()) << "loaded hidden";
+    EXPECT_EQ(player->boxText(1), QString()) << "the initial texts";
+    EXPECT_EQ(player->boxText(4), QStringLiteral(" "));
 }
 
 TEST_F(LessonMenus, BestRankingRanksTheLessonsRecordsAndShowsThemModal)

@@ -27,28 +27,7 @@ void LessonWindowFixture::SetUp()
 void LessonWindowFixture::TearDown()
 {
     // The next test starts with no window open.
-    closeAllWindows();
-}
-
-void LessonWindowFixture::closeAllWindows()
-{
-    // Closing a lesson window shows the main window again: a few rounds close that one too.
-    for (int round = 0; round < 4; ++round) {
-        QList<QPointer<QWidget>> windows;
-        for (QWidget *window : QApplication::topLevelWidgets()) {
-            if (!window->parentWidget())
-                windows.append(window);
-        }
-        if (windows.isEmpty())
-            break;
-        for (const QPointer<QWidget> &window : windows) {
-            if (window) {
-                window->close();
-                window->deleteLater();
-            }
-        }
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
+    discardWindows();
 }
 
 void LessonWindowFixture::startUp()

@@ -2,6 +2,7 @@
 
 #include "platform/MessageBox.h"
 #include "support/TestProgramFolder.h"
+#include "support/Windows.h"
 
 #include <QColor>
 #include <QString>
@@ -22,8 +23,6 @@ protected:
     void SetUp() override;
     void TearDown() override;
 
-    // Closes every window still open.
-    static void closeAllWindows();
     // Opens the databases as start-up does (after the test has changed the files, if at all).
     void startUp();
     // Shows the main window, as a closing lesson window does, and makes it active.

@@ -9,7 +9,7 @@
 #include "platform/Clock.h"
 #include "platform/LoadedForms.h"
 #include "platform/Twips.h"
-#include "shell/FPlayer.h"
+#include "gradewindows/FPlayer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -123,7 +123,7 @@ TEST_F(LessonWindows, AnEnlargedWindowIsGreyToItsEdgesWithItsMenuBarAcross)
         EXPECT_EQ(image.pixelColor(image.width() - 2, image.height() - 2), grey) << "bottom right corner";
         EXPECT_EQ(image.pixelColor(image.width() - 2, image.height() / 2), grey) << "right edge";
         EXPECT_EQ(window->findChild<QMenuBar *>()->width(), window->width());
-        closeAllWindows();
+        discardWindows();
     }
 }
 
@@ -145,7 +145,7 @@ TEST_F(LessonWindows, TheMainWindowsButtonsAndLessonItemsOpenTheLessonAndCloseTh
             QWidget *main = platform::loadedForm("FrmMain");
             ASSERT_NE(main, nullptr) << "closing the lesson window shows the main window";
             EXPECT_TRUE(main->isVisible());
-            closeAllWindows();
+            discardWindows();
         }
     }
 }
@@ -194,7 +194,7 @@ TEST_F(LessonWindows, ClosingClosesTheLessonsOwnHintWindowsAndNoOthers)
                                     != row.hintWindowsClosed.end();
                 EXPECT_EQ(IsFormLoaded(hint), !closes) << hint;
             }
-            closeAllWindows(); // the stand-ins left open
+            discardWindows(); // the stand-ins left open
         }
     }
 }

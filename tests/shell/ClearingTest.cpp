@@ -1,14 +1,16 @@
 // The clearing window and ClearSeiseki: the ticked lessons' grade records go, the others stay,
 // and the temporary query never outlives the routine that made it.
-#include "ShellTestSupport.h"
 
 #include "common/AppState.h"
 #include "common/GradeClearing.h"
 #include "platform/Twips.h"
 #include "shell/Clsdata.h"
+#include "support/BoxLines.h"
 #include "support/GradeFileFixture.h"
 #include "support/PeerProcess.h"
+#include "support/SqlFile.h"
 #include "support/TestProgramFolder.h"
+#include "support/Windows.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -44,12 +46,12 @@ protected:
     // Two records of each lesson, and nothing else.
     void fillLessons()
     {
-        QString sql = QStringLiteral("BEGIN; DELETE FROM T_成績記録;");
+        QString sql = QStringLiteral("DELETE FROM T_成績記録;");
         for (int lesson = 21; lesson <= 25; ++lesson)
             sql += QStringLiteral("INSERT INTO T_成績記録 (ProNo, 年, 組, 番, 氏名, 得点) VALUES (%1, 1, 2, 3, '山田', 80),"
                                   " (%1, 1, 2, 4, '田中', 60);")
                        .arg(lesson);
-        runSql(folder.gradeDbPath(), sql + QStringLiteral("COMMIT;"));
+        runSql(folder.gradeDbPath(), sql);
     }
     void TearDown() override { discardWindows(); }
 

@@ -1,14 +1,15 @@
 // CompactSeiseki: the grade file compacted in place, every record kept, the grade database open
 // again at once; and at no moment, whichever step fails, a grade file missing under its name.
-#include "ShellTestSupport.h"
 
 #include "common/AppState.h"
 #include "common/FileLocations.h"
 #include "common/GradeCompaction.h"
 #include "engine/Database.h"
 #include "engine/EngineError.h"
+#include "support/BoxLines.h"
 #include "support/GradeFileFixture.h"
 #include "support/PeerProcess.h"
+#include "support/SqlFile.h"
 #include "support/TestProgramFolder.h"
 
 #include <QDir>
@@ -69,14 +70,14 @@ protected:
     {
         SetCompactionStepHookForTesting(nullptr);
         appState().setGradeDb(nullptr);
-        QString sql = QStringLiteral("BEGIN; DELETE FROM T_成績記録;");
+        QString sql = QStringLiteral("DELETE FROM T_成績記録;");
         for (int i = 0; i < kRecords * 2; ++i)
             sql += QStringLiteral("INSERT INTO T_成績記録 (ProNo, 年, 組, 番, 氏名, 得点) VALUES (%1, 1, 2, %2, '%3', 70);")
                        .arg(21 + i % 5)
                        .arg(i)
                        .arg(QString(200, QChar(0x3042 + i % 40)));
         // Half of them deleted again: free pages that compaction gives back.
-        sql += QStringLiteral("DELETE FROM T_成績記録 WHERE 番 >= %1; COMMIT;").arg(kRecords);
+        sql += QStringLiteral("DELETE FROM T_成績記録 WHERE 番 >= %1;").arg(kRecords);
         runSql(folder.gradeDbPath(), sql);
         folder.openDatabasesAsAtStartUp();
         boxes.clear();

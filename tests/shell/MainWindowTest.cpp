@@ -1,16 +1,17 @@
 // The main window: its controls and menus, the activation that clears the draw list, the
 // windows and routines its menus open, the lesson opening and the ending of the program.
-#include "ShellTestSupport.h"
 
 #include "common/AppState.h"
 #include "common/QuestionDraw.h"
+#include "gradewindows/FPlayer.h"
 #include "platform/ControlStyle.h"
 #include "platform/Form.h"
+#include "platform/MessageBox.h"
 #include "platform/ProgramEnd.h"
 #include "platform/Twips.h"
-#include "shell/FPlayer.h"
 #include "shell/MainWindowOpening.h"
 #include "support/TestProgramFolder.h"
+#include "support/Windows.h"
 
 #include <QAction>
 #include <QApplication>

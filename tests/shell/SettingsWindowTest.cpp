@@ -1,13 +1,14 @@
 // The settings window: what it shows, and "設　定" storing the folder, forming the grade file's
 // name and opening the grade database from there.
-#include "ShellTestSupport.h"
 
 #include "common/AppState.h"
 #include "common/FileLocations.h"
 #include "common/SettingsRow.h"
 #include "engine/FieldValue.h"
 #include "shell/FrmInit.h"
+#include "support/BoxLines.h"
 #include "support/TestProgramFolder.h"
+#include "support/Windows.h"
 
 #include <QFile>
 #include <QLineEdit>

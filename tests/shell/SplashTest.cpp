@@ -1,12 +1,15 @@
 // The start-up splash: the start-up steps and their failure roads, the ticks, the hand-over.
-#include "ShellTestSupport.h"
 
 #include "common/AppState.h"
 #include "platform/ControlStyle.h"
 #include "platform/ProgramEnd.h"
 #include "platform/Twips.h"
 #include "shell/Opning.h"
+#include "support/BoxLines.h"
+#include "support/SqlFile.h"
+#include "support/TestClock.h"
 #include "support/TestProgramFolder.h"
+#include "support/Windows.h"
 
 #include <QApplication>
 #include <QElapsedTimer>

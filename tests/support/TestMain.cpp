@@ -1,4 +1,5 @@
-// The main of every test program: the application on the offscreen platform, then the tests.
+// The main of every test program: the application on the offscreen platform, speaking Japanese
+// as the program does, then the tests.
 #include "platform/Application.h"
 
 #include <gtest/gtest.h>

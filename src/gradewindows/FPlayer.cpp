@@ -1,0 +1,129 @@
+#include "gradewindows/FPlayer.h"
+
+#include "platform/BoxRing.h"
+#include "platform/ControlStyle.h"
+#include "platform/MessageBox.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QEventLoop>
+
+namespace {
+
+constexpr platform::FontLook kFont{"ＭＳ Ｐゴシック", 12, true};
+constexpr platform::FontLook kTitleFont{"ＭＳ Ｐゴシック", 12, true, true};
+
+// The controls in tab order of the boxes and buttons; the labels take no focus.
+const std::vector<platform::ControlRow> kControls = {
+    {"Label1", platform::ControlKind::Label, 420, 300, 3885, 315, "プレイヤー名を入力して下さい！", kTitleFont},
+    {"Label2", platform::ControlKind::Label, 1020, 780, 375, 375, "年", kFont},
+    {"Label3", platform::ControlKind::Label, 1860, 780, 375, 375, "組", kFont},
+    {"Label4", platform::ControlKind::Label, 2700, 780, 375, 375, "番", kFont},
+    {"Text1", platform::ControlKind::TextBox, 480, 720, 495, 375, "", kFont},
+    {"Text2", platform::ControlKind::TextBox, 1320, 720, 495, 375, "", kFont},
+    {"Text3", platform::ControlKind::TextBox, 2160, 720, 495, 375, "", kFont},
+    {"Text4", platform::ControlKind::TextBox, 3120, 720, 2835, 375, " ", kFont},
+    {"Cmd1", platform::ControlKind::Button, 2880, 1440, 1455, 495, "キャンセル", kFont},
+    {"Cmd2", platform::ControlKind::Button, 4500, 1440, 1455, 495, "ＯＫ", kFont},
+};
+
+QPointer<FPlayer> &loadedWindow()
+{
+    static QPointer<FPlayer> window;
+    return window;
+}
+
+} // namespace
+
+FPlayer *FPlayer::instance(bool loadIfNeeded)
+{
+    QPointer<FPlayer> &window = loadedWindow();
+    if (window && !window->isUnloaded())
+        return window;
+    window = loadIfNeeded ? new FPlayer : nullptr;
+    return window;
+}
+
+void FPlayer::unload()
+{
+    if (FPlayer *window = instance(false))
+        window->close();
+}
+
+FPlayer::FPlayer()
+    : Form(QStringLiteral("F_Player"), QStringLiteral("プレイヤーの登録"), platform::BorderStyle::FixedDialog)
+{
+    // A dialog frame with a title only: no close box, no system menu, no task-bar button.
+    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    m_controls.build(client(), kControls);
+    for (const char *name : {"Label1", "Label2", "Label3", "Label4"})
+        platform::setTransparent(m_controls.widget(QString::fromUtf8(name)));
+
+    for (int i = 1; i <= 4; ++i) {
+        QLineEdit *text = box(i);
+        const bool name = i == 4;
+        text->setAlignment(name ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
+        // The number boxes take plain digits; the name box is typed through the input method.
+        text->setAttribute(Qt::WA_InputMethodEnabled, name);
+        text->setInputMethodHints(name ? Qt::ImhNone : Qt::ImhPreferNumbers | Qt::ImhLatinOnly);
+        platform::setBackColor(text, platform::BoxRing::plainColour());
+    }
+    auto *cancel = m_controls.get<QPushButton>(QStringLiteral("Cmd1"));
+    auto *ok = m_controls.get<QPushButton>(QStringLiteral("Cmd2"));
+    // Enter goes on from the name straight to "ＯＫ", passing over "キャンセル".
+    new platform::BoxRing({box(1), box(2), box(3), box(4)}, this, ok);
+    setTabOrder(box(1), box(2));
+    setTabOrder(box(2), box(3));
+    setTabOrder(box(3), box(4));
+    setTabOrder(box(4), cancel);
+    setTabOrder(cancel, ok);
+    connect(cancel, &QPushButton::clicked, this, &QWidget::hide);
+    connect(ok, &QPushButton::clicked, this, &FPlayer::confirm);
+
+    setOuterSizeTwips(6480, 2685);
+    placeAt(2);
+    box(1)->setFocus();
+}
+
+QLineEdit *FPlayer::box(int box) const
+{
+    return m_controls.get<QLineEdit>(QStringLiteral("Text%1").arg(box));
+}
+
+QString FPlayer::boxText(int box) const
+{
+    return this->box(box)->text();
+}
+
+PlayerEntry FPlayer::entry() const
+{
+    return {boxText(1), boxText(2), boxText(3), boxText(4)};
+}
+
+void FPlayer::showUntilHidden()
+{
+    QPointer<FPlayer> self(this);
+    setWindowModality(Qt::ApplicationModal);
+    show();
+    if (!self || isHidden())
+        return;
+    QEventLoop loop;
+    connect(this, &FPlayer::hidden, &loop, &QEventLoop::quit);
+    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+void FPlayer::confirm()
+{
+    platform::MessageBox::show(QStringLiteral("プレイヤーの登録完了！"), QStringLiteral("確認メッセージ"),
+                               platform::MsgIcon::Information);
+    hide();
+}
+
+void FPlayer::hideEvent(QHideEvent *event)
+{
+    Form::hideEvent(event);
+    emit hidden();
+}

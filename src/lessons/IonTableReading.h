@@ -1,0 +1,24 @@
+#pragma once
+
+#include "lessons/IonCompound.h"
+
+#include <QString>
+
+#include <array>
+
+namespace engine {
+class Database;
+}
+
+// The formulas lesson asks six questions a set, each with a cation and an anion of its own.
+constexpr int kIonQuestions = 6;
+using SixIons = std::array<Ion, kIonQuestions>;
+
+// Six different numbers in 1..rows, drawn uniformly after reseeding the random source from the
+// clock. `rows` is at least six.
+std::array<short, kIonQuestions> DrawSixIonNumbers(short rows);
+
+// Six different rows drawn at random from the whole of an ion table (T_陽イオン or T_陰イオン),
+// in the order drawn. A table of fewer than six rows is a Failure naming the table; an engine
+// failure while reading is thrown as it is.
+SixIons ReadSixIons(engine::Database &db, const QString &table);

@@ -1,0 +1,60 @@
+#include "HintWindowFixture.h"
+
+#include "common/AppState.h"
+#include "hints/HintWindow.h"
+#include "hints/HintWindows.h"
+#include "platform/LoadedForms.h"
+#include "platform/Screen.h"
+#include "platform/Twips.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+
+void HintWindowFixture::SetUp()
+{
+    appState().NewLine = QStringLiteral("\r\n");
+    platform::overrideScreenSize(QSize(800, 600));
+}
+
+void HintWindowFixture::TearDown()
+{
+    for (QWidget *window : QApplication::topLevelWidgets()) {
+        if (!window->parentWidget())
+            window->close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    platform::overrideScreenSize({});
+}
+
+HintWindow *HintWindowFixture::open(const QString &name)
+{
+    ShowHintWindow(name);
+    return loaded(name);
+}
+
+HintWindow *HintWindowFixture::loaded(const QString &name)
+{
+    return qobject_cast<HintWindow *>(platform::loadedForm(name));
+}
+
+void HintWindowFixture::close(HintWindow *window)
+{
+    window->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+}
+
+QWidget *HintWindowFixture::clickAt(HintWindow *window, int xTwips, int yTwips)
+{
+    const QPoint point(int(xTwips / platform::kTwipsPerPixel), int(yTwips / platform::kTwipsPerPixel));
+    QWidget *target = window->client()->childAt(point);
+    if (target)
+        QTest::mouseClick(target, Qt::LeftButton, {}, target->mapFrom(window->client(), point));
+    return target;
+}
+
+void HintWindowFixture::click(HintWindow *window, const QString &buttonName)
+{
+    QTest::mouseClick(window->controls().get<QAbstractButton>(buttonName), Qt::LeftButton);
+}
