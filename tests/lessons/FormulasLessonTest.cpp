@@ -2,6 +2,7 @@
 // either width, marking, the score, the feedback line, the focus, and the ion hint in the window.
 #include "LessonWindowFixture.h"
 #include "QuestionFileEditing.h"
+#include "support/SqlFile.h"
 
 #include "engine/Database.h"
 #include "engine/FieldValue.h"
@@ -376,7 +377,7 @@ TEST_F(FormulasLesson, TheHintShowsTheIonsOfTheQuestionAndLeavesItsAnswerAsItWas
         EXPECT_EQ(text("Scor"), "6");
         EXPECT_EQ(text("KR"), kAllRight);
         m_boxes.clear();
-        closeAllWindows();
+        discardWindows();
     }
 }
 
@@ -405,7 +406,7 @@ TEST_F(FormulasLesson, AnIonTableOfFewerThanSixRowsIsReportedAndMakesNoSet)
         EXPECT_FALSE(control("Cmd2")->isEnabled());
         EXPECT_EQ(name(0), "問１");
         m_boxes.clear();
-        closeAllWindows();
+        discardWindows();
     }
 }
 

@@ -30,7 +30,7 @@ int crystalsQuestionNoIn(const QString &questionText)
 
 void writeIonTable(const QString &databasePath, const QString &table, const std::vector<IonRow> &rows)
 {
-    QString sql = QStringLiteral("BEGIN; DELETE FROM \"%1\";").arg(table);
+    QString sql = QStringLiteral("DELETE FROM \"%1\";").arg(table);
     int number = 0;
     for (const IonRow &row : rows) {
         sql += QStringLiteral("INSERT INTO \"%1\" VALUES (%2, '%3', '%4', %5, '%6', %7, %8);")
@@ -42,6 +42,5 @@ void writeIonTable(const QString &databasePath, const QString &table, const std:
                    .arg(row.type1)
                    .arg(row.type2);
     }
-    sql += QStringLiteral("COMMIT;");
     runSql(databasePath, sql);
 }
