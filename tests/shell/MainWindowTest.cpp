@@ -179,16 +179,19 @@ TEST_F(MainWindowTest, MenuItemsOpenTheirWindowsModal)
         SCOPED_TRACE(item.item);
         bool shownModal = false;
         bool owned = false;
+        bool outOfTaskbar = false;
         QTimer::singleShot(0, [&] {
             QWidget *window = loadedWindow(QString::fromUtf8(item.window));
             shownModal = window && window->isVisible() && window->windowModality() == Qt::ApplicationModal;
             // Owned by the main window: no window manager puts it behind the window it blocks.
             owned = window && window->parentWidget() == main;
+            outOfTaskbar = window && !static_cast<platform::Form *>(window)->showsInTaskbar();
             clickButton(window, QString::fromUtf8(item.closeButton));
         });
         menuItem(main, QString::fromUtf8(item.item))->trigger();
         EXPECT_TRUE(shownModal);
         EXPECT_TRUE(owned);
+        EXPECT_TRUE(outOfTaskbar);
         EXPECT_EQ(loadedWindow(QString::fromUtf8(item.window)), nullptr) << "closed by its button";
     }
     boxes.queueAnswer(platform::MsgAnswer::No);
