@@ -31,6 +31,15 @@ QString gradeSchemaSql();
 // own commit, once per iteration; gives the seconds one append took on average.
 double timeDirectGradeInsert(benchmark::State &state);
 
+// The question file's schema followed by the given rows, inserted in one transaction.
+QString questionFileSql(const QString &insertSql);
+
+// Reads rows by their 問題No straight through the sqlite3 C API with a statement that selects
+// text columns and ends with one whole-number column, `perIteration` rows once per iteration,
+// numbers running round 1..rows; gives the seconds one iteration took on average.
+double timeDirectQuestionReads(benchmark::State &state, const QString &path, const char *select, int rows,
+                               int perIteration = 1);
+
 // Prints the ratio of two timings (engine over direct) and records it as the named counter.
 void reportRatio(benchmark::State &state, const char *counter, const char *what, double engineSeconds,
                  double directSeconds);

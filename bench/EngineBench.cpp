@@ -56,22 +56,9 @@ void EngineReadQuestion(benchmark::State &state)
 
 void DirectReadQuestion(benchmark::State &state)
 {
-    sqlite3 *db = openDirect(questionFile().path());
-    sqlite3_stmt *statement = nullptr;
-    sqlite3_prepare_v2(db, "SELECT * FROM \"結晶の種類と性質\" WHERE \"問題No\" = ?", -1, &statement, nullptr);
-    int n = 0;
-    g_directRead = timedPerIteration(state, [&] {
-        n = n % kQuestions + 1;
-        sqlite3_bind_int(statement, 1, n);
-        if (sqlite3_step(statement) == SQLITE_ROW) {
-            benchmark::DoNotOptimize(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 1))));
-            benchmark::DoNotOptimize(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 2))));
-            benchmark::DoNotOptimize(sqlite3_column_int(statement, 3));
-        }
-        sqlite3_reset(statement);
-    });
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
+    g_directRead = timeDirectQuestionReads(
+        state, questionFile().path(),
+        "SELECT \"問題\", \"選択肢\", \"解答\" FROM \"結晶の種類と性質\" WHERE \"問題No\" = ?", kQuestions);
 }
 
 void EngineAppendGrade(benchmark::State &state)

@@ -2,21 +2,12 @@
 // and shown in the window) and marking it, beside the same four rows read directly through
 // the sqlite3 C API.
 #include "BenchSupport.h"
+#include "OpenLessonWindow.h"
 
-#include "common/AppState.h"
-#include "common/QuestionDraw.h"
-#include "engine/Database.h"
 #include "lessons/FrmPro5.h"
-#include "platform/MessageBox.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-
-#include <sqlite3.h>
-
-#include <array>
-#include <chrono>
 
 namespace {
 
@@ -24,15 +15,13 @@ constexpr int kQuestions = 1000;
 
 QString crystalsFileSql()
 {
-    QFile schema(QStringLiteral(POLDENA_SOURCE_DIR "/data/question/00_schema.sql"));
-    schema.open(QIODevice::ReadOnly);
-    QString sql = QString::fromUtf8(schema.readAll()) + QStringLiteral("BEGIN;");
+    QString rows;
     for (int n = 1; n <= kQuestions; ++n)
-        sql += QStringLiteral("INSERT INTO \"結晶の種類と性質\" VALUES (%1, '問%1：この物質の結晶はどれか。', "
-                              "'1.イオン結晶　2.共有結晶　3.分子結晶　4.金属結晶', %2);")
-                   .arg(n)
-                   .arg(1 + n % 4);
-    return sql + QStringLiteral("COMMIT;");
+        rows += QStringLiteral("INSERT INTO \"結晶の種類と性質\" VALUES (%1, '問%1：この物質の結晶はどれか。', "
+                               "'1.イオン結晶　2.共有結晶　3.分子結晶　4.金属結晶', %2);")
+                    .arg(n)
+                    .arg(1 + n % 4);
+    return questionFileSql(rows);
 }
 
 const BenchDatabaseFile &crystalsFile()
@@ -41,41 +30,20 @@ const BenchDatabaseFile &crystalsFile()
     return file;
 }
 
-// The crystals window open on the question file, its boxes answered by the recorder.
-class OpenCrystalsWindow
+// The crystals window open on the question file.
+class OpenCrystalsWindow : public OpenLessonWindow<FrmPro5>
 {
 public:
-    OpenCrystalsWindow()
-    {
-        appState().reset();
-        appState().NewLine = QStringLiteral("\r\n");
-        appState().QuestionDb = engine::Database::open(crystalsFile().path());
-        drawState().clear();
-        m_window = new FrmPro5;
-        m_window->load();
-        m_window->show();
-    }
-    ~OpenCrystalsWindow()
-    {
-        delete m_window; // not closed: the main window would come back
-
-        appState().reset();
-    }
-    FrmPro5 &window() { return *m_window; }
+    OpenCrystalsWindow() : OpenLessonWindow(crystalsFile().path()) {}
     // Answers every question of the set shown as its 解答 (1 + n % 4 for question n).
     void answerAll()
     {
         for (int k = 1; k <= 4; ++k) {
-            const QString question = m_window->findChild<QLabel *>(QStringLiteral("Protext1(%1)").arg(k))->text();
+            const QString question = window().findChild<QLabel *>(QStringLiteral("Protext1(%1)").arg(k))->text();
             const int n = question.mid(1, question.indexOf(QStringLiteral("：")) - 1).toInt();
-            m_window->findChild<QLineEdit *>(QStringLiteral("Kai%1").arg(k))->setText(QString::number(1 + n % 4));
+            window().findChild<QLineEdit *>(QStringLiteral("Kai%1").arg(k))->setText(QString::number(1 + n % 4));
         }
     }
-    platform::MessageBox::Recorder &boxes() { return m_boxes; }
-
-private:
-    platform::MessageBox::Recorder m_boxes;
-    FrmPro5 *m_window;
 };
 
 double g_makeSet = 0;
@@ -101,25 +69,9 @@ void CrystalsMarkSet(benchmark::State &state)
 
 void DirectReadFourQuestions(benchmark::State &state)
 {
-    sqlite3 *db = openDirect(crystalsFile().path());
-    sqlite3_stmt *statement = nullptr;
-    sqlite3_prepare_v2(db, "SELECT \"問題文\", \"選択文\", \"解答\" FROM \"結晶の種類と性質\" WHERE \"問題No\" = ?", -1,
-                       &statement, nullptr);
-    int n = 0;
-    g_direct = timedPerIteration(state, [&] {
-        for (int i = 0; i < 4; ++i) {
-            n = n % kQuestions + 1;
-            sqlite3_bind_int(statement, 1, n);
-            if (sqlite3_step(statement) == SQLITE_ROW) {
-                benchmark::DoNotOptimize(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0))));
-                benchmark::DoNotOptimize(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 1))));
-                benchmark::DoNotOptimize(sqlite3_column_int(statement, 2));
-            }
-            sqlite3_reset(statement);
-        }
-    });
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
+    g_direct = timeDirectQuestionReads(state, crystalsFile().path(),
+                                       "SELECT \"問題文\", \"選択文\", \"解答\" FROM \"結晶の種類と性質\" WHERE \"問題No\" = ?",
+                                       kQuestions, 4);
 }
 
 void CrystalsRatios(benchmark::State &state)

@@ -2,7 +2,7 @@
 
 #include "common/AppState.h"
 #include "gradewindows/FrmVer.h"
-#include "platform/FailureReport.h"
+#include "platform/EventGuard.h"
 #include "platform/Form.h"
 #include "platform/HelpWindow.h"
 
@@ -49,9 +49,8 @@ QMenu *addHelpMenu(platform::Form &window, VersionItem versionItem)
     QMenu *help = window.addMenu(QStringLiteral("mnuHelp"), QStringLiteral("ヘルプ(&L)"));
     for (int i = 0; i < ItemCount; ++i) {
         QAction *item = window.addMenuItem(help, QStringLiteral("mnuHelpNo(%1)").arg(i), itemText(i, versionItem));
-        QObject::connect(item, &QAction::triggered, &window, [&window, i] {
-            platform::reportingFailures([&window, i] { runItem(i, window); });
-        });
+        QObject::connect(item, &QAction::triggered, &window,
+                         platform::guarded([&window, i] { runItem(i, window); }));
     }
     return help;
 }

@@ -3,11 +3,11 @@
 #include "common/AppState.h"
 #include "engine/EngineError.h"
 #include "engine/FieldValue.h"
+#include "gradewindows/RankingGridModel.h"
 #include "platform/ControlStyle.h"
 #include "platform/FontMap.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
-#include "gradewindows/RankingGridModel.h"
 
 #include <QHeaderView>
 #include <QLabel>

@@ -27,15 +27,15 @@ void HintWindow::closeOn(const QString &buttonName)
             platform::guarded([this] { close(); }));
 }
 
-QString HintWindow::explanationText(const QStringList &lines, LineSpacing spacing)
+QString HintWindow::explanationText(const QStringList &lines, LineSpacing spacing, Ending ending)
 {
     const QString newLine = appState().NewLine;
     const QString between = spacing == LineSpacing::Double ? newLine + newLine : newLine;
-    return newLine + lines.join(between) + newLine;
+    return newLine + lines.join(between) + (ending == Ending::LineBreak ? newLine : QString());
 }
 
-void HintWindow::explain(const QString &term, const QStringList &lines, LineSpacing spacing)
+void HintWindow::explain(const QString &term, const QStringList &lines, LineSpacing spacing, Ending ending)
 {
-    platform::MessageBox::show(explanationText(lines, spacing), term + QStringLiteral("について"),
+    platform::MessageBox::show(explanationText(lines, spacing, ending), term + QStringLiteral("について"),
                                platform::MsgIcon::Information, platform::MsgButtons::Ok);
 }

@@ -37,11 +37,14 @@ public:
     void load() override;
 
     enum class LineSpacing { Double, Single };
+    enum class Ending { LineBreak, None };
     // An explanation's text: an empty first line, the lines (with an empty line between two lines
-    // unless single-spaced), and a line break after the last.
-    static QString explanationText(const QStringList &lines, LineSpacing spacing = LineSpacing::Double);
+    // unless single-spaced), and a line break after the last unless told otherwise.
+    static QString explanationText(const QStringList &lines, LineSpacing spacing = LineSpacing::Double,
+                                   Ending ending = Ending::LineBreak);
     // The explanation box of a term: its title is the term followed by "について".
-    static void explain(const QString &term, const QStringList &lines, LineSpacing spacing = LineSpacing::Double);
+    static void explain(const QString &term, const QStringList &lines, LineSpacing spacing = LineSpacing::Double,
+                        Ending ending = Ending::LineBreak);
 
 protected:
     HintWindow(const HintWindowInfo &info, const std::vector<platform::ControlRow> &controls);

@@ -1,5 +1,6 @@
 #include "hints/HintWindows.h"
 
+#include "hints/FrmHint2.h"
 #include "hints/FrmHint5.h"
 #include "hints/FrmHint52.h"
 #include "platform/FormRegistry.h"
@@ -14,6 +15,7 @@ namespace {
 const std::vector<std::pair<const char *, platform::FormFactory>> &hintWindows()
 {
     static const std::vector<std::pair<const char *, platform::FormFactory>> table = {
+        {"FrmHint2", [] { return new FrmHint2; }},
         {"FrmHint5", [] { return new FrmHint5; }},
         {"FrmHint52", [] { return new FrmHint52; }},
     };

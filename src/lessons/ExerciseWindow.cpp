@@ -42,7 +42,7 @@ QString text(const char *utf8)
 
 } // namespace
 
-ExerciseWindow::ExerciseWindow(const LessonSpec &lesson)
+ExerciseWindow::ExerciseWindow(const LessonWindowInfo &lesson)
     : platform::Form(text(lesson.windowName), text(lesson.caption), platform::BorderStyle::Sizable),
       m_lesson(lesson)
 {

@@ -30,7 +30,7 @@ class ExerciseWindow : public platform::Form
 public:
     ~ExerciseWindow() override;
 
-    const LessonSpec &lesson() const { return m_lesson; }
+    const LessonWindowInfo &lesson() const { return m_lesson; }
     const platform::ControlSet &controls() const { return m_controls; }
 
     // The window's opening steps; run once, before it is first shown.
@@ -41,7 +41,7 @@ public:
     void markAnswers();
 
 protected:
-    explicit ExerciseWindow(const LessonSpec &lesson);
+    explicit ExerciseWindow(const LessonWindowInfo &lesson);
 
     platform::ControlSet &controls() { return m_controls; }
     QLabel *label(const QString &name) const;
@@ -83,7 +83,7 @@ private:
     void focusAfterFailure(int item);
     void focusWhenNotAllRight();
 
-    const LessonSpec &m_lesson;
+    const LessonWindowInfo &m_lesson;
     platform::ControlSet m_controls;
     std::vector<QAction *> m_studyItems;
     std::vector<bool> m_scored;

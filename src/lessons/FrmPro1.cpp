@@ -1,5 +1,5 @@
 #include "lessons/FrmPro1.h"
 
-FrmPro1::FrmPro1() : ExerciseWindow(lessonSpec(0))
+FrmPro1::FrmPro1() : ExerciseWindow(lessonWindowInfo(0))
 {
 }

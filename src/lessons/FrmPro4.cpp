@@ -1,5 +1,5 @@
 #include "lessons/FrmPro4.h"
 
-FrmPro4::FrmPro4() : ExerciseWindow(lessonSpec(3))
+FrmPro4::FrmPro4() : ExerciseWindow(lessonWindowInfo(3))
 {
 }

@@ -7,7 +7,6 @@
 #include "gradewindows/Ranking.h"
 #include "lessons/ExerciseWindow.h"
 #include "lessons/MainWindowReturn.h"
-#include "platform/FailureReport.h"
 #include "platform/MessageBox.h"
 #include "platform/PrinterSetupDialog.h"
 #include "platform/ProgramEnd.h"
@@ -90,5 +89,5 @@ QString fileMenuItemText(int index)
 
 void runFileMenuItem(ExerciseWindow &window, int index)
 {
-    platform::reportingFailures([&] { runFileItem(window, index); });
+    runFileItem(window, index);
 }

@@ -10,5 +10,6 @@ constexpr int kFileMenuItemCount = 9;
 
 QString fileMenuItemText(int index);
 
-// The File menu's handler: player, saving, ranking, back, printer set-up, printing, end.
+// The File menu's handler: player, saving, ranking, back, printer set-up, printing, end. A failure
+// is thrown on to the window's event guard.
 void runFileMenuItem(ExerciseWindow &window, int index);

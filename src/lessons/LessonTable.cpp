@@ -9,9 +9,9 @@ constexpr const char *kFixIt = " 間違った箇所を訂正しましょう！";
 constexpr const char *kNonNumberError = "エラーメッセージ";
 constexpr const char *kNonNumberInput = "入力エラー";
 
-const std::array<LessonSpec, kLessonCount> &lessons()
+const std::array<LessonWindowInfo, kLessonCount> &lessons()
 {
-    static const std::array<LessonSpec, kLessonCount> table = {{
+    static const std::array<LessonWindowInfo, kLessonCount> table = {{
         {kLessons[0].windowName, "ポルデナ Vol ２ （原子の構造と電子配置）", 8625, 8250, kLessons[0].number, kLessons[0].name, 40,
          "FrmHint1", {"FrmHint1"}, "", FocusAfterSet::FirstAnswer, 1, FocusWhenNotAllRight::FirstAnswer,
          FocusAfterFailure::ItemInHand, kNonNumberError, false, kAllRight, kFixIt,
@@ -39,7 +39,7 @@ const std::array<LessonSpec, kLessonCount> &lessons()
 
 } // namespace
 
-const LessonSpec &lessonSpec(int index)
+const LessonWindowInfo &lessonWindowInfo(int index)
 {
     return lessons().at(static_cast<std::size_t>(index));
 }

@@ -24,7 +24,7 @@ enum class FocusAfterFailure { ItemInHand, FirstAnswer, Unchanged };
 
 // One lesson window: what the frame needs to know of it. The five rows differ only in data;
 // each window's own questions and comparisons live in its class.
-struct LessonSpec
+struct LessonWindowInfo
 {
     const char *windowName;   // FrmPro1 .. FrmPro5, from the lesson table
     const char *caption;
@@ -48,4 +48,4 @@ struct LessonSpec
 };
 
 // The lesson of index 0 .. 4 (FrmPro1 .. FrmPro5).
-const LessonSpec &lessonSpec(int index);
+const LessonWindowInfo &lessonWindowInfo(int index);

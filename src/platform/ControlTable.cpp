@@ -132,6 +132,8 @@ void applyLook(QWidget *control, const ControlRow &row)
         shape->setBorder(look.outline, look.outlineWidth);
     } else if (auto *line = qobject_cast<LineWidget *>(control)) {
         line->setPen(look.outline, look.outlineWidth);
+    } else if (auto *picture = qobject_cast<PaintedPicture *>(control); picture && look.picture) {
+        picture->setPainter(look.picture);
     }
     if (look.foreColor.isValid())
         setForeColor(control, look.foreColor);

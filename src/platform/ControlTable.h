@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/PaintedPicture.h"
 #include "platform/ShapeWidget.h"
 
 #include <QColor>
@@ -60,6 +61,7 @@ struct Look
     QColor fill = {};            // shapes: invalid = not filled
     QColor outline = QColor(0, 0, 0); // shapes and lines
     int outlineWidth = 1;        // in pixels; 0 = no outline
+    PaintedPicture::Painter picture = {}; // picture boxes and images: drawn at the box's size
 };
 
 // One row of a window's control table: name, kind, place and size in twips, text, font and look.

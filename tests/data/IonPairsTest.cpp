@@ -4,13 +4,13 @@
 
 #include "engine/Database.h"
 #include "lessons/IonCompound.h"
+#include "support/SqlFile.h"
 #include "support/TestProgramFolder.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
-#include <sqlite3.h>
 
 namespace {
 
@@ -73,14 +73,10 @@ TEST(IonPairs, APairWithoutNameOrFormulaIsNamed)
     const QString path = dir.filePath(QStringLiteral("qkdmupo.pro"));
     ASSERT_TRUE(QFile::copy(TestProgramFolder::builtFile(QStringLiteral("qkdmupo.pro")), path));
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    sqlite3 *raw = nullptr;
-    ASSERT_EQ(sqlite3_open(QFile::encodeName(path).constData(), &raw), SQLITE_OK);
     // A group cation of charge 2 meets no formula rule with an anion of charge 1 or 3, and an
     // atom anion needs "物" in its name.
-    const char *sql = R"(UPDATE "T_陽イオン" SET "ｲｵﾝﾀｲﾌﾟ1" = 2 WHERE "問題No" = 6;
-                         UPDATE "T_陰イオン" SET "ｲｵﾝ名" = '塩素' WHERE "問題No" = 1;)";
-    EXPECT_EQ(sqlite3_exec(raw, sql, nullptr, nullptr, nullptr), SQLITE_OK);
-    sqlite3_close(raw);
+    runSql(path, QStringLiteral(R"(UPDATE "T_陽イオン" SET "ｲｵﾝﾀｲﾌﾟ1" = 2 WHERE "問題No" = 6;
+                                   UPDATE "T_陰イオン" SET "ｲｵﾝ名" = '塩素' WHERE "問題No" = 1;)"));
 
     auto db = engine::Database::open(path);
     const QString faults = pairFaults(*db).join(QLatin1Char('\n'));

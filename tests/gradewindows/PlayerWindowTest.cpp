@@ -2,11 +2,11 @@
 #include "common/AppState.h"
 #include "common/FileLocations.h"
 #include "common/GradeSaving.h"
+#include "gradewindows/FPlayer.h"
 #include "platform/ControlStyle.h"
 #include "platform/FontMap.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
-#include "gradewindows/FPlayer.h"
 #include "support/TestProgramFolder.h"
 
 #include <QGuiApplication>

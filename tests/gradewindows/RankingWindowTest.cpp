@@ -3,10 +3,10 @@
 #include "common/AppState.h"
 #include "common/FileLocations.h"
 #include "common/Ranking.h"
+#include "gradewindows/Ranking.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramInfo.h"
 #include "platform/Twips.h"
-#include "gradewindows/Ranking.h"
 #include "support/GradeFileFixture.h"
 #include "support/TestProgramFolder.h"
 

@@ -6,10 +6,9 @@
 #include "platform/LoadedForms.h"
 #include "platform/Screen.h"
 #include "platform/Twips.h"
+#include "support/Windows.h"
 
 #include <QAbstractButton>
-#include <QApplication>
-#include <QPointer>
 #include <QTest>
 
 void HintWindowFixture::SetUp()
@@ -20,11 +19,7 @@ void HintWindowFixture::SetUp()
 
 void HintWindowFixture::TearDown()
 {
-    for (QWidget *window : QApplication::topLevelWidgets()) {
-        if (!window->parentWidget())
-            window->close();
-    }
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    discardWindows();
     platform::overrideScreenSize({});
 }
 

@@ -41,6 +41,9 @@ TEST(HintWindow, AnExplanationStartsWithAnEmptyLineKeepsEmptyLinesBetweenAndEnds
     EXPECT_EQ(boxes.requests()[0].buttons, platform::MsgButtons::Ok);
     EXPECT_EQ(HintWindow::explanationText({QStringLiteral("一"), QStringLiteral("二")}, HintWindow::LineSpacing::Single),
               QStringLiteral("\r\n一\r\n二\r\n"));
+    EXPECT_EQ(HintWindow::explanationText({QStringLiteral("一"), QStringLiteral("二")}, HintWindow::LineSpacing::Single,
+                                          HintWindow::Ending::None),
+              QStringLiteral("\r\n一\r\n二"));
 }
 
 TEST(HintWindow, OpensAtItsSizeAndPlaceAndItsCloseButtonClosesIt)

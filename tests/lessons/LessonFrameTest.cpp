@@ -25,7 +25,7 @@ namespace {
 class ProbeLesson : public ExerciseWindow
 {
 public:
-    explicit ProbeLesson(int lessonIndex, bool withAnswer = true) : ExerciseWindow(lessonSpec(lessonIndex))
+    explicit ProbeLesson(int lessonIndex, bool withAnswer = true) : ExerciseWindow(lessonWindowInfo(lessonIndex))
     {
         if (withAnswer)
             controls().build(client(), {{"Kai1", platform::ControlKind::TextBox, 600, 900, 900, 375}});

@@ -7,11 +7,11 @@
 #include "common/FileLocations.h"
 #include "engine/Database.h"
 #include "engine/FieldValue.h"
+#include "gradewindows/FPlayer.h"
 #include "lessons/ExerciseWindow.h"
 #include "platform/LoadedForms.h"
 #include "platform/Printer.h"
 #include "platform/ProgramEnd.h"
-#include "gradewindows/FPlayer.h"
 #include "support/GradeFileFixture.h"
 
 #include <QAction>

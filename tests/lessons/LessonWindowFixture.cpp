@@ -60,7 +60,7 @@ ExerciseWindow *LessonWindowFixture::openLesson(int index, bool byMenuItem)
         main->findChild<QAction *>(QStringLiteral("mnuProNo(%1)").arg(index))->trigger();
     else
         QTest::mouseClick(main->findChild<QPushButton *>(QStringLiteral("MainCmd(%1)").arg(index)), Qt::LeftButton);
-    m_window = qobject_cast<ExerciseWindow *>(platform::loadedForm(QString::fromUtf8(lessonSpec(index).windowName)));
+    m_window = qobject_cast<ExerciseWindow *>(platform::loadedForm(QString::fromUtf8(lessonWindowInfo(index).windowName)));
     if (m_window)
         makeActive(m_window);
     return m_window;

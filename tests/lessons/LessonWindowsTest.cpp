@@ -5,11 +5,12 @@
 #include "common/AppState.h"
 #include "common/FileLocations.h"
 #include "common/QuestionDraw.h"
+#include "gradewindows/FPlayer.h"
 #include "lessons/ExerciseWindow.h"
 #include "platform/Clock.h"
 #include "platform/LoadedForms.h"
 #include "platform/Twips.h"
-#include "gradewindows/FPlayer.h"
+#include "support/TestClock.h"
 
 #include <QAction>
 #include <QApplication>
@@ -61,7 +62,7 @@ class LessonWindows : public LessonWindowFixture
 TEST_F(LessonWindows, EachOpensWithItsCaptionSizePlaceAndPromptAndMarkingDisabled)
 {
     startUp();
-    platform::Clock::setSourceForTesting([] { return QDateTime(QDate(2026, 5, 1), QTime(10, 20, 30)); });
+    TestClock clock{QDateTime(QDate(2026, 5, 1), QTime(10, 20, 30))};
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     for (const LessonWindowRow &row : kLessonWindows) {
         SCOPED_TRACE(row.name);
@@ -107,7 +108,6 @@ TEST_F(LessonWindows, EachOpensWithItsCaptionSizePlaceAndPromptAndMarkingDisable
         window->close();
         EXPECT_FALSE(IsFormLoaded(QString::fromUtf8(row.name)));
     }
-    platform::Clock::setSourceForTesting(nullptr);
 }
 
 TEST_F(LessonWindows, AnEnlargedWindowIsGreyToItsEdgesWithItsMenuBarAcross)

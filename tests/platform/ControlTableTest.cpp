@@ -143,6 +143,27 @@ TEST(ControlTable, AClickRegionWithABackColourKeepsItsOwnBackground)
     EXPECT_EQ(image.pixelColor(platform::px(2200), platform::px(600)), QColor(0, 0, 255)) << "a plain region";
 }
 
+TEST(ControlTable, APictureInTheRowIsPaintedAtItsBoxsSize)
+{
+    // Green ground, a red pixel in the bottom right corner of the size the painter is given.
+    const auto paint = [](QPainter &painter, const QSizeF &size) {
+        painter.fillRect(QRectF(QPointF(0, 0), size), QColor(0, 128, 0));
+        painter.fillRect(QRectF(size.width() - 1, size.height() - 1, 1, 1), QColor(255, 0, 0));
+    };
+    TableWindow window({
+        {"Image1(0)", ControlKind::Image, 150, 150, 8565, 3615, "", {}, nullptr, {.picture = paint}},
+        {"Picture1", ControlKind::PictureBox, 150, 3900, 1500, 600, "", {}, nullptr, {.picture = paint}},
+    });
+    const QImage image = window.controls.widget(QStringLiteral("Image1(0)"))->grab().toImage();
+    EXPECT_EQ(image.size(), QSize(571, 241));
+    EXPECT_EQ(image.pixelColor(570, 240), QColor(255, 0, 0));
+    EXPECT_EQ(image.pixelColor(569, 239), QColor(0, 128, 0));
+    auto *box = window.controls.get<platform::PaintedPicture>(QStringLiteral("Picture1"));
+    const QImage boxed = box->grab().toImage();
+    const QPoint corner = box->contentsArea().bottomRight();
+    EXPECT_EQ(boxed.pixelColor(corner), QColor(255, 0, 0)) << "inside the border";
+}
+
 TEST(ControlTable, ANameTheWindowLacksOrAControlOfAnotherKindFailsAtOnceNamingIt)
 {
     TableWindow window({{"Kai1", ControlKind::TextBox, 0, 0, 900, 375}});

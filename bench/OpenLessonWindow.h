@@ -1,0 +1,48 @@
+#pragma once
+
+#include "common/AppState.h"
+#include "common/QuestionDraw.h"
+#include "engine/Database.h"
+#include "platform/LoadedForms.h"
+#include "platform/MessageBox.h"
+
+#include <QCoreApplication>
+#include <QString>
+
+// A lesson window open on a question file, as the main window opens it, its message boxes
+// answered by a recorder; discarded afterwards, with its hint window, without bringing the main
+// window back.
+template <typename Window>
+class OpenLessonWindow
+{
+public:
+    OpenLessonWindow(const QString &questionFile, const QString &hintWindow = QString())
+        : m_hintWindow(hintWindow)
+    {
+        appState().reset();
+        appState().NewLine = QStringLiteral("\r\n");
+        appState().QuestionDb = engine::Database::open(questionFile);
+        drawState().clear();
+        m_window = new Window;
+        m_window->load();
+        m_window->show();
+    }
+    ~OpenLessonWindow()
+    {
+        if (!m_hintWindow.isEmpty())
+            platform::unloadForm(m_hintWindow);
+        delete m_window; // not closed: the main window would come back
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        appState().reset();
+    }
+    OpenLessonWindow(const OpenLessonWindow &) = delete;
+    OpenLessonWindow &operator=(const OpenLessonWindow &) = delete;
+
+    Window &window() { return *m_window; }
+    platform::MessageBox::Recorder &boxes() { return m_boxes; }
+
+private:
+    platform::MessageBox::Recorder m_boxes;
+    QString m_hintWindow;
+    Window *m_window;
+};

@@ -1,0 +1,18 @@
+#include "hints/PeriodicElementPlaces.h"
+
+#include "hints/PeriodicClassPicture.h"
+#include "hints/PeriodicElements.h"
+#include "hints/PeriodicHintTexts.h"
+#include "hints/PeriodicTableGrid.h"
+#include "platform/Twips.h"
+
+#include <QString>
+
+QRect PeriodicElementPlaceTwips(int index)
+{
+    const ElementFacts &facts = PeriodicElementFacts().at(std::size_t(index - 1));
+    const PeriodicElement *element = FindElement(QString::fromLatin1(facts.symbol));
+    const QPoint cell = PeriodicTableGrid(kPeriodicClassPictureSize).cell(*element).topLeft();
+    return QRect(kPeriodicHintPictureTwips.left() + int(platform::twips(cell.x())),
+                 kPeriodicHintPictureTwips.top() + int(platform::twips(cell.y())), 465, 450);
+}

@@ -1,0 +1,18 @@
+#include "lessons/PeriodicLessonTable.h"
+
+#include "hints/PeriodicElements.h"
+#include "hints/PeriodicTableGrid.h"
+
+#include <QPainter>
+
+void PaintPeriodicLessonTable(QPainter &painter, const PeriodicTableGrid &grid, const QSizeF &size)
+{
+    painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
+    grid.paintHeaders(painter, QColor(192, 255, 192), QColor(255, 255, 128));
+    for (int period = 1; period <= PeriodicTableGrid::kPeriods; ++period) {
+        for (int group = 1; group <= PeriodicTableGrid::kGroups; ++group)
+            grid.paintCell(painter, group, period, QColor(192, 192, 192));
+    }
+    for (const PeriodicElement &element : PeriodicElements())
+        grid.paintCell(painter, element.group, element.period, Qt::white);
+}

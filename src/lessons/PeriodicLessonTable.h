@@ -1,0 +1,15 @@
+#pragma once
+
+#include <QSize>
+#include <QSizeF>
+
+class QPainter;
+class PeriodicTableGrid;
+
+// The size in pixels of the lesson's two periodic-table pictures.
+inline constexpr QSize kPeriodicLessonPictureSize(571, 241);
+
+// What the lesson's two periodic-table pictures share: the light-green header row of groups, the
+// yellow header column of periods, the split corner, white cells where elements stand and grey
+// cells elsewhere.
+void PaintPeriodicLessonTable(QPainter &painter, const PeriodicTableGrid &grid, const QSizeF &size);

@@ -1,0 +1,32 @@
+#include "lessons/PeriodicSymbolPicture.h"
+
+#include "hints/PeriodicElements.h"
+#include "hints/PeriodicTableGrid.h"
+#include "lessons/PeriodicLessonTable.h"
+
+#include <QPainter>
+
+namespace {
+
+// The elements whose symbols the picture shows.
+constexpr const char *kShownSymbols[] = {
+    "H",  "He",                                                    //
+    "Li", "Be", "B",  "C",  "N",  "O",  "F",  "Ne",                //
+    "Na", "Mg", "Al", "Si", "P",  "S",  "Cl", "Ar",                //
+    "K",  "Ca", "Cr", "Mn", "Fe", "Co", "Ni", "Cu", "Zn", "Br",    //
+    "Sr", "Ag", "Sn", "I",                                         //
+    "Ba", "Pt", "Au", "Hg", "Pb",
+};
+
+} // namespace
+
+void PaintPeriodicSymbolPicture(QPainter &painter, const QSizeF &size)
+{
+    const PeriodicTableGrid grid(size);
+    PaintPeriodicLessonTable(painter, grid, size);
+    const QFont font = PeriodicTableGrid::pictureFont("ＭＳ Ｐゴシック", grid.step() / 2, true);
+    for (const char *symbol : kShownSymbols) {
+        const PeriodicElement *element = FindElement(QString::fromLatin1(symbol));
+        grid.writeInCell(painter, element->group, element->period, QString::fromLatin1(symbol), font);
+    }
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QSizeF>
+
+class QPainter;
+
+// The lesson's periodic table for symbol questions: the symbols of 37 elements in their cells,
+// the other cells empty.
+void PaintPeriodicSymbolPicture(QPainter &painter, const QSizeF &size);
