@@ -29,8 +29,6 @@ using platform::MsgAnswer;
 using platform::MsgButtons;
 using platform::MsgIcon;
 
-const QString kAllRight = QStringLiteral(" 全問正解です！良く頑張りましたね。");
-const QString kFixIt = QStringLiteral(" 間違った箇所を訂正しましょう！");
 const QString kSentence = QStringLiteral("で表される原子について、次の各数を求めよ。");
 
 constexpr int kItems = 10;

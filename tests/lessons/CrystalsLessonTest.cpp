@@ -51,8 +51,6 @@ protected:
     }
 };
 
-const QString kAllRight = QStringLiteral(" 全問正解です！良く頑張りましたね。");
-const QString kFixIt = QStringLiteral(" 間違った箇所を訂正しましょう！");
 
 } // namespace
 

@@ -15,6 +15,8 @@
 #include <QPushButton>
 #include <QTest>
 
+const QString kAllRight = QStringLiteral(" 全問正解です！良く頑張りましたね。");
+const QString kFixIt = QStringLiteral(" 間違った箇所を訂正しましょう！");
 const QColor kRightGreen(0, 80, 0);
 const QColor kWrongRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);

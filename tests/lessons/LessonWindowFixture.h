@@ -66,6 +66,10 @@ protected:
     ExerciseWindow *m_window = nullptr;
 };
 
+// The feedback lines after marking a set of several questions.
+extern const QString kAllRight;
+extern const QString kFixIt;
+
 extern const QColor kRightGreen;
 extern const QColor kWrongRed;
 extern const QColor kBlack;

@@ -26,8 +26,6 @@ using platform::MsgAnswer;
 using platform::MsgButtons;
 using platform::MsgIcon;
 
-const QString kAllRight = QStringLiteral(" 全問正解です！良く頑張りましたね。");
-const QString kFixIt = QStringLiteral(" 間違った箇所を訂正しましょう！");
 const QString kQuestionTail = QStringLiteral("分子について、次の各問いに答えよ。");
 
 class MolecularLesson : public LessonWindowFixture
