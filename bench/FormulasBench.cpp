@@ -2,11 +2,9 @@
 // 1,000 rows each, the six names built and shown) and marking it, beside the same twelve rows
 // read directly through the sqlite3 C API.
 #include "BenchSupport.h"
+#include "OpenLessonWindow.h"
 
-#include "common/AppState.h"
-#include "engine/Database.h"
 #include "lessons/FrmPro2.h"
-#include "platform/MessageBox.h"
 
 #include <QFile>
 #include <QLabel>
@@ -41,35 +39,16 @@ const BenchDatabaseFile &ionFile()
     return file;
 }
 
-// The formulas window open on the question file, its boxes answered by the recorder.
-class OpenFormulasWindow
+// The formulas window open on the question file.
+class OpenFormulasWindow : public OpenLessonWindow<FrmPro2>
 {
 public:
-    OpenFormulasWindow()
-    {
-        appState().reset();
-        appState().NewLine = QStringLiteral("\r\n");
-        appState().QuestionDb = engine::Database::open(ionFile().path());
-        m_window = new FrmPro2;
-        m_window->load();
-        m_window->show();
-    }
-    ~OpenFormulasWindow()
-    {
-        delete m_window; // not closed: the main window would come back
-        appState().reset();
-    }
-    FrmPro2 &window() { return *m_window; }
+    OpenFormulasWindow() : OpenLessonWindow(ionFile().path()) {}
     void answerAll(const QString &typed)
     {
         for (int i = 0; i < kIonQuestions; ++i)
-            m_window->findChild<QLineEdit *>(QStringLiteral("ans(%1)").arg(i))->setText(typed);
+            window().findChild<QLineEdit *>(QStringLiteral("ans(%1)").arg(i))->setText(typed);
     }
-    platform::MessageBox::Recorder &boxes() { return m_boxes; }
-
-private:
-    platform::MessageBox::Recorder m_boxes;
-    FrmPro2 *m_window;
 };
 
 double g_makeSet = 0;

@@ -2,6 +2,7 @@
 
 #include "common/AppState.h"
 #include "engine/EngineError.h"
+#include "engine/Transaction.h"
 #include "platform/MessageBox.h"
 
 namespace {
@@ -19,26 +20,19 @@ QString deleteSql(short lesson)
 
 void ClearSeiseki(short lesson)
 {
-    engine::Database *created = nullptr;
     try {
         engine::Database &db = appState().gradeDb();
-        // A query of this name made by another copy of the program is not ours to remove:
-        // creating it fails, and the failure is reported below.
+        // The query's making, its run and its deletion are stored together or not at all: a
+        // clearing broken off at any moment leaves no query behind that would make every later
+        // clearing fail. A query of this name made by another copy of the program is not ours to
+        // remove: creating it fails, and the failure is reported below.
+        engine::Transaction transaction(db);
         db.createQuery(kQueryName);
-        created = &db;
         db.setQuerySql(kQueryName, deleteSql(lesson));
         db.execute(kQueryName);
-        created = nullptr;
         db.deleteQuery(kQueryName);
+        transaction.commit();
     } catch (const engine::EngineError &error) {
-        // The query we made must not outlive a failed run: it would make every later
-        // clearing fail.
-        if (created) {
-            try {
-                created->deleteQuery(kQueryName);
-            } catch (const engine::EngineError &) {
-            }
-        }
         platform::MessageBox::showError(error);
     }
 }

@@ -5,7 +5,10 @@
 // Compacts the grade file in place and opens the grade database again; asks first, reports
 // completion and its own failures. The compacted copy "s_bak.mdb" is made in the program folder;
 // the new grade file is written whole beside the old one and then renamed over it, so that the
-// grade file stands under its name at every moment, old or new.
+// grade file stands under its name at every moment, old or new. The new file keeps the old one's
+// owner, group and rights where the system allows; a grade file that is a symbolic link stays
+// one, and the file it names is the one compacted. A grade file that another copy of the program
+// has open is not compacted, and the grade database then stays open.
 void CompactSeiseki();
 
 // The steps of a compaction, in their order.

@@ -19,7 +19,9 @@ GradeList ReadGradeList(engine::Database &db, const QString &queryName)
         entry.number = engine::toInt16(records.field(QStringLiteral("番")));
         entry.name = engine::toText(records.field(QStringLiteral("氏名")));
         entry.score = engine::toInt32(records.field(QStringLiteral("得点")));
-        entry.rank = engine::toInt16(records.field(QStringLiteral("順位")));
+        const QVariant rank = records.field(QStringLiteral("順位"));
+        if (!rank.isNull())
+            entry.rank = engine::toInt16(rank);
         entry.minutes = engine::toText(records.field(QStringLiteral("時間")));
         entry.date = engine::toDate(records.field(QStringLiteral("日付")));
         list.entries.append(entry);

@@ -4,6 +4,8 @@
 #include <QString>
 #include <QVector>
 
+#include <optional>
+
 namespace engine {
 class Database;
 }
@@ -16,7 +18,7 @@ struct GradeListEntry
     short number = 0;
     QString name;
     int score = 0;
-    short rank = 0;
+    std::optional<short> rank; // none before the lesson's next ranking
     QString minutes;
     QDate date;
 };
@@ -30,5 +32,7 @@ struct GradeList
 
 // Reads the whole stored query before anything is printed. No records is the engine's
 // missing-current-record error; an empty value in a printed field (or in the first record's
-// ﾃｰﾌﾞﾙ名) fails as reading an empty value does.
+// ﾃｰﾌﾞﾙ名) fails as reading an empty value does, but for 順位: a record saved after the last
+// ranking (by another copy, while this one ranked) or one that a broken-off ranking did not
+// reach has none yet, and is listed without it.
 GradeList ReadGradeList(engine::Database &db, const QString &queryName);

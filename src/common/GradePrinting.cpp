@@ -29,11 +29,12 @@ constexpr int kLineDots = 2;
 // The print column of each field of a line.
 enum Column { Year = 3, Klass = 6, Number = 9, Name = 14, Score = 42, Rank = 50, Minutes = 55, Date = 60 };
 
-// One field of a line: a number (printed with a blank on each side) or a text.
+// One field of a line: a number (printed with a blank on each side), a text, or nothing.
 struct Cell
 {
     Column column;
-    std::variant<long long, QString> value;
+    using Value = std::variant<long long, QString, std::monostate>;
+    Value value;
 };
 
 int rowsPerPage(int paperSizeCode)
@@ -48,6 +49,8 @@ int rowsPerPage(int paperSizeCode)
 void printLine(platform::Printer &printer, std::initializer_list<Cell> cells)
 {
     for (const Cell &cell : cells) {
+        if (std::holds_alternative<std::monostate>(cell.value))
+            continue;
         printer.tab(cell.column);
         if (const auto *number = std::get_if<long long>(&cell.value))
             printer.printNumber(*number);
@@ -78,14 +81,27 @@ void printHeadings(platform::Printer &printer)
                         {Date, QStringLiteral("実施日")}});
 }
 
+// A name longer than its column is cut where the next column begins: printed whole, it would
+// push the rest of its entry onto a line of its own, and the entries would no longer stand
+// under their rules.
+QString nameInItsColumn(const platform::Printer &printer, const QString &name)
+{
+    const double room = printer.columnLeft(Score) - printer.columnLeft(Name);
+    QString fitted = name;
+    while (!fitted.isEmpty() && printer.textWidth(fitted) > room) {
+        fitted.chop(fitted.size() >= 2 && fitted.back().isLowSurrogate() ? 2 : 1);
+    }
+    return fitted;
+}
+
 void printEntry(platform::Printer &printer, const GradeListEntry &entry)
 {
     printLine(printer, {{Year, entry.year},
                         {Klass, entry.klass},
                         {Number, entry.number},
-                        {Name, entry.name},
+                        {Name, nameInItsColumn(printer, entry.name)},
                         {Score, entry.score},
-                        {Rank, entry.rank},
+                        {Rank, entry.rank ? Cell::Value(static_cast<long long>(*entry.rank)) : Cell::Value(std::monostate())},
                         {Minutes, entry.minutes},
                         {Date, platform::shortDateText(entry.date)}});
 }

@@ -10,9 +10,12 @@ namespace {
 
 const QString kGradeTable = QStringLiteral("T_成績記録");
 
+// The store's refusals of a player entry: not a number (an empty box among them), a number
+// beyond what the field holds, an empty name.
 bool isPlayerRefused(int number)
 {
-    return number == engine::ErrorNo::ConversionError || number == engine::ErrorNo::ZeroLengthText;
+    return number == engine::ErrorNo::ConversionError || number == engine::ErrorNo::FieldOverflow
+           || number == engine::ErrorNo::ZeroLengthText;
 }
 
 } // namespace

@@ -3,8 +3,11 @@
 #include "common/AppState.h"
 #include "engine/EngineError.h"
 #include "engine/FieldValue.h"
+#include "engine/Transaction.h"
 #include "platform/MessageBox.h"
 #include "platform/Random.h"
+
+#include <optional>
 
 namespace {
 
@@ -54,11 +57,10 @@ void SetRankingReadObserver(std::function<void()> observer)
 
 void RankSeiseki(short lessonNo)
 {
-    engine::Database *db = nullptr;
-    bool inTransaction = false;
+    std::optional<engine::Transaction> transaction;
     try {
-        db = &appState().gradeDb();
-        auto all = db->openRecordset(kGradeTable, engine::RecordsetType::Dynaset);
+        engine::Database &db = appState().gradeDb();
+        auto all = db.openRecordset(kGradeTable, engine::RecordsetType::Dynaset);
         all.setOptimisticLocking(true);
         all.setSort(QStringLiteral("[得点] DESC "));
         all.setFilter(QStringLiteral("[ProNo] = ") + QString::number(lessonNo));
@@ -69,19 +71,17 @@ void RankSeiseki(short lessonNo)
             readObserver()();
         // The ranks are written together for speed; each store still checks that nobody
         // changed its record since it was read.
-        db->beginTransaction();
-        inTransaction = true;
+        transaction.emplace(db);
         storeRanks(ranked);
-        inTransaction = false;
-        db->commit();
+        transaction->commit();
         ranked.close();
         all.close();
     } catch (const engine::EngineError &error) {
-        if (inTransaction) {
+        if (transaction && transaction->isOpen()) {
             try {
-                db->commit(); // the ranks stored before the failure stay
+                transaction->commit(); // the ranks stored before the failure stay
             } catch (const engine::EngineError &) {
-                db->rollback();
+                // Rolled back: the failure that stopped the ranking is the one to tell.
             }
         }
         showRankingError(error);

@@ -14,21 +14,24 @@ namespace engine {
 namespace {
 
 // How long a write waits for another copy of the program to release the file.
-constexpr int kBusyTimeoutMs = 10000;
+constexpr int kLockWaitMs = 10000;
 
-bool hasDatabaseHeader(const QString &path)
+int &lockWaitMs()
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EngineError::of(ErrorNo::CannotOpenFile, path);
-    return file.read(16) == QByteArray("SQLite format 3\0", 16);
+    static int wait = kLockWaitMs;
+    return wait;
 }
 
 } // namespace
 
+void setLockWaitForTesting(int ms)
+{
+    lockWaitMs() = ms > 0 ? ms : kLockWaitMs;
+}
+
 void applyWorkingSettings(sqlite3 *db)
 {
-    sqlite3_busy_timeout(db, kBusyTimeoutMs);
+    sqlite3_busy_timeout(db, lockWaitMs());
     // A page cache large enough for a lesson's grade records: ranking edits them in score order.
     sqlite3_exec(db, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr);
 }
@@ -44,20 +47,23 @@ Connection::Connection(const QString &path) : m_path(path)
     const QFileInfo info(path);
     if (path.isEmpty() || !info.exists() || info.isDir())
         throw EngineError::of(ErrorNo::FileNotFound, path);
+    m_claim = FileClaim::take(path, FileClaim::Kind::Shared);
     // Checked before SQLite sees the file: SQLite would take an empty file as a new database.
-    if (!hasDatabaseHeader(path))
+    // Read through the claim: a descriptor of our own, opened and closed here, would drop the
+    // locks of the other connections of this process to the file.
+    if (m_claim->readStart(16) != QByteArray("SQLite format 3\0", 16)) {
+        m_claim.reset();
         throw EngineError::of(ErrorNo::NotADatabase, path);
-    // Under this process's own exclusive claim (compaction) no shared claim is needed.
-    if (!FileClaim::heldExclusively(path))
-        m_claim = FileClaim::take(path, FileClaim::Kind::Shared);
+    }
     const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db,
                                    SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
     if (rc != SQLITE_OK) {
         sqlite3_close(m_db);
         m_db = nullptr;
+        m_claim.reset();
         throw EngineError::of(ErrorNo::CannotOpenFile, path);
     }
-    sqlite3_busy_timeout(m_db, kBusyTimeoutMs);
+    sqlite3_busy_timeout(m_db, lockWaitMs());
     // A quoted name that names nothing must be an error, not quietly read as a text.
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
@@ -67,9 +73,13 @@ Connection::Connection(const QString &path) : m_path(path)
         const int code = check & 0xff;
         sqlite3_close(m_db);
         m_db = nullptr;
-        throw EngineError::of(code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? ErrorNo::NotADatabase
-                                                                              : ErrorNo::CannotOpenFile,
-                              path);
+        m_claim.reset();
+        if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)
+            throw EngineError::of(ErrorNo::NotADatabase, path);
+        // Held too long by another copy, or a failing disk: said as such, not as a file that cannot be opened.
+        if (code == SQLITE_BUSY || code == SQLITE_LOCKED || code == SQLITE_IOERR)
+            fail(check);
+        throw EngineError::of(ErrorNo::CannotOpenFile, path);
     }
     applyWorkingSettings(m_db);
 }
@@ -90,6 +100,13 @@ void Connection::close()
         m_db = nullptr;
     }
     m_claim.reset();
+}
+
+std::unique_ptr<FileClaim> Connection::claimExclusively()
+{
+    if (!m_claim || !m_db)
+        throw EngineError::of(ErrorNo::ObjectInvalid);
+    return FileClaim::takeExclusive(*m_claim);
 }
 
 sqlite3 *Connection::handle() const
@@ -197,16 +214,28 @@ void Connection::forgetSchema()
 
 void Connection::fail(int resultCode) const
 {
+    // The failures of the storage that a user can meet, each with a text of the engine's own.
+    struct StorageFailure
+    {
+        int code; // SQLite's primary result code
+        int number;
+    };
+    static constexpr StorageFailure kStorageFailures[] = {
+        {SQLITE_BUSY, ErrorNo::Locked},        {SQLITE_LOCKED, ErrorNo::Locked},
+        {SQLITE_READONLY, ErrorNo::ReadOnly},  {SQLITE_FULL, ErrorNo::DiskFull},
+        {SQLITE_IOERR, ErrorNo::DiskError},    {SQLITE_CORRUPT, ErrorNo::Corrupt},
+        {SQLITE_NOTADB, ErrorNo::NotADatabase}, {SQLITE_CANTOPEN, ErrorNo::CannotOpenFile},
+    };
     const int code = resultCode & 0xff;
-    if (code == SQLITE_BUSY || code == SQLITE_LOCKED)
-        throw EngineError::of(ErrorNo::Locked);
-    if (code == SQLITE_NOTADB || code == SQLITE_CORRUPT)
-        throw EngineError::of(ErrorNo::NotADatabase, m_path);
+    for (const StorageFailure &failure : kStorageFailures) {
+        if (failure.code == code)
+            throw EngineError::of(failure.number, m_path);
+    }
     if (resultCode == SQLITE_CONSTRAINT_NOTNULL)
         throw EngineError::of(ErrorNo::FieldRequired, QString::fromUtf8(sqlite3_errmsg(m_db)));
     if (resultCode == SQLITE_CONSTRAINT_CHECK)
         throw EngineError::of(ErrorNo::ZeroLengthText, QString::fromUtf8(sqlite3_errmsg(m_db)));
-    if (code == SQLITE_CONSTRAINT && resultCode != SQLITE_CONSTRAINT_CHECK)
+    if (code == SQLITE_CONSTRAINT)
         throw EngineError::of(ErrorNo::ObjectExists, QString::fromUtf8(sqlite3_errmsg(m_db)));
     throw EngineError::of(ErrorNo::EngineFailure,
                           m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::number(resultCode));

@@ -30,6 +30,8 @@ public:
     bool isOpen() const { return m_db != nullptr; }
     void close();
     sqlite3 *handle() const;
+    // This connection's file for it alone (see FileClaim::takeExclusive).
+    std::unique_ptr<FileClaim> claimExclusively();
 
     // A prepared statement for the text, reset and with the parameters bound; the statement
     // stays the connection's, to be stepped at once and reset by the caller.

@@ -179,7 +179,15 @@ void Database::beginTransaction()
 
 void Database::commit()
 {
-    connection().run(QStringLiteral("COMMIT"));
+    Connection &db = connection();
+    try {
+        db.run(QStringLiteral("COMMIT"));
+    } catch (const EngineError &) {
+        // Refused (another copy still reading when the wait ran out, a full disk): SQLite keeps
+        // the transaction open for another try, which nobody will make.
+        rollback();
+        throw;
+    }
 }
 
 void Database::rollback()
@@ -187,6 +195,12 @@ void Database::rollback()
     Connection &db = connection();
     if (!sqlite3_get_autocommit(db.handle()))
         db.run(QStringLiteral("ROLLBACK"));
+    db.forgetSchema(); // tables made in the transaction are gone
+}
+
+std::unique_ptr<FileClaim> Database::claimExclusively()
+{
+    return connection().claimExclusively();
 }
 
 void compactDatabase(const QString &source, const QString &destination)

@@ -11,6 +11,7 @@
 namespace engine {
 
 class Connection;
+class FileClaim;
 
 // An open database file: its tables, its stored queries (kept in the file with their text
 // exactly as written) and the recordsets opened on them.
@@ -41,10 +42,16 @@ public:
     // Runs a stored action query (DELETE, UPDATE, INSERT); gives the rows it changed.
     int execute(const QString &name);
 
-    // Writes between begin and commit are stored together, or not at all.
+    // Writes between begin and commit are stored together, or not at all. A commit that fails
+    // is rolled back and its failure thrown, so that no transaction outlives its end: its locks
+    // would shut every other copy out, and later writes would join a transaction never stored.
     void beginTransaction();
     void commit();
     void rollback();
+
+    // The file for this database alone, as long as the claim is held, also after this database
+    // is closed: refused (3356) while any other database, of this copy or another, has it open.
+    std::unique_ptr<FileClaim> claimExclusively();
 
 private:
     explicit Database(std::shared_ptr<Connection> connection);
@@ -56,6 +63,10 @@ private:
     // The sources of the tables opened so far, by name, for table recordsets and dynasets.
     QHash<QString, std::shared_ptr<const Recordset::Source>> m_tableSources[2];
 };
+
+// How long a write waits for another copy to release the file, for databases opened from now
+// on; 0 gives back the program's own wait. Tests shorten it.
+void setLockWaitForTesting(int ms);
 
 // Writes a compacted copy of a closed database file under a new name. The source must exist
 // and the destination must not (3204); the copy holds every row and every stored query.

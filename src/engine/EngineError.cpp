@@ -9,7 +9,8 @@ namespace {
 struct ErrorText
 {
     int number;
-    const char *text; // %1 stands for the detail, where there is one
+    const char *text;              // %1 stands for the detail, where there is one
+    const char *named = nullptr;   // the text when a file's name is given, where it differs
 };
 
 // The engine's own texts, one per number.
@@ -22,14 +23,20 @@ constexpr ErrorText kTexts[] = {
     {ErrorNo::ObjectExists, "オブジェクト '%1' は既に存在します。"},
     {ErrorNo::NoCurrentRecord, "カレント レコードがありません。"},
     {ErrorNo::FileNotFound, "ファイル '%1' が見つかりません。"},
-    {ErrorNo::ReadOnly, "データベースまたはオブジェクトが読み取り専用なので、更新できません。"},
+    {ErrorNo::DiskFull, "ディスクに空き領域がありません。", "ディスクに空き領域がないため、ファイル '%1' に書き込めません。"},
+    {ErrorNo::ReadOnly, "データベースまたはオブジェクトが読み取り専用なので、更新できません。",
+     "ファイル '%1' は読み取り専用なので、更新できません。"},
+    {ErrorNo::DiskError, "ディスクまたはネットワークのエラーです。",
+     "ファイル '%1' の読み書き中に、ディスクまたはネットワークのエラーが発生しました。"},
+    {ErrorNo::Corrupt, "データベースが壊れています。", "データベース '%1' は壊れているため、使用できません。"},
     {ErrorNo::InExclusiveUse, "ファイル '%1' はほかのユーザーが排他的に使用中のため、使用できません。"},
     {ErrorNo::CannotOpenFile, "ファイル '%1' を開けません。"},
     {ErrorNo::NotActionQuery, "選択クエリは実行できません。"},
     {ErrorNo::TableNotFound, "入力テーブルまたはクエリ '%1' が見つかりません。"},
     {ErrorNo::UpdateWithoutEdit, "Edit または AddNew を行わずに Update しようとしました。"},
     {ErrorNo::DestinationExists, "データベース '%1' は既に存在します。"},
-    {ErrorNo::Locked, "ほかのユーザーがファイルをロックしているため、処理できません。"},
+    {ErrorNo::Locked, "ほかのユーザーがファイルをロックしているため、処理できません。",
+     "ほかのユーザーがファイル '%1' をロックしているため、処理できません。"},
     {ErrorNo::ItemNotFound, "'%1' はこのコレクションにありません。"},
     {ErrorNo::RecordDeleted, "レコードは削除されています。"},
     {ErrorNo::ChangedByOtherUser, "データは、ほかのユーザーによって変更されました。"},
@@ -55,7 +62,7 @@ EngineError EngineError::of(int number, const QString &detail)
 {
     for (const ErrorText &entry : kTexts) {
         if (entry.number == number) {
-            QString text = QString::fromUtf8(entry.text);
+            QString text = QString::fromUtf8(entry.named && !detail.isEmpty() ? entry.named : entry.text);
             if (text.contains(QLatin1String("%1")))
                 text = text.arg(detail);
             return EngineError(number, text);

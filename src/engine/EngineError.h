@@ -17,7 +17,10 @@ constexpr int InvalidUseOfNull = 94;        // a field holds no value where one 
 constexpr int ObjectExists = 3012;          // a stored query of that name already exists
 constexpr int NoCurrentRecord = 3021;       // moving or reading with no current record
 constexpr int FileNotFound = 3024;          // the database file to open does not exist
-constexpr int ReadOnly = 3027;              // the recordset cannot be updated
+constexpr int DiskFull = 3026;              // no room left on the disk for the file's writes
+constexpr int ReadOnly = 3027;              // the recordset, or the database file, cannot be updated
+constexpr int DiskError = 3043;             // the disk or the network failed reading or writing the file
+constexpr int Corrupt = 3049;               // the database file is damaged
 constexpr int InExclusiveUse = 3045;        // another copy holds the file for itself (compaction)
 constexpr int CannotOpenFile = 3051;        // the file exists but cannot be opened
 constexpr int NotActionQuery = 3065;        // asked to run a select query as an action
@@ -44,7 +47,8 @@ class EngineError : public std::exception
 {
 public:
     EngineError(int number, QString text);
-    // The error with the engine's own text for that number; `detail` (a name) is woven in where the text has a place for it.
+    // The error with the engine's own text for that number; `detail` (a name) is woven in where
+    // the text has a place for it, or picks the text that names it where the number has one.
     static EngineError of(int number, const QString &detail = QString());
 
     int number() const { return m_number; }

@@ -4,11 +4,12 @@
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QFileInfo>
-#include <QHash>
 #include <QThread>
 
 #include <cerrno>
+#include <map>
+#include <utility>
+#include <vector>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -23,16 +24,11 @@ namespace {
 constexpr off_t kClaimByte = 0x40001000;
 constexpr int kSharedWaitMs = 10000;
 
-QHash<QString, int> &exclusiveHeld()
-{
-    static QHash<QString, int> held;
-    return held;
-}
+using FileId = std::pair<dev_t, ino_t>;
 
-QString keyOf(const QString &path)
+FileId idOf(const struct stat &info)
 {
-    const QString canonical = QFileInfo(path).canonicalFilePath();
-    return canonical.isEmpty() ? QFileInfo(path).absoluteFilePath() : canonical;
+    return {info.st_dev, info.st_ino};
 }
 
 bool lockClaimByte(int fd, short type)
@@ -45,65 +41,185 @@ bool lockClaimByte(int fd, short type)
     return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
 }
 
-// The descriptor still names the file that the path names (it was not replaced meanwhile).
-bool stillTheFile(int fd, const QString &path)
+EngineError openingError(int error, const QString &path)
 {
-    struct stat opened = {};
-    struct stat named = {};
-    return ::fstat(fd, &opened) == 0 && ::stat(QFile::encodeName(path).constData(), &named) == 0
-           && opened.st_ino == named.st_ino && opened.st_dev == named.st_dev;
+    return EngineError::of(error == ENOENT ? ErrorNo::FileNotFound : ErrorNo::CannotOpenFile, path);
 }
 
 } // namespace
 
-FileClaim::FileClaim(int fd, QString key, Kind kind) : m_fd(fd), m_key(std::move(key)), m_kind(kind)
+struct FileClaim::File
 {
+    FileId id;
+    QString path; // as it was first claimed, for the messages
+    int fd = -1;
+    bool writable = false;
+    std::vector<int> spares; // more descriptors of the same file, opened meanwhile: closed with fd
+    int shared = 0;
+    int exclusive = 0;
+    bool registered = false;
+
+    ~File();
+};
+
+namespace {
+
+// The files this process holds claims on.
+std::map<FileId, std::weak_ptr<FileClaim::File>> &heldFiles()
+{
+    static std::map<FileId, std::weak_ptr<FileClaim::File>> files;
+    return files;
+}
+
+std::shared_ptr<FileClaim::File> heldFile(const FileId &id)
+{
+    const auto found = heldFiles().find(id);
+    return found == heldFiles().end() ? nullptr : found->second.lock();
+}
+
+std::shared_ptr<FileClaim::File> openFile(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    auto file = std::make_shared<FileClaim::File>();
+    file->path = path;
+    // A write lock needs a descriptor open for writing; a file this user may only read can
+    // still be claimed for reading.
+    file->fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
+    file->writable = file->fd >= 0;
+    if (file->fd < 0 && (errno == EACCES || errno == EROFS || errno == EPERM))
+        file->fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (file->fd < 0)
+        throw openingError(errno, path);
+    struct stat info = {};
+    if (::fstat(file->fd, &info) != 0)
+        throw openingError(errno, path);
+    file->id = idOf(info);
+    return file;
+}
+
+// Lets go of a descriptor opened here that no claim came of. Closing it would drop the locks of
+// this process on its file, so when the process already holds that file (the name was given to
+// it meanwhile) the descriptor stays open beside the held one.
+void discard(std::shared_ptr<FileClaim::File> &file)
+{
+    if (!file)
+        return;
+    if (const std::shared_ptr<FileClaim::File> held = heldFile(file->id)) {
+        held->spares.push_back(file->fd);
+        file->fd = -1;
+    }
+    file.reset();
+}
+
+} // namespace
+
+FileClaim::File::~File()
+{
+    if (registered)
+        heldFiles().erase(id);
+    for (int spare : spares)
+        ::close(spare);
+    if (fd >= 0)
+        ::close(fd); // releases the claim
+}
+
+FileClaim::FileClaim(std::shared_ptr<File> file, Kind kind) : m_file(std::move(file)), m_kind(kind)
+{
+    if (m_kind == Kind::Exclusive)
+        ++m_file->exclusive;
+    else
+        ++m_file->shared;
+    if (!m_file->registered) {
+        heldFiles()[m_file->id] = m_file;
+        m_file->registered = true;
+    }
 }
 
 FileClaim::~FileClaim()
 {
-    if (m_fd >= 0)
-        ::close(m_fd); // releases the lock
-    if (m_kind == Kind::Exclusive && --exclusiveHeld()[m_key] <= 0)
-        exclusiveHeld().remove(m_key);
+    if (m_kind == Kind::Exclusive && --m_file->exclusive == 0 && m_file->shared > 0)
+        lockClaimByte(m_file->fd, F_RDLCK); // back to shared, in one step
+    else if (m_kind == Kind::Shared)
+        --m_file->shared;
+    // The last claim on the file closes its descriptor (File's destructor).
 }
 
 bool FileClaim::heldExclusively(const QString &path)
 {
-    return exclusiveHeld().value(keyOf(path)) > 0;
+    struct stat info = {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    const std::shared_ptr<File> held = heldFile(idOf(info));
+    return held && held->exclusive > 0;
 }
 
 std::unique_ptr<FileClaim> FileClaim::take(const QString &path, Kind kind)
 {
-    const QString key = keyOf(path);
-    if (kind == Kind::Exclusive && exclusiveHeld().value(key) > 0) {
-        ++exclusiveHeld()[key];
-        return std::unique_ptr<FileClaim>(new FileClaim(-1, key, kind));
-    }
+    const QByteArray name = QFile::encodeName(path);
     QElapsedTimer waited;
     waited.start();
+    std::shared_ptr<File> opened; // opened here, waiting for its lock
     for (;;) {
-        // A write lock needs a descriptor open for writing.
-        const int fd = ::open(QFile::encodeName(path).constData(),
-                              (kind == Kind::Exclusive ? O_RDWR : O_RDONLY) | O_CLOEXEC);
-        if (fd < 0)
-            throw EngineError::of(errno == ENOENT ? ErrorNo::FileNotFound : ErrorNo::CannotOpenFile, path);
-        if (lockClaimByte(fd, kind == Kind::Exclusive ? F_WRLCK : F_RDLCK)) {
-            if (stillTheFile(fd, path)) {
-                if (kind == Kind::Exclusive)
-                    ++exclusiveHeld()[key];
-                return std::unique_ptr<FileClaim>(new FileClaim(fd, key, kind));
-            }
-            ::close(fd); // compacted and replaced while we waited: claim the new file
+        struct stat named = {};
+        if (::stat(name.constData(), &named) != 0) {
+            const int error = errno;
+            discard(opened);
+            throw openingError(error, path);
+        }
+        if (std::shared_ptr<File> held = heldFile(idOf(named))) {
+            discard(opened);
+            if (kind == Kind::Exclusive && held->exclusive == 0)
+                throw EngineError::of(ErrorNo::InUseByOthers, path);
+            // Beside this process's own claims, whose lock is in force already.
+            return std::unique_ptr<FileClaim>(new FileClaim(std::move(held), kind));
+        }
+        if (!opened || opened->id != idOf(named)) {
+            discard(opened); // the name was given to another file meanwhile
+            opened = openFile(path);
+            if (opened->id != idOf(named))
+                continue;
+        }
+        if (kind == Kind::Exclusive && !opened->writable) {
+            discard(opened);
+            throw EngineError::of(ErrorNo::CannotOpenFile, path);
+        }
+        if (lockClaimByte(opened->fd, kind == Kind::Exclusive ? F_WRLCK : F_RDLCK)) {
+            struct stat now = {};
+            if (::stat(name.constData(), &now) == 0 && idOf(now) == opened->id)
+                return std::unique_ptr<FileClaim>(new FileClaim(std::move(opened), kind));
+            // Compacted and replaced while we waited: claim the new file.
+            discard(opened);
             continue;
         }
-        ::close(fd);
-        if (kind == Kind::Exclusive)
+        if (kind == Kind::Exclusive) {
+            discard(opened);
             throw EngineError::of(ErrorNo::InUseByOthers, path);
-        if (waited.elapsed() > kSharedWaitMs)
+        }
+        if (waited.elapsed() > kSharedWaitMs) {
+            discard(opened);
             throw EngineError::of(ErrorNo::InExclusiveUse, path);
+        }
         QThread::msleep(20);
     }
+}
+
+std::unique_ptr<FileClaim> FileClaim::takeExclusive(const FileClaim &own)
+{
+    File &file = *own.m_file;
+    if (file.exclusive == 0) {
+        const int others = file.shared - (own.m_kind == Kind::Shared ? 1 : 0);
+        if (others > 0 || !file.writable || !lockClaimByte(file.fd, F_WRLCK))
+            throw EngineError::of(ErrorNo::InUseByOthers, file.path);
+    }
+    return std::unique_ptr<FileClaim>(new FileClaim(own.m_file, Kind::Exclusive));
+}
+
+QByteArray FileClaim::readStart(int size) const
+{
+    QByteArray bytes(size, '\0');
+    const ssize_t read = ::pread(m_file->fd, bytes.data(), size_t(size), 0);
+    bytes.resize(read > 0 ? int(read) : 0);
+    return bytes;
 }
 
 } // namespace engine

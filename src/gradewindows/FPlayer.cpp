@@ -4,11 +4,12 @@
 #include "platform/ControlStyle.h"
 #include "platform/MessageBox.h"
 
+#include <QCloseEvent>
+#include <QEventLoop>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QEventLoop>
 
 namespace {
 
@@ -48,15 +49,18 @@ FPlayer *FPlayer::instance(bool loadIfNeeded)
 
 void FPlayer::unload()
 {
-    if (FPlayer *window = instance(false))
+    if (FPlayer *window = instance(false)) {
+        window->m_unloading = true;
         window->close();
+    }
 }
 
 FPlayer::FPlayer()
     : Form(QStringLiteral("F_Player"), QStringLiteral("プレイヤーの登録"), platform::BorderStyle::FixedDialog)
 {
     // A dialog frame with a title only: no close box, no system menu, no task-bar button.
-    setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setShowInTaskbar(false);
     m_controls.build(client(), kControls);
     for (const char *name : {"Label1", "Label2", "Label3", "Label4"})
         platform::setTransparent(m_controls.widget(QString::fromUtf8(name)));
@@ -102,17 +106,22 @@ PlayerEntry FPlayer::entry() const
     return {boxText(1), boxText(2), boxText(3), boxText(4)};
 }
 
-void FPlayer::showUntilHidden()
+void FPlayer::showUntilHidden(QWidget *owner)
 {
     QPointer<FPlayer> self(this);
+    // Owned while it shows, so that no window manager puts it behind the window it blocks; not
+    // for good, as its entries outlive the lesson window that showed it.
+    setOwner(owner);
     setWindowModality(Qt::ApplicationModal);
     show();
-    if (!self || isHidden())
-        return;
-    QEventLoop loop;
-    connect(this, &FPlayer::hidden, &loop, &QEventLoop::quit);
-    connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
-    loop.exec();
+    if (self && !isHidden()) {
+        QEventLoop loop;
+        connect(this, &FPlayer::hidden, &loop, &QEventLoop::quit);
+        connect(this, &QObject::destroyed, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    if (self)
+        setOwner(nullptr);
 }
 
 void FPlayer::confirm()
@@ -120,6 +129,18 @@ void FPlayer::confirm()
     platform::MessageBox::show(QStringLiteral("プレイヤーの登録完了！"), QStringLiteral("確認メッセージ"),
                                platform::MsgIcon::Information);
     hide();
+}
+
+void FPlayer::closeEvent(QCloseEvent *event)
+{
+    // The window has no close box on purpose. Closed from the window manager all the same
+    // (Alt+F4), it hides as its buttons do and keeps the entries; only unload() unloads it.
+    if (!m_unloading) {
+        event->ignore();
+        hide();
+        return;
+    }
+    Form::closeEvent(event);
 }
 
 void FPlayer::hideEvent(QHideEvent *event)

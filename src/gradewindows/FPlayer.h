@@ -19,8 +19,9 @@ public:
     // Closes the loaded window, if there is one.
     static void unload();
 
-    // Shows the window modal and returns once a button (or the window manager) has hidden it.
-    void showUntilHidden();
+    // Shows the window modal, owned by the window of `owner` while it shows, and returns once a
+    // button (or the window manager) has hidden it.
+    void showUntilHidden(QWidget *owner);
     // The text of box Text1 to Text4, as it stands.
     QString boxText(int box) const;
     // The four boxes as the grade record takes them.
@@ -31,6 +32,7 @@ signals:
 
 protected:
     void hideEvent(QHideEvent *event) override;
+    void closeEvent(QCloseEvent *event) override;
 
 private:
     FPlayer();
@@ -38,4 +40,5 @@ private:
     void confirm();
 
     platform::ControlSet m_controls;
+    bool m_unloading = false;
 };

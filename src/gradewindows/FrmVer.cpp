@@ -51,6 +51,7 @@ const LabelColour kColours[] = {
 FrmVer::FrmVer()
     : Form(QStringLiteral("FrmVer"), QStringLiteral("torvi ﾎﾟﾙﾃﾞﾅのﾊﾞｰｼﾞｮﾝ情報"), platform::BorderStyle::FixedDialog)
 {
+    setShowInTaskbar(false);
     m_controls.build(client(), kControls);
     for (const char *name : {"Label1(0)", "Label1(1)", "Label2(0)", "Label2(1)", "Label3", "ValName", "ValSname",
                              "Label8", "Label9"})

@@ -25,7 +25,7 @@ QString itemText(int index, VersionItem versionItem)
     }
 }
 
-void runItem(int index)
+void runItem(int index, platform::Form &window)
 {
     switch (index) {
     case Contents:
@@ -35,7 +35,7 @@ void runItem(int index)
         platform::HelpWindow::showIndex(appState().HelpFilePath, QString());
         break;
     case Version:
-        (new FrmVer)->showModal();
+        (new FrmVer)->showModal(&window);
         break;
     default:
         break;
@@ -49,7 +49,8 @@ QMenu *addHelpMenu(platform::Form &window, VersionItem versionItem)
     QMenu *help = window.addMenu(QStringLiteral("mnuHelp"), QStringLiteral("ヘルプ(&L)"));
     for (int i = 0; i < ItemCount; ++i) {
         QAction *item = window.addMenuItem(help, QStringLiteral("mnuHelpNo(%1)").arg(i), itemText(i, versionItem));
-        QObject::connect(item, &QAction::triggered, &window, platform::guarded([i] { runItem(i); }));
+        QObject::connect(item, &QAction::triggered, &window,
+                         platform::guarded([&window, i] { runItem(i, window); }));
     }
     return help;
 }

@@ -77,9 +77,9 @@ Ranking::Ranking()
 
 Ranking::~Ranking() = default;
 
-void Ranking::showRanking()
+void Ranking::showRanking(QWidget *owner)
 {
-    (new Ranking)->showModal();
+    (new Ranking)->showModal(owner);
 }
 
 void Ranking::setUpGrid()
@@ -89,7 +89,10 @@ void Ranking::setUpGrid()
     m_grid->setModel(m_data);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::NoSelection);
-    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // Every column stays readable: where the columns are wider than the grid (a long name, a long
+    // lesson name), a scroll bar leads to the ones on the right rather than cutting them off.
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    m_grid->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     m_grid->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_grid->setFont(cellFont());

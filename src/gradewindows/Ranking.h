@@ -17,8 +17,8 @@ public:
     Ranking();
     ~Ranking() override;
 
-    // Opens a new ranking window modal and returns once it has closed.
-    static void showRanking();
+    // Opens a new ranking window modal, owned by the window of `owner`, and returns once it has closed.
+    static void showRanking(QWidget *owner);
 
 protected:
     void onUnload() override;

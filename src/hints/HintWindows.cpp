@@ -1,6 +1,8 @@
 #include "hints/HintWindows.h"
 
+#include "hints/FrmHint1.h"
 #include "hints/FrmHint2.h"
+#include "hints/FrmHint4.h"
 #include "hints/FrmHint5.h"
 #include "hints/FrmHint52.h"
 #include "platform/FormRegistry.h"
@@ -15,7 +17,9 @@ namespace {
 const std::vector<std::pair<const char *, platform::FormFactory>> &hintWindows()
 {
     static const std::vector<std::pair<const char *, platform::FormFactory>> table = {
+        {"FrmHint1", [] { return new FrmHint1; }},
         {"FrmHint2", [] { return new FrmHint2; }},
+        {"FrmHint4", [] { return new FrmHint4; }},
         {"FrmHint5", [] { return new FrmHint5; }},
         {"FrmHint52", [] { return new FrmHint52; }},
     };

@@ -1,13 +1,46 @@
 #pragma once
 
+#include "lessons/BohrModel.h"
 #include "lessons/ExerciseWindow.h"
 
-// The window of the atomic-structure lesson (lesson 21). For now it shows the frame alone: its own
-// questions and answer controls come with the lesson.
+#include <array>
+
+namespace platform {
+class DataControl;
+}
+
+// The atomic-structure lesson (lesson 21): one atom a set, shown as a nuclide symbol and named
+// in a sentence, drawn from the table 原子の構造 through the window's data-source control Data1.
+// The learner types ten numbers: protons, atomic number, neutrons, mass number, electrons, the
+// electrons of the K, L, M and N shells and the valence electrons; one point each. Beside them a
+// Bohr model draws what is typed while it is typed.
 class FrmPro1 : public ExerciseWindow
 {
     Q_OBJECT
 
 public:
     FrmPro1();
+
+    void load() override;
+    // What the Bohr model shows now.
+    const BohrModel &bohrModel() const { return m_bohr; }
+
+protected:
+    void prepareLesson() override;
+    std::vector<QWidget *> answerItems() const override;
+    void resetLesson() override;
+    void readQuestions() override;
+    MarkResult markItem(int item) override;
+    // The marks are the invisible check boxes Check1 .. Check10.
+    bool isScored(int item) const override;
+    void setScored(int item, bool scored) override;
+
+private:
+    static constexpr int kItems = 10;
+    platform::DataControl *data1() const;
+    void showBohrModel();
+
+    // The expected answers of items 1 to 10 of the set shown.
+    std::array<short, kItems> m_ansNumber{};
+    BohrModel m_bohr;
 };

@@ -50,7 +50,7 @@ void runFileItem(ExerciseWindow &window, int index)
     const short lessonNo = window.lesson().lessonNo;
     switch (index) {
     case Player:
-        FPlayer::instance(true)->showUntilHidden();
+        FPlayer::instance(true)->showUntilHidden(&window);
         break;
     case Save:
         saveGrade(window);
@@ -58,7 +58,7 @@ void runFileItem(ExerciseWindow &window, int index)
     case BestRanking:
         RankSeiseki(lessonNo);
         MakeRankingQuery(lessonNo);
-        Ranking::showRanking();
+        Ranking::showRanking(&window);
         break;
     case Back:
         ReturnToMainWindow();

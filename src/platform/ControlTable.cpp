@@ -2,6 +2,7 @@
 
 #include "platform/ClickRegion.h"
 #include "platform/ControlStyle.h"
+#include "platform/DataControl.h"
 #include "platform/EventGuard.h"
 #include "platform/FontMap.h"
 #include "platform/LineWidget.h"
@@ -91,6 +92,8 @@ QWidget *newControl(QWidget *parent, const ControlRow &row, const QString &text)
         return new LineWidget(parent);
     case ControlKind::ClickRegion:
         return new ClickRegion(parent);
+    case ControlKind::DataControl:
+        return new DataControl(parent);
     }
     return new QWidget(parent);
 }

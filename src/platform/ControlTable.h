@@ -29,6 +29,7 @@ enum class ControlKind {
     Shape,            // ShapeWidget, a rectangle until its look says otherwise
     Line,             // LineWidget: left, top, width, height are x1, y1, x2, y2
     ClickRegion,      // transparent QLabel that takes clicks; opaque when given a back colour
+    DataControl,      // DataControl: the records of a database, on a connection of its own
 };
 
 enum class Align { Default, Left, Center, Right };

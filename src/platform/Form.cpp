@@ -161,6 +161,12 @@ void Form::showModal()
     loop.exec();
 }
 
+void Form::showModal(QWidget *owner)
+{
+    setOwner(owner);
+    showModal();
+}
+
 bool Form::event(QEvent *event)
 {
     if (event->type() == QEvent::WindowActivate)

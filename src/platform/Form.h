@@ -60,6 +60,9 @@ public:
 
     // Shows the window modal and returns when it has closed.
     void showModal();
+    // The same, owned by the window of `owner`, so that no window manager puts it behind the
+    // window it blocks.
+    void showModal(QWidget *owner);
     bool isUnloaded() const { return m_unloaded; }
 
     // What the title bar and borders take of the outer size, and the menu bar's height.

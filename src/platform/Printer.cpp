@@ -4,11 +4,14 @@
 #include "platform/PrinterError.h"
 #include "platform/PrinterPaperSize.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPen>
+
+#include <algorithm>
 
 namespace platform {
 
@@ -20,6 +23,17 @@ constexpr double kCellsPerInchDown = 1440.0 / 240.0;
 
 // The face documents print in; only its size is ever set.
 const char *const kPrinterFace = "ＭＳ 明朝";
+
+// A PDF file ends with its end-of-file mark; one cut short by a full disk does not.
+bool isWholePdf(const QString &path)
+{
+    QFile file(path);
+    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || file.size() == 0)
+        return false;
+    const qint64 tail = std::min<qint64>(file.size(), 64);
+    file.seek(file.size() - tail);
+    return file.read(tail).contains("%%EOF");
+}
 
 } // namespace
 
@@ -125,9 +139,14 @@ QPainter &Printer::painter()
     return *m_painter;
 }
 
+double Printer::columnLeft(int column) const
+{
+    return (column - 1) * columnWidth();
+}
+
 void Printer::tab(int column)
 {
-    const double x = (column - 1) * columnWidth();
+    const double x = columnLeft(column);
     if (m_x > x + 1e-9)
         endLine();
     m_x = x;
@@ -184,10 +203,13 @@ void Printer::endDocument()
         ended = m_painter->end();
         m_painter.reset();
         // A PDF file that could not be written whole (a full disk, a vanished folder) is a failure,
-        // not a printed list.
+        // not a printed list, and what was written of it goes.
         const QString file = m_printer.outputFileName();
-        if (ended && m_printer.outputFormat() == QPrinter::PdfFormat && !file.isEmpty())
-            ended = QFileInfo(file).isFile() && QFileInfo(file).size() > 0;
+        if (m_printer.outputFormat() == QPrinter::PdfFormat && !file.isEmpty()) {
+            ended = ended && isWholePdf(file);
+            if (!ended && QFileInfo(file).isFile())
+                QFile::remove(file);
+        }
     }
     m_page = 1;
     m_x = 0;

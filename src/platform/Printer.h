@@ -58,6 +58,8 @@ public:
 
     // Moves to a print column; past it already, to that column of the next line.
     void tab(int column);
+    // Where a print column begins, in cells from the left edge.
+    double columnLeft(int column) const;
     void print(const QString &text);
     // A number takes a blank before it (the place of its sign) and one after it.
     void printNumber(long long number);

@@ -44,6 +44,7 @@ Clsdata::Clsdata()
         platform::setTransparent(m_controls.widget(QString::fromUtf8(name)));
     connect(m_controls.get<QPushButton>(QStringLiteral("Cmd1")), &QPushButton::clicked, this, &Clsdata::clearTicked);
     connect(m_controls.get<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this, &QWidget::close);
+    setShowInTaskbar(false);
     // The design size and place, every time.
     setClientSizeTwips(4065, 3390);
     placeAtTwips(3525, 2145);

@@ -45,6 +45,7 @@ FrmInit::FrmInit()
     for (const char *name : {"Label1", "Label2", "Label3", "Label4"})
         platform::setTransparent(m_controls.widget(QString::fromUtf8(name)));
     platform::setForeColor(m_controls.widget(QStringLiteral("Label1")), QColor(0, 0, 128));
+    setShowInTaskbar(false);
     option(0)->setChecked(true);
     connect(m_controls.get<QPushButton>(QStringLiteral("Cmd1")), &QPushButton::clicked, this, &FrmInit::apply);
     connect(m_controls.get<QPushButton>(QStringLiteral("Command2")), &QPushButton::clicked, this, &FrmInit::cancel);

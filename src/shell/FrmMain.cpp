@@ -87,6 +87,7 @@ FrmMain::FrmMain()
         connect(button, &QPushButton::clicked, this, [i] { OpenLesson(i); });
     }
 
+    setShowInTaskbar(false);
     setOuterSizeTwips(8475, 5730);
     placeAt(2);
 }
@@ -110,10 +111,10 @@ void FrmMain::fileItemChosen(int index)
 {
     switch (index) {
     case 0:
-        (new FrmInit)->showModal();
+        (new FrmInit)->showModal(this);
         break;
     case 1:
-        (new Clsdata)->showModal();
+        (new Clsdata)->showModal(this);
         break;
     case 2:
         CompactSeiseki();

@@ -11,6 +11,11 @@
 #include "support/GradeFileFixture.h"
 #include "support/TestProgramFolder.h"
 
+#include <QFileInfo>
+
+#include <csignal>
+
+#include <sys/resource.h>
 
 #include <gtest/gtest.h>
 
@@ -136,6 +141,62 @@ TEST_F(Printing, EntriesStandInYearClassNumberOrderOneLineEachRecord)
     EXPECT_EQ(entries.mid(2), (QStringList{QStringLiteral("1 3 1 丁 80 3 5分 ") + date,
                                           QStringLiteral("1 3 2 乙 90 2 5分 ") + date,
                                           QStringLiteral("2 1 5 丙 70 4 5分 ") + date}));
+}
+
+// A record that has no rank yet (another copy saved it after this one ranked) prints with an
+// empty rank, in its place by year, class and number.
+TEST_F(Printing, ARecordSavedAfterTheRankingPrintsWithoutARank)
+{
+    appendGrades(db(), {{22, 1, 1, 3, QStringLiteral("丙"), 70}, {22, 1, 1, 1, QStringLiteral("甲"), 90}});
+    RankSeiseki(22);
+    appendGrade(*engine::Database::open(folder.gradeDbPath()), {22, 1, 1, 2, QStringLiteral("乙"), 80});
+    MakePrintQuery(22);
+    PrintSeisekiPages();
+
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("成績の印刷が終了しました。")});
+    const QString date = printedDate(QDate(2026, 12, 14));
+    EXPECT_EQ(PrintedPdf(pdfPath).pageLines(1).mid(2),
+              (QStringList{QStringLiteral("1 1 1 甲 90 1 5分 ") + date, QStringLiteral("1 1 2 乙 80 5分 ") + date,
+                           QStringLiteral("1 1 3 丙 70 2 5分 ") + date}));
+}
+
+// A name longer than its column is cut there: every entry stays on its own line under its rule.
+TEST_F(Printing, ANameLongerThanItsColumnIsCutThere)
+{
+    const QString longName = QString(40, QChar(0x9577)) + QStringLiteral("𠮷𠮷"); // 長…, then two characters beyond the BMP
+    appendGrades(db(), {{22, 1, 1, 1, longName, 90}, {22, 1, 1, 2, QStringLiteral("乙"), 80}});
+    printLesson(22);
+
+    const PrintedPdf pdf(pdfPath);
+    const QStringList lines = pdf.pageLines(1);
+    ASSERT_EQ(lines.size(), 4) << lines.join(QLatin1String(" | ")).toStdString();
+    const QString printedName = lines[2].section(QLatin1Char(' '), 3, 3);
+    EXPECT_FALSE(printedName.isEmpty());
+    EXPECT_TRUE(longName.startsWith(printedName)) << printedName.toStdString();
+    EXPECT_LT(printedName.size(), longName.size());
+    EXPECT_EQ(lines[2].section(QLatin1Char(' '), 4), QStringLiteral("90 1 5分 ") + printedDate(QDate(2026, 12, 14)));
+    EXPECT_EQ(pdf.ruleCount(1), 2);
+}
+
+// A PDF file that the disk would not take whole is reported, and what was written of it goes.
+TEST_F(Printing, APdfFileCutShortIsReportedAndRemoved)
+{
+    appendNumberedGrades(db(), 22, 40);
+    RankSeiseki(22);
+    MakePrintQuery(22);
+    {
+        // The disk takes the first few kilobytes of the file, then no more.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit before = {};
+        getrlimit(RLIMIT_FSIZE, &before);
+        rlimit limit = before;
+        limit.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        PrintSeisekiPages();
+        setrlimit(RLIMIT_FSIZE, &before);
+    }
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("プリンタ エラーです。")});
+    EXPECT_FALSE(QFileInfo::exists(pdfPath)) << "no partial PDF left behind";
 }
 
 TEST_F(Printing, RulesStandJustAboveEachEntry)

@@ -110,6 +110,10 @@ TEST_F(Saving, RefusedPlayerIsToldAndNothingIsStored)
          MsgIcon::Exclamation},
         {"number with a letter", {"3", "2", "1a", "山田"}, true, refused, QStringLiteral("エラーメッセージ"),
          MsgIcon::Exclamation},
+        {"year beyond the whole numbers the field holds", {"40000", "2", "15", "山田"}, true, refused,
+         QStringLiteral("エラーメッセージ"), MsgIcon::Exclamation},
+        {"class far below them", {"3", "-99999999999", "15", "山田"}, true, refused,
+         QStringLiteral("エラーメッセージ"), MsgIcon::Exclamation},
         {"no grade file open", {"3", "2", "15", "山田"}, false, QStringLiteral("データベースが開かれていません。"),
          platform::programTitle(), MsgIcon::None},
     };

@@ -17,6 +17,7 @@
 #include <QScreen>
 #include <QTest>
 #include <QTimer>
+#include <QWindow>
 
 #include <gtest/gtest.h>
 
@@ -44,7 +45,7 @@ protected:
     static QLineEdit *box(int index) { return control<QLineEdit>(QStringLiteral("Text%1").arg(index).toUtf8()); }
 
     // Shows the window modal, runs the steps inside its loop, and returns once it is hidden.
-    static void whileShown(const std::function<void()> &steps)
+    void whileShown(const std::function<void()> &steps)
     {
         bool ran = false;
         QTimer::singleShot(0, player(), [&] {
@@ -52,12 +53,13 @@ protected:
             steps();
             ran = true;
         });
-        player()->showUntilHidden();
+        player()->showUntilHidden(&lessonWindow);
         EXPECT_TRUE(ran);
         EXPECT_FALSE(player()->isVisible());
     }
 
     platform::MessageBox::Recorder boxes;
+    QWidget lessonWindow; // the window that shows the player window
 };
 
 TEST_F(PlayerWindow, ControlsStandWhereTheWindowPutsThem)
@@ -178,6 +180,27 @@ TEST_F(PlayerWindow, ButtonsHideTheWindowAndTheTextsStayWhileItIsLoaded)
     EXPECT_EQ(FPlayer::instance(false), nullptr);
     EXPECT_EQ(player()->boxText(1), QString()) << "the next loading starts from the initial texts";
     EXPECT_EQ(player()->boxText(4), QStringLiteral(" "));
+}
+
+// Closed from the window manager (Alt+F4), though it has no close box, the window hides as its
+// buttons do and keeps the entries. It is owned by the lesson window only while it shows: the
+// entries outlive that window, and the window has no button in the task bar.
+TEST_F(PlayerWindow, ClosedByTheWindowManagerItHidesAndKeepsItsEntries)
+{
+    EXPECT_FALSE(player()->showsInTaskbar());
+    whileShown([&] {
+        EXPECT_EQ(player()->parentWidget(), &lessonWindow);
+        for (int i = 1; i <= 4; ++i)
+            box(i)->setText(QStringLiteral("%1").arg(i));
+        player()->windowHandle()->close(); // as the window manager closes a window
+    });
+    EXPECT_TRUE(IsFormLoaded(QStringLiteral("F_Player")));
+    EXPECT_EQ(player()->parentWidget(), nullptr);
+    EXPECT_EQ(player()->entry().name, QStringLiteral("4"));
+    whileShown([&] {
+        EXPECT_EQ(box(1)->text(), QStringLiteral("1")) << "shown again with the same texts";
+        player()->hide();
+    });
 }
 
 TEST_F(PlayerWindow, OkWithUntouchedBoxesRegistersButSavingRefusesThePlayer)

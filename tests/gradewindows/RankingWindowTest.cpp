@@ -15,6 +15,7 @@
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QScreen>
 #include <QTableView>
 #include <QTest>
@@ -102,7 +103,7 @@ TEST_F(RankingWindow, ShowsTheBestTwentyOfTheLessonReadOnly)
     EXPECT_FALSE(table->model()->flags(table->model()->index(0, 4)) & Qt::ItemIsEditable);
     EXPECT_FALSE(table->verticalHeader()->isVisible()) << "no record selectors";
     EXPECT_EQ(table->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
-    EXPECT_EQ(table->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(table->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
     EXPECT_TRUE(table->horizontalHeader()->font().italic());
 
     // A quarter of the free screen space, at the window's outer size.
@@ -119,6 +120,33 @@ TEST_F(RankingWindow, ShowsTheBestTwentyOfTheLessonReadOnly)
     EXPECT_FALSE(IsFormLoaded(QStringLiteral("Ranking")));
     EXPECT_TRUE(rankingQueries().isEmpty()) << "closing deletes the query";
     EXPECT_EQ(appState().RankingQueryName, query) << "the name is kept";
+}
+
+// Every column is as wide as its heading and its cells; where the columns are wider than the
+// grid (here a long name), the scroll bar brings the last column wholly into view, scores and all.
+TEST_F(RankingWindow, EveryColumnIsReadableAndALongNameScrollsIntoView)
+{
+    appendGrade(appState().gradeDb(), {22, 1, 2, 3, QString(30, QChar(0x9577)), 95});
+    appendGrade(appState().gradeDb(), {22, 1, 2, 4, QStringLiteral("乙"), 80});
+    rankAndMakeQuery(22);
+    auto *window = new Ranking;
+    window->show();
+    QTableView *table = grid(window);
+    QHeaderView *headings = table->horizontalHeader();
+    const QAbstractItemView *view = table; // the width its cells ask for
+    int total = 0;
+    for (int column = 0; column < 9; ++column) {
+        EXPECT_GE(table->columnWidth(column), std::max(view->sizeHintForColumn(column), headings->sectionSizeHint(column)))
+            << kHeadings[column].toStdString();
+        total += table->columnWidth(column);
+    }
+    ASSERT_GT(total, table->viewport()->width()) << "the long name makes the columns wider than the grid";
+    EXPECT_TRUE(table->horizontalScrollBar()->isVisible());
+    table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
+    EXPECT_LE(table->columnViewportPosition(8) + table->columnWidth(8), table->viewport()->width())
+        << "the last column comes wholly into view";
+    EXPECT_GE(table->columnViewportPosition(5), 0) << "and the scores with it";
+    pressBack(window);
 }
 
 TEST_F(RankingWindow, LessonWithoutRecordsShowsAnEmptyGridAtTheDesignPlace)
@@ -181,14 +209,16 @@ TEST_F(RankingWindow, ShownModalUntilClosed)
     appendGrade(appState().gradeDb(), {24, 3, 1, 7, QStringLiteral("山田"), 88});
     rankAndMakeQuery(24);
     bool closed = false;
+    QWidget lessonWindow;
     QTimer::singleShot(0, [&] {
         auto *window = qobject_cast<Ranking *>(QApplication::activeModalWidget());
         ASSERT_NE(window, nullptr);
+        EXPECT_EQ(window->parentWidget(), &lessonWindow) << "owned by the window that showed it";
         EXPECT_EQ(grid(window)->model()->rowCount(), 1);
         pressBack(window);
         closed = true;
     });
-    Ranking::showRanking();
+    Ranking::showRanking(&lessonWindow);
     EXPECT_TRUE(closed);
     EXPECT_TRUE(rankingQueries().isEmpty());
 }

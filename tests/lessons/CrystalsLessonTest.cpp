@@ -40,20 +40,6 @@ protected:
         ASSERT_NE(openLesson(4), nullptr);
     }
 
-    void makeSet(MsgAnswer answer = MsgAnswer::Yes)
-    {
-        m_boxes.queueAnswer(answer);
-        QTest::mouseClick(control("Cmd1"), Qt::LeftButton);
-    }
-
-    void mark() { QTest::mouseClick(control("Cmd2"), Qt::LeftButton); }
-
-    void type(int k, const QString &typed)
-    {
-        box(k)->clear();
-        QTest::keyClicks(box(k), typed);
-    }
-
     // The question number shown as question k (1..4) of the set.
     int questionNo(int k) const { return crystalsQuestionNoIn(text(QStringLiteral("Protext1(%1)").arg(k))); }
     QString rightAnswer(int k) const { return QString::number(crystalsAnswerFor(questionNo(k))); }
@@ -65,8 +51,6 @@ protected:
     }
 };
 
-const QString kAllRight = QStringLiteral(" 全問正解です！良く頑張りましたね。");
-const QString kFixIt = QStringLiteral(" 間違った箇所を訂正しましょう！");
 
 } // namespace
 

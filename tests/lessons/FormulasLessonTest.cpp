@@ -28,8 +28,6 @@ using platform::MsgIcon;
 
 const QString kCations = QStringLiteral("T_陽イオン");
 const QString kAnions = QStringLiteral("T_陰イオン");
-const QString kAllRight = QStringLiteral(" 全問正解です！良く頑張りましたね。");
-const QString kFixIt = QStringLiteral(" 間違った箇所を訂正しましょう！");
 const char *const kHintLabels[] = {"ionname(0)", "ionini1(0)",  "ionini1(1)",  "ionini2(0)",
                                    "ionini2(1)", "hintLabel(0)", "hintLabel(1)"};
 

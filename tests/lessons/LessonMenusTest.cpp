@@ -60,6 +60,8 @@ protected:
             QWidget *modal = QApplication::activeModalWidget();
             ASSERT_NE(modal, nullptr);
             seen = true;
+            // Owned by the lesson window: no window manager puts it behind the window it blocks.
+            EXPECT_EQ(modal->parentWidget(), m_window);
             QApplication::setActiveWindow(modal);
             whileOpen(modal);
             if (modal->isVisible())

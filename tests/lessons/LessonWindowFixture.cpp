@@ -4,6 +4,7 @@
 #include "lessons/LessonTable.h"
 #include "platform/ControlStyle.h"
 #include "platform/LoadedForms.h"
+#include "platform/ProgramInfo.h"
 #include "shell/MainWindowOpening.h"
 
 #include <QAction>
@@ -14,6 +15,8 @@
 #include <QPushButton>
 #include <QTest>
 
+const QString kAllRight = QStringLiteral(" 全問正解です！良く頑張りましたね。");
+const QString kFixIt = QStringLiteral(" 間違った箇所を訂正しましょう！");
 const QColor kRightGreen(0, 80, 0);
 const QColor kWrongRed(255, 0, 0);
 const QColor kBlack(0, 0, 0);
@@ -106,6 +109,29 @@ QColor LessonWindowFixture::backColour(const QWidget *control)
     return platform::backColor(control);
 }
 
+void LessonWindowFixture::makeSet(platform::MsgAnswer answer)
+{
+    m_boxes.queueAnswer(answer);
+    QTest::mouseClick(control(QStringLiteral("Cmd1")), Qt::LeftButton);
+}
+
+void LessonWindowFixture::mark()
+{
+    QTest::mouseClick(control(QStringLiteral("Cmd2")), Qt::LeftButton);
+}
+
+void LessonWindowFixture::type(int k, const QString &typed)
+{
+    QLineEdit *answer = box(k);
+    answer->clear();
+    for (const QChar c : typed) {
+        if (c.unicode() < 128)
+            QTest::keyClick(answer, c.toLatin1());
+        else
+            QTest::sendKeyEvent(QTest::Click, answer, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
 QWidget *LessonWindowFixture::openStandIn(const QString &name)
 {
     auto *window = new QWidget;
@@ -118,4 +144,23 @@ QWidget *LessonWindowFixture::openStandIn(const QString &name)
 const platform::MessageRequest &LessonWindowFixture::lastBox() const
 {
     return m_boxes.requests().constLast();
+}
+
+QList<QWidget *> LessonWindowFixture::tabThrough(int presses) const
+{
+    QList<QWidget *> visited;
+    for (int i = 0; i < presses; ++i) {
+        QTest::keyClick(focused(), Qt::Key_Tab);
+        visited.append(focused());
+    }
+    return visited;
+}
+
+void LessonWindowFixture::expectPlainErrorBox() const
+{
+    ASSERT_FALSE(m_boxes.requests().isEmpty());
+    EXPECT_EQ(lastBox().title, platform::programTitle());
+    EXPECT_EQ(lastBox().icon, platform::MsgIcon::None);
+    EXPECT_EQ(lastBox().buttons, platform::MsgButtons::Ok);
+    EXPECT_FALSE(lastBox().text.isEmpty());
 }

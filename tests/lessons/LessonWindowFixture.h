@@ -5,6 +5,7 @@
 #include "support/Windows.h"
 
 #include <QColor>
+#include <QList>
 #include <QString>
 
 #include <gtest/gtest.h>
@@ -42,6 +43,18 @@ protected:
     static QColor textColour(const QWidget *control);
     static QColor backColour(const QWidget *control);
 
+    // "問題作成" clicked, the question before the set answered as given.
+    void makeSet(platform::MsgAnswer answer = platform::MsgAnswer::Yes);
+    // "採　点" clicked.
+    void mark();
+    // Types into answer box Kai`k` as the learner does, after emptying it; characters beyond
+    // ASCII (full-width digits) come as typed text.
+    void type(int k, const QString &typed);
+    // The widgets that take the focus, one after another, as Tab is pressed `presses` times.
+    QList<QWidget *> tabThrough(int presses) const;
+    // The last message box was the plain error box: no icon, OK and the program's title.
+    void expectPlainErrorBox() const;
+
     // A top-level window standing in for one that is not built here (hint windows, F_Player).
     QWidget *openStandIn(const QString &name);
 
@@ -52,6 +65,10 @@ protected:
     platform::MessageBox::Recorder m_boxes;
     ExerciseWindow *m_window = nullptr;
 };
+
+// The feedback lines after marking a set of several questions.
+extern const QString kAllRight;
+extern const QString kFixIt;
 
 extern const QColor kRightGreen;
 extern const QColor kWrongRed;

@@ -7,6 +7,7 @@
 #include "shell/Clsdata.h"
 #include "support/BoxLines.h"
 #include "support/GradeFileFixture.h"
+#include "support/PeerProcess.h"
 #include "support/SqlFile.h"
 #include "support/TestProgramFolder.h"
 #include "support/Windows.h"
@@ -178,4 +179,27 @@ TEST_F(ClearingTest, WithoutGradeDatabaseEachTickedLessonReportsOnce)
     clickButton(loadedWindow(QStringLiteral("Clsdata")), QStringLiteral("Cmd1"));
     const std::string notOpen = errorLine(QStringLiteral("データベースが開かれていません。"));
     EXPECT_EQ(boxLines(boxes), (std::vector<std::string>{questionLine(), notOpen, notOpen, doneLine()}));
+}
+
+// Another copy killed at any moment of a clearing leaves no query behind: the lesson is cleared
+// whole or not at all, and the next clearing works.
+TEST_F(ClearingTest, ACopyKilledWhileClearingLeavesNothingBehind)
+{
+    appState().setGradeDb(nullptr);
+    killAtRandomMoments({QStringLiteral("clear"), folder.path(), QStringLiteral("0")}, 10, 150,
+                        [&](const QStringList &printed) {
+                            EXPECT_TRUE(printed.filter(QStringLiteral("box: ")).isEmpty())
+                                << printed.join(QLatin1Char('\n')).toStdString();
+                            auto db = engine::Database::open(folder.gradeDbPath());
+                            EXPECT_FALSE(db->hasQuery(kQueryName));
+                            // The two records of the fixture, or none, and the copy's additions of
+                            // three: nothing is ever half added or half cleared.
+                            EXPECT_NE(countGrades(*db, 21) % 3, 1);
+                            for (int lesson = 22; lesson <= 25; ++lesson)
+                                EXPECT_EQ(countGrades(*db, lesson), 2);
+                        });
+    folder.openDatabasesAsAtStartUp();
+    ClearSeiseki(21);
+    EXPECT_TRUE(boxes.requests().isEmpty());
+    EXPECT_EQ(counts(), (std::vector<int>{0, 2, 2, 2, 2}));
 }

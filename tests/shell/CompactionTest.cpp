@@ -8,6 +8,7 @@
 #include "engine/EngineError.h"
 #include "support/BoxLines.h"
 #include "support/GradeFileFixture.h"
+#include "support/PeerProcess.h"
 #include "support/SqlFile.h"
 #include "support/TestProgramFolder.h"
 
@@ -19,6 +20,10 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <memory>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -227,20 +232,157 @@ TEST_F(CompactionTest, RealFileFailuresAreReportedAndTheGradeFileStays)
     }
 }
 
-TEST_F(CompactionTest, AGradeFileAnotherCopyHasOpenIsLeftAsItWas)
+TEST_F(CompactionTest, AGradeFileAnotherCopyHasOpenIsLeftAsItWasAndStaysOpenHere)
 {
-    auto otherCopy = engine::Database::open(folder.gradeDbPath());
-    const QByteArray before = contentOf(folder.gradeDbPath());
+    const struct
+    {
+        const char *label;
+        bool anotherProcess;
+    } cases[] = {{"another copy in another process", true}, {"another database of this process", false}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        startAfresh();
+        std::unique_ptr<PeerProcess> peer;
+        std::unique_ptr<engine::Database> inThisProcess;
+        if (c.anotherProcess) {
+            peer = std::make_unique<PeerProcess>(QStringList{QStringLiteral("hold-open"), folder.gradeDbPath()});
+            ASSERT_TRUE(peer->waitReady());
+        } else {
+            inThisProcess = engine::Database::open(folder.gradeDbPath());
+        }
+        const QByteArray before = contentOf(folder.gradeDbPath());
 
+        CompactSeiseki();
+
+        ASSERT_EQ(boxes.requests().size(), 2);
+        EXPECT_EQ(boxes.requests()[1].text,
+                  engine::EngineError::of(engine::ErrorNo::InUseByOthers, folder.gradeDbPath()).text());
+        EXPECT_EQ(boxes.requests()[1].icon, platform::MsgIcon::None);
+        EXPECT_EQ(contentOf(folder.gradeDbPath()), before);
+        EXPECT_FALSE(QFileInfo::exists(copyPath()));
+        // This copy's grade database stays open, and it goes on saving beside the other copy.
+        ASSERT_NE(appState().GradeDb, nullptr);
+        appendGrade(appState().gradeDb(), {23, 2, 1, 5, QStringLiteral("佐藤"), 90});
+        if (inThisProcess)
+            appendGrade(*inThisProcess, {23, 2, 1, 6, QStringLiteral("鈴木"), 80});
+        EXPECT_EQ(recordsInFile(folder.gradeDbPath()), kRecords + (c.anotherProcess ? 1 : 2));
+    }
+}
+
+// Whether the grade file lies in the program folder, in a folder a group shares, or behind a
+// symbolic link, the compacted file takes its place: the link stays a link to the shared file,
+// and the file keeps its owner, group and rights, so that everyone who could save before still
+// can. (The owner and group are another user's where the test runs as root, else the test
+// user's own.)
+TEST_F(CompactionTest, TheGradeFileKeepsItsPlaceOwnerGroupAndRights)
+{
+    const bool root = ::geteuid() == 0;
+    const uid_t owner = root ? 4321 : ::getuid();
+    const gid_t group = root ? 4322 : ::getgid();
+    const mode_t rights = 0660;
+    QTemporaryDir shared;
+    ::chmod(QFile::encodeName(shared.path()).constData(), 02775); // new files take the folder's group
+    const QString sharedFile = shared.filePath(QStringLiteral("seiseki.dat"));
+    const struct
+    {
+        const char *label;
+        std::function<QString()> arrange; // gives the file that holds the records
+    } cases[] = {
+        {"in the program folder", [&] { return folder.gradeDbPath(); }},
+        {"in a folder a group shares",
+         [&] {
+             QFile::remove(sharedFile);
+             QFile::copy(folder.gradeDbPath(), sharedFile);
+             FormGradeDbPath(shared.path(), 1);
+             OpenGradeDb();
+             return sharedFile;
+         }},
+        {"behind a symbolic link in the program folder",
+         [&] {
+             appState().setGradeDb(nullptr);
+             QFile::remove(sharedFile);
+             QFile::rename(folder.gradeDbPath(), sharedFile);
+             QFile::link(sharedFile, folder.gradeDbPath());
+             OpenGradeDb();
+             return sharedFile;
+         }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        startAfresh();
+        const QString file = c.arrange();
+        const QByteArray name = QFile::encodeName(file);
+        ASSERT_EQ(::chown(name.constData(), owner, group), 0);
+        ASSERT_EQ(::chmod(name.constData(), rights), 0);
+        const bool link = QFileInfo(appState().GradeDbPath).isSymLink();
+        boxes.clear();
+
+        CompactSeiseki();
+
+        EXPECT_EQ(boxLines(boxes), (std::vector<std::string>{questionLine(), doneLine()}));
+        EXPECT_EQ(QFileInfo(appState().GradeDbPath).isSymLink(), link);
+        struct stat after = {};
+        ASSERT_EQ(::stat(name.constData(), &after), 0);
+        EXPECT_EQ(after.st_uid, owner);
+        EXPECT_EQ(after.st_gid, group);
+        EXPECT_EQ(after.st_mode & 07777, rights);
+        EXPECT_EQ(recordsInFile(file), kRecords);
+        // Saving after the compaction goes into the one grade file that everyone shares.
+        appendGrade(appState().gradeDb(), {23, 2, 1, 5, QStringLiteral("佐藤"), 90});
+        EXPECT_EQ(recordsInFile(file), kRecords + 1);
+        EXPECT_EQ(QDir(shared.path()).entryList(QDir::Files).size(), file == sharedFile ? 1 : 0);
+        appState().setGradeDb(nullptr);
+        QFile::remove(folder.gradeDbPath());
+        QFile::copy(TestProgramFolder::builtFile(QStringLiteral("seiseki.dat")), folder.gradeDbPath());
+        QFile::setPermissions(folder.gradeDbPath(), QFile::ReadOwner | QFile::WriteOwner);
+    }
+}
+
+// Two copies of the program, run from one program folder and started together, compact the
+// grade file they both have open: each is refused and keeps its grade database open, and
+// neither takes the other's "s_bak.mdb" away.
+TEST_F(CompactionTest, TwoCopiesCompactingAtOnceAreRefusedAndGoOnSaving)
+{
+    appState().setGradeDb(nullptr);
+    const QStringList arguments{QStringLiteral("compact"), folder.path(), QStringLiteral("3")};
+    PeerProcess first(arguments);
+    PeerProcess second(arguments);
+    ASSERT_TRUE(first.waitReady()) << first.errors().toStdString();
+    ASSERT_TRUE(second.waitReady()) << second.errors().toStdString();
+    first.go();
+    second.go();
+    const QString question = QStringLiteral("box: 成績データファイルを最適化します。\\r\\nよろしいですか？");
+    const QString refused = QStringLiteral("box: ")
+                            + engine::EngineError::of(engine::ErrorNo::InUseByOthers, folder.gradeDbPath()).text();
+    for (PeerProcess *copy : {&first, &second}) {
+        ASSERT_TRUE(copy->finish());
+        QStringList expected;
+        for (int run = 0; run < 3; ++run)
+            expected << question << refused;
+        expected << QStringLiteral("done");
+        EXPECT_EQ(copy->lines().join(QLatin1Char('\n')), expected.join(QLatin1Char('\n')));
+    }
+    EXPECT_EQ(recordsInFile(folder.gradeDbPath()), kRecords + 2);
+    EXPECT_FALSE(QFileInfo::exists(copyPath()));
+}
+
+// A copy killed at any moment of its compaction leaves the grade file under its name with every
+// record, and the next compaction clears away what the killed one left.
+TEST_F(CompactionTest, ACopyKilledWhileCompactingLeavesTheGradeFileWhole)
+{
+    appState().setGradeDb(nullptr);
+    const QString question = QStringLiteral("box: 成績データファイルを最適化します。\\r\\nよろしいですか？");
+    killAtRandomMoments({QStringLiteral("compact"), folder.path(), QStringLiteral("0")}, 6, 150,
+                        [&](const QStringList &printed) {
+                            for (const QString &line : printed)
+                                EXPECT_TRUE(line == question || line == QStringLiteral("box: 最適化が完了しました。"))
+                                    << line.toStdString();
+                            EXPECT_EQ(recordsInFile(folder.gradeDbPath()), kRecords);
+                        });
+    OpenGradeDb();
     CompactSeiseki();
-
-    ASSERT_EQ(boxes.requests().size(), 2);
-    EXPECT_EQ(boxes.requests()[1].text,
-              engine::EngineError::of(engine::ErrorNo::InUseByOthers, folder.gradeDbPath()).text());
-    EXPECT_EQ(boxes.requests()[1].icon, platform::MsgIcon::None);
-    EXPECT_EQ(contentOf(folder.gradeDbPath()), before);
-    // The other copy goes on writing into the grade file that stays in place.
-    appendGrade(*otherCopy, {23, 2, 1, 5, QStringLiteral("佐藤"), 90});
-    otherCopy->close();
-    EXPECT_EQ(recordsInFile(folder.gradeDbPath()), kRecords + 1);
+    EXPECT_EQ(boxLines(boxes), (std::vector<std::string>{questionLine(), doneLine()}));
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 3)
+        << "nothing left of the killed compactions";
+    EXPECT_EQ(recordsInFile(folder.gradeDbPath()), kRecords);
 }

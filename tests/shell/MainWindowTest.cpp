@@ -74,6 +74,7 @@ TEST_F(MainWindowTest, ShowsItsControlsAndMenusCentred)
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(main->windowTitle(), QStringLiteral("torvi ポルデナ（メイン画面）"));
     auto *form = static_cast<platform::Form *>(main);
+    EXPECT_FALSE(form->showsInTaskbar());
     EXPECT_EQ(form->client()->size(), QSize(557, 335)) << "the background picture's size";
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(main->pos(), QPoint(platform::px((screen.width() * 15 - 8475) / 2.0),
@@ -177,13 +178,20 @@ TEST_F(MainWindowTest, MenuItemsOpenTheirWindowsModal)
     for (const auto &item : items) {
         SCOPED_TRACE(item.item);
         bool shownModal = false;
+        bool owned = false;
+        bool outOfTaskbar = false;
         QTimer::singleShot(0, [&] {
             QWidget *window = loadedWindow(QString::fromUtf8(item.window));
             shownModal = window && window->isVisible() && window->windowModality() == Qt::ApplicationModal;
+            // Owned by the main window: no window manager puts it behind the window it blocks.
+            owned = window && window->parentWidget() == main;
+            outOfTaskbar = window && !static_cast<platform::Form *>(window)->showsInTaskbar();
             clickButton(window, QString::fromUtf8(item.closeButton));
         });
         menuItem(main, QString::fromUtf8(item.item))->trigger();
         EXPECT_TRUE(shownModal);
+        EXPECT_TRUE(owned);
+        EXPECT_TRUE(outOfTaskbar);
         EXPECT_EQ(loadedWindow(QString::fromUtf8(item.window)), nullptr) << "closed by its button";
     }
     boxes.queueAnswer(platform::MsgAnswer::No);

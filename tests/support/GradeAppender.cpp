@@ -1,18 +1,24 @@
-// grade_appender FILE COUNT WRITER: appends COUNT grade records to the grade file FILE through
-// the engine, each stored on its own, and prints the number of each record once it is stored.
-// The records carry 組 = WRITER and 番 = the record's number, so the tests can tell them apart.
+// grade_appender FILE COUNT WRITER [barrier]: appends COUNT grade records to the grade file FILE
+// through the engine, each stored on its own, and prints the number of each record once it is
+// stored. The records carry 組 = WRITER and 番 = the record's number, so the tests can tell them
+// apart. With "barrier" it prints "ready" once the file is open and starts at the next line on
+// stdin, so that several appenders start together, and pauses a moment after each record, as
+// separate savings do, so that the others get their turn.
 #include "engine/Database.h"
 #include "engine/EngineError.h"
 
 #include <QCoreApplication>
+#include <QThread>
 
 #include <cstdio>
+#include <iostream>
+#include <string>
 
 int main(int argc, char **argv)
 {
     QCoreApplication app(argc, argv);
-    if (argc != 4) {
-        std::fprintf(stderr, "usage: grade_appender FILE COUNT WRITER\n");
+    if (argc != 4 && argc != 5) {
+        std::fprintf(stderr, "usage: grade_appender FILE COUNT WRITER [barrier]\n");
         return 2;
     }
     const QString file = QString::fromLocal8Bit(argv[1]);
@@ -21,6 +27,13 @@ int main(int argc, char **argv)
     try {
         auto db = engine::Database::open(file);
         auto records = db->openRecordset(QStringLiteral("T_成績記録"));
+        const bool together = argc == 5;
+        if (together) {
+            std::printf("ready\n");
+            std::fflush(stdout);
+            std::string line;
+            std::getline(std::cin, line);
+        }
         for (int i = 1; i <= count; ++i) {
             records.addNew();
             records.setField(QStringLiteral("ProNo"), 25);
@@ -35,6 +48,8 @@ int main(int argc, char **argv)
             records.update();
             std::printf("%d\n", i);
             std::fflush(stdout);
+            if (together)
+                QThread::msleep(5);
         }
     } catch (const engine::EngineError &error) {
         std::fprintf(stderr, "%s\n", error.what());

@@ -1,0 +1,13 @@
+#pragma once
+
+#include "hints/HintWindow.h"
+
+// The covalent-bond hint beside lesson 24: a picture of covalent bonds worked through for HCN,
+// four buttons that explain a term each, and a button that closes the window.
+class FrmHint4 : public HintWindow
+{
+    Q_OBJECT
+
+public:
+    FrmHint4();
+};

@@ -1,0 +1,173 @@
+// grade_peer: another copy of the program beside a test, on the same grade file.
+//
+//   grade_peer hold-read FILE        reads the grade file in an open transaction (SQLite's shared
+//                                    lock) until a line comes on stdin
+//   grade_peer hold-open FILE        has the grade file open as a copy of the program does, until
+//                                    a line comes on stdin
+//   grade_peer try-write FILE MS     tries for MS milliseconds to begin writing; prints "free" or
+//                                    "locked" (exit code 3)
+//   grade_peer compact FOLDER N      a copy of the program run from the program folder FOLDER:
+//   grade_peer clear FOLDER N        compacts the grade file N times (0: until killed), or N times
+//                                    adds three records of lesson 21 and clears that lesson; then
+//                                    stores one record through its grade database
+//
+// The holders print "ready" once they hold; the copies print "ready" once their grade database
+// is open and start at the next line on stdin, so that several of them start together. The
+// copies print every message box as "box: <text>" (a line break in it as \r\n), then "done" or
+// "failed: <text>".
+#include "common/AppState.h"
+#include "common/FileLocations.h"
+#include "common/GradeClearing.h"
+#include "common/GradeCompaction.h"
+#include "engine/Database.h"
+#include "engine/EngineError.h"
+#include "engine/Transaction.h"
+#include "platform/MessageBox.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QStringList>
+
+#include <cstdio>
+#include <functional>
+#include <iostream>
+#include <string>
+
+#include <sqlite3.h>
+
+namespace {
+
+void say(const QString &line)
+{
+    std::printf("%s\n", line.toUtf8().constData());
+    std::fflush(stdout);
+}
+
+void waitForLine()
+{
+    std::string line;
+    std::getline(std::cin, line);
+}
+
+int holdRead(const QString &file)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        return 1;
+    sqlite3_busy_timeout(db, 10000);
+    if (sqlite3_exec(db, "BEGIN; SELECT count(*) FROM T_成績記録;", nullptr, nullptr, nullptr) != SQLITE_OK)
+        return 1;
+    say(QStringLiteral("ready"));
+    waitForLine();
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    return 0;
+}
+
+int holdOpen(const QString &file)
+{
+    auto db = engine::Database::open(file);
+    say(QStringLiteral("ready"));
+    waitForLine();
+    return 0;
+}
+
+int tryWrite(const QString &file, int ms)
+{
+    sqlite3 *db = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(file).constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK)
+        return 1;
+    sqlite3_busy_timeout(db, ms);
+    const int rc = sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+    say(rc == SQLITE_OK ? QStringLiteral("free") : QStringLiteral("locked"));
+    return rc == SQLITE_OK ? 0 : 3;
+}
+
+void appendGrades(engine::Database &db, int lesson, int count)
+{
+    engine::Transaction transaction(db);
+    auto records = db.openRecordset(QStringLiteral("T_成績記録"));
+    for (int i = 1; i <= count; ++i) {
+        records.addNew();
+        records.setField(QStringLiteral("ProNo"), lesson);
+        records.setField(QStringLiteral("年"), 1);
+        records.setField(QStringLiteral("組"), 9);
+        records.setField(QStringLiteral("番"), i);
+        records.setField(QStringLiteral("氏名"), QStringLiteral("別の生徒%1").arg(i));
+        records.setField(QStringLiteral("得点"), i);
+        records.update();
+    }
+    transaction.commit();
+}
+
+// A copy of the program started from `folder`, its grade database open, running `routine`
+// `times` times (0: until killed).
+int runCopy(const QString &folder, int times, const std::function<void()> &routine)
+{
+    SetAppPath(folder);
+    AppState &state = appState();
+    state.NewLine = QStringLiteral("\r\n");
+    state.GradeFileName = QStringLiteral("seiseki.dat");
+    platform::MessageBox::Recorder boxes;
+    try {
+        FormGradeDbPath(QString(), 0);
+        OpenGradeDb();
+    } catch (const engine::EngineError &error) {
+        say(QStringLiteral("failed: ") + error.text());
+        return 1;
+    }
+    say(QStringLiteral("ready"));
+    waitForLine();
+    for (int run = 0; times == 0 || run < times; ++run) {
+        routine();
+        for (QString text : boxes.texts())
+            say(QStringLiteral("box: ") + text.replace(QLatin1String("\r\n"), QLatin1String("\\r\\n")));
+        boxes.clear();
+    }
+    try {
+        appendGrades(state.gradeDb(), 25, 1);
+    } catch (const engine::EngineError &error) {
+        say(QStringLiteral("failed: ") + error.text());
+        return 1;
+    }
+    say(QStringLiteral("done"));
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments().mid(1);
+    const QString command = args.value(0);
+    const QString file = args.value(1);
+    const int number = args.value(2).toInt();
+    try {
+        if (command == QLatin1String("hold-read"))
+            return holdRead(file);
+        if (command == QLatin1String("hold-open"))
+            return holdOpen(file);
+        if (command == QLatin1String("try-write"))
+            return tryWrite(file, number);
+        if (command == QLatin1String("compact"))
+            return runCopy(file, number, [] { CompactSeiseki(); });
+        if (command == QLatin1String("clear")) {
+            return runCopy(file, number, [] {
+                try {
+                    appendGrades(appState().gradeDb(), 21, 3);
+                } catch (const engine::EngineError &error) {
+                    say(QStringLiteral("failed: ") + error.text());
+                }
+                ClearSeiseki(21);
+            });
+        }
+    } catch (const engine::EngineError &error) {
+        say(QStringLiteral("failed: ") + error.text());
+        return 1;
+    }
+    std::fprintf(stderr, "usage: grade_peer hold-read|hold-open|try-write|compact|clear ...\n");
+    return 2;
+}
