@@ -241,31 +241,47 @@ void Connection::fail(int resultCode) const
                           m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::number(resultCode));
 }
 
-void bindValue(sqlite3_stmt *statement, int index, const QVariant &value)
+StoredAs storedAs(const QVariant &value)
 {
     switch (value.typeId()) {
     case QMetaType::UnknownType:
     case QMetaType::Nullptr:
-        sqlite3_bind_null(statement, index);
-        break;
+        return StoredAs::Null;
     case QMetaType::Int:
     case QMetaType::LongLong:
     case QMetaType::Short:
     case QMetaType::UInt:
     case QMetaType::Bool:
-        sqlite3_bind_int64(statement, index, value.toLongLong());
-        break;
+        return StoredAs::Integer;
     case QMetaType::Double:
     case QMetaType::Float:
+        return StoredAs::Real;
+    default:
+        return StoredAs::Text;
+    }
+}
+
+QByteArray storedText(const QVariant &value)
+{
+    if (value.typeId() == QMetaType::QDate)
+        return value.toDate().toString(Qt::ISODate).toUtf8();
+    return value.toString().toUtf8();
+}
+
+void bindValue(sqlite3_stmt *statement, int index, const QVariant &value)
+{
+    switch (storedAs(value)) {
+    case StoredAs::Null:
+        sqlite3_bind_null(statement, index);
+        break;
+    case StoredAs::Integer:
+        sqlite3_bind_int64(statement, index, value.toLongLong());
+        break;
+    case StoredAs::Real:
         sqlite3_bind_double(statement, index, value.toDouble());
         break;
-    case QMetaType::QDate: {
-        const QByteArray text = value.toDate().toString(Qt::ISODate).toUtf8();
-        sqlite3_bind_text(statement, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
-        break;
-    }
-    default: {
-        const QByteArray text = value.toString().toUtf8();
+    case StoredAs::Text: {
+        const QByteArray text = storedText(value);
         sqlite3_bind_text(statement, index, text.constData(), int(text.size()), SQLITE_TRANSIENT);
         break;
     }

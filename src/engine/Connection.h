@@ -65,6 +65,12 @@ void applyWorkingSettings(sqlite3 *db);
 // What a connection that compacts its file changes of them.
 void applyCompactionSettings(sqlite3 *db);
 
+// What SQLite stores a value as: nothing, a whole number, a real number, or a text (a date as
+// its ISO text).
+enum class StoredAs { Null, Integer, Real, Text };
+StoredAs storedAs(const QVariant &value);
+QByteArray storedText(const QVariant &value);
+
 // Binds a value as SQLite stores it.
 void bindValue(sqlite3_stmt *statement, int index, const QVariant &value);
 // Reads a column of the current row as a value.

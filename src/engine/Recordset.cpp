@@ -6,6 +6,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace engine {
 
 Recordset::Recordset(std::shared_ptr<Connection> connection, std::shared_ptr<const Source> source,
@@ -34,14 +36,31 @@ void Recordset::load(Reading reading)
     // A caller that jumps to the end to count needs no field of the records it passes: a table's
     // records are then read by row id when one becomes current.
     const bool rowIdsOnly = editable && reading == Reading::RowIdsOnly;
-    sqlite3_stmt *statement = db.prepare(rowIdsOnly ? m_source->selectRowIds : m_source->select, m_parameters);
+    QVector<FieldInfo> fields = editable ? db.fieldsOf(m_source->table) : QVector<FieldInfo>();
+    // A table sorted by fields alone: its records in order by their row ids and sort fields; the
+    // other fields of a record are read when they are asked for.
+    QVector<int> sortFields;
+    if (editable && !rowIdsOnly) {
+        for (const QString &name : m_source->sortFields) {
+            const auto found = std::find_if(fields.cbegin(), fields.cend(), [&name](const FieldInfo &field) {
+                return field.name.compare(name, Qt::CaseInsensitive) == 0;
+            });
+            if (found == fields.cend()) {
+                sortFields.clear();
+                break;
+            }
+            sortFields.append(int(found - fields.cbegin()));
+        }
+    }
+    const QString &select = rowIdsOnly            ? m_source->selectRowIds
+                            : !sortFields.isEmpty() ? m_source->selectSortFields
+                                                    : m_source->select;
+    sqlite3_stmt *statement = db.prepare(select, m_parameters);
+    m_readOnCurrency = !sortFields.isEmpty();
     const int first = editable ? 1 : 0;
     const int columns = sqlite3_column_count(statement);
 
-    QVector<FieldInfo> fields;
-    if (editable) {
-        fields = db.fieldsOf(m_source->table);
-    } else {
+    if (!editable) {
         for (int c = 0; c < columns; ++c) {
             FieldInfo info;
             info.name = QString::fromUtf8(sqlite3_column_name(statement, c));
@@ -50,25 +69,23 @@ void Recordset::load(Reading reading)
             fields.append(info);
         }
     }
-    QVector<QVector<QVariant>> rows;
+    RowStore rows;
+    rows.reset(int(fields.size()));
     QVector<qlonglong> rowIds;
     int rc;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
         if (editable)
             rowIds.append(sqlite3_column_int64(statement, 0));
-        if (rowIdsOnly)
-            continue;
-        QVector<QVariant> row;
-        row.reserve(columns - first);
-        for (int c = first; c < columns; ++c)
-            row.append(columnValue(statement, c));
-        rows.append(std::move(row));
+        if (!sortFields.isEmpty())
+            rows.appendSome(statement, first, sortFields);
+        else if (!rowIdsOnly)
+            rows.append(statement, first);
     }
     sqlite3_reset(statement);
     if (rc != SQLITE_DONE)
         db.fail(rc);
     if (rowIdsOnly)
-        rows.resize(rowIds.size()); // each read when it becomes current
+        rows.appendUnread(int(rowIds.size())); // each read when it becomes current
     m_fields = std::move(fields);
     m_fieldIndexes.clear();
     m_updateSql.clear();
@@ -89,6 +106,7 @@ void Recordset::moveFirst()
         throw EngineError::of(ErrorNo::NoCurrentRecord);
     m_mode = EditMode::None;
     m_position = 0;
+    becameCurrent();
 }
 
 void Recordset::moveLast()
@@ -97,8 +115,9 @@ void Recordset::moveLast()
     if (m_rows.isEmpty())
         throw EngineError::of(ErrorNo::NoCurrentRecord);
     m_mode = EditMode::None;
-    m_position = int(m_rows.size()) - 1;
-    m_reached = int(m_rows.size());
+    m_position = m_rows.size() - 1;
+    m_reached = m_rows.size();
+    becameCurrent();
 }
 
 void Recordset::moveNext()
@@ -108,7 +127,8 @@ void Recordset::moveNext()
         throw EngineError::of(ErrorNo::NoCurrentRecord);
     m_mode = EditMode::None;
     ++m_position;
-    m_reached = std::max(m_reached, std::min(m_position + 1, int(m_rows.size())));
+    m_reached = std::max(m_reached, std::min(m_position + 1, m_rows.size()));
+    becameCurrent();
 }
 
 void Recordset::movePrevious()
@@ -118,6 +138,7 @@ void Recordset::movePrevious()
         throw EngineError::of(ErrorNo::NoCurrentRecord);
     m_mode = EditMode::None;
     --m_position;
+    becameCurrent();
 }
 
 bool Recordset::eof()
@@ -136,7 +157,7 @@ int Recordset::recordCount()
 {
     load(Reading::RowIdsOnly);
     if (m_source->type == RecordsetType::Table && m_source->editable())
-        return int(m_rows.size());
+        return m_rows.size();
     return m_reached;
 }
 
@@ -147,26 +168,32 @@ void Recordset::requireCurrent()
         throw EngineError::of(ErrorNo::NoCurrentRecord);
 }
 
-const QVector<QVariant> &Recordset::currentRow()
+void Recordset::becameCurrent()
+{
+    // A record of a sorted table is read when it becomes current, as the values it is later
+    // checked against; unless nothing can change it meanwhile (a write transaction since the
+    // read, and no write by anyone), when the fields asked for are read as they are asked for.
+    if (m_readOnCurrency && m_position >= 0 && m_position < m_rows.size() && !m_rows.isRead(m_position)
+        && !unchangedSinceRead(connection()))
+        readCurrent();
+}
+
+void Recordset::readCurrent()
 {
     requireCurrent();
-    QVector<QVariant> &row = m_rows[m_position];
-    if (row.isEmpty() && !m_fields.isEmpty()) {
-        Connection &db = connection();
-        sqlite3_stmt *statement = db.prepare(m_source->selectOne, {m_rowIds[m_position]});
-        const int rc = sqlite3_step(statement);
-        if (rc == SQLITE_ROW) {
-            row.reserve(m_fields.size());
-            for (int c = 0; c < m_fields.size(); ++c)
-                row.append(columnValue(statement, c));
-        }
-        sqlite3_reset(statement);
-        if (rc == SQLITE_DONE)
-            throw EngineError::of(ErrorNo::RecordDeleted);
-        if (rc != SQLITE_ROW)
-            db.fail(rc);
-    }
-    return row;
+    if (m_rows.isRead(m_position) || m_fields.isEmpty())
+        return;
+    // What a caller reads of a record is the record as the file holds it now.
+    Connection &db = connection();
+    sqlite3_stmt *statement = db.prepare(m_source->selectOne, {m_rowIds[m_position]});
+    const int rc = sqlite3_step(statement);
+    if (rc == SQLITE_ROW)
+        m_rows.read(m_position, statement, 0);
+    sqlite3_reset(statement);
+    if (rc == SQLITE_DONE)
+        throw EngineError::of(ErrorNo::RecordDeleted);
+    if (rc != SQLITE_ROW)
+        db.fail(rc);
 }
 
 int Recordset::fieldIndex(const QString &name)
@@ -189,9 +216,12 @@ int Recordset::fieldIndex(const QString &name)
 QVariant Recordset::field(const QString &name)
 {
     const int index = fieldIndex(name);
-    if (m_mode != EditMode::None)
+    if (m_mode == EditMode::Adding || (m_mode == EditMode::Editing && m_changed[index]))
         return readValueOf(m_fields[index].kind, m_buffer[index]);
-    return readValueOf(m_fields[index].kind, currentRow()[index]);
+    requireCurrent();
+    if (!m_rows.isRead(m_position, index))
+        readCurrent();
+    return readValueOf(m_fields[index].kind, m_rows.value(m_position, index));
 }
 
 QStringList Recordset::fieldNames()
@@ -243,7 +273,14 @@ void Recordset::edit()
 {
     if (!m_source->editable())
         throw EngineError::of(ErrorNo::ReadOnly);
-    m_buffer = currentRow();
+    // The buffer holds the values set; the others are the record's as read. A record of which
+    // only some fields were read is read whole now, unless nothing can have changed it since
+    // the read (a write transaction since then, and no write by anyone): then its row id is
+    // all that storing it needs.
+    requireCurrent();
+    if (!m_rows.isRead(m_position) && !unchangedSinceRead(connection()))
+        readCurrent();
+    m_buffer.resize(m_fields.size());
     m_mode = EditMode::Editing;
     m_changed.fill(false, m_fields.size());
 }
@@ -317,13 +354,17 @@ void Recordset::update()
                 if (db.run(m_updateByIdSql, values) != 1)
                     throw EngineError::of(ErrorNo::ChangedByOtherUser);
             } else {
+                readCurrent();
                 for (int i = 0; i < m_fields.size(); ++i)
-                    values.append(currentRow()[i]);
+                    values.append(m_rows.value(m_position, i));
                 if (db.run(m_updateSql, values) != 1)
                     throw EngineError::of(ErrorNo::ChangedByOtherUser);
             }
             ++m_ownChanges;
-            m_rows[m_position] = m_buffer;
+            for (int i = 0; i < m_fields.size(); ++i) {
+                if (m_changed[i])
+                    m_rows.set(m_position, i, m_buffer[i]);
+            }
         }
     }
     m_mode = EditMode::None;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/FieldKind.h"
+#include "engine/RowStore.h"
 
 #include <QHash>
 #include <QString>
@@ -62,8 +63,9 @@ private:
     enum class Reading { Whole, RowIdsOnly };
     void load(Reading reading = Reading::Whole);
     void requireCurrent();
-    // The current record's stored values, read now if only its row id was read before.
-    const QVector<QVariant> &currentRow();
+    // Makes sure the current record's values are read: now, if only its row id was read before.
+    void readCurrent();
+    void becameCurrent();
     int fieldIndex(const QString &name);
     Connection &connection() const;
     bool unchangedSinceRead(Connection &db) const;
@@ -85,11 +87,12 @@ private:
     QString m_filter;
     QString m_sort;
     bool m_loaded = false;
+    bool m_readOnCurrency = false; // records read by their sort fields alone, the rest when current
     bool m_optimistic = false;
     QVector<FieldInfo> m_fields;
     QHash<QString, int> m_fieldIndexes; // names asked for, as asked
     QVector<qlonglong> m_rowIds;
-    QVector<QVector<QVariant>> m_rows; // stored values; empty for a record whose fields are not read yet
+    RowStore m_rows; // the records' stored values
     int m_position = 0;               // -1 before the first, m_rows.size() after the last
     int m_reached = 0;
     EditMode m_mode = EditMode::None;

@@ -1,5 +1,7 @@
 #include "engine/RecordsetSource.h"
 
+#include <QRegularExpression>
+
 namespace engine {
 
 namespace {
@@ -9,6 +11,21 @@ QString withoutTrailingSemicolon(QString sql)
     while (!sql.isEmpty() && (sql.back().isSpace() || sql.back() == QLatin1Char(';')))
         sql.chop(1);
     return sql;
+}
+
+// The fields a sort text names, in order, when it names fields alone ("得点" DESC, "年"); else none.
+QStringList fieldsNamedBy(const QString &sort)
+{
+    static const QRegularExpression item(QStringLiteral(R"re(^\s*"((?:[^"]|"")+)"\s*(?:(?:ASC|DESC)\s*)?$)re"),
+                                         QRegularExpression::CaseInsensitiveOption);
+    QStringList names;
+    for (const QString &part : sort.split(QLatin1Char(','))) {
+        const QRegularExpressionMatch match = item.match(part);
+        if (!match.hasMatch())
+            return {};
+        names.append(match.captured(1).replace(QLatin1String("\"\""), QLatin1String("\"")));
+    }
+    return names;
 }
 
 } // namespace
@@ -64,6 +81,15 @@ void Recordset::Source::build()
         select = QStringLiteral("SELECT rowid, * FROM ") + from + order;
         selectRowIds = QStringLiteral("SELECT rowid FROM ") + from + order;
         selectOne = QStringLiteral("SELECT * FROM ") + quotedName(table) + QStringLiteral(" WHERE rowid = ?");
+        sortFields = order.isEmpty() ? QStringList() : fieldsNamedBy(sort);
+        selectSortFields.clear();
+        if (!sortFields.isEmpty()) {
+            QStringList quoted;
+            for (const QString &field : std::as_const(sortFields))
+                quoted.append(quotedName(field));
+            selectSortFields = QStringLiteral("SELECT rowid, ") + quoted.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
+                               + from + order;
+        }
     } else {
         select = from.isEmpty() ? query : QStringLiteral("SELECT * FROM ") + from + order;
     }

@@ -35,6 +35,11 @@ struct Recordset::Source
     QString select;       // every field of the records, in order (after the row id for a table)
     QString selectRowIds; // the row ids alone, in order (a table)
     QString selectOne;    // every field of one record by its row id (a table)
+    // A sorted table's records by their row ids and the fields they are sorted by, when the sort
+    // names fields alone: sorting the records whole costs more than reading the other fields of
+    // the records that become current.
+    QStringList sortFields;
+    QString selectSortFields;
 
 private:
     void build();

@@ -182,3 +182,31 @@ TEST_F(RecordsetTest, RecordsetsOpenedWithOtherValuesKeepTheirOwn)
     auto resorted = late.openRecordset();
     EXPECT_EQ(numbers(resorted), (QVector<int>{22, 24, 26}));
 }
+
+// A table sorted by its fields is read by those fields first; the other fields of each record
+// read as the file holds them, inside a write as outside one, and edits store where they belong.
+TEST_F(RecordsetTest, SortedRecordsGiveEveryFieldInsideAndOutsideAWrite)
+{
+    for (bool inWrite : {false, true}) {
+        SCOPED_TRACE(inWrite ? "inside a write" : "outside a write");
+        if (inWrite)
+            db->beginTransaction();
+        auto table = db->openRecordset(QStringLiteral("問題"), engine::RecordsetType::Dynaset);
+        table.setSort(QStringLiteral("[解] DESC, [問題No] DESC"));
+        auto sorted = table.openRecordset();
+        QStringList texts;
+        for (sorted.moveFirst(); !sorted.eof(); sorted.moveNext()) {
+            texts.append(engine::toText(sorted.field(QStringLiteral("問題"))));
+            sorted.edit();
+            sorted.setField(QStringLiteral("空"), texts.last() + QStringLiteral("済"));
+            sorted.update();
+        }
+        if (inWrite)
+            db->commit();
+        EXPECT_EQ(texts.mid(0, 3), (QStringList{QStringLiteral("問27"), QStringLiteral("問23"), QStringLiteral("問19")}));
+        EXPECT_EQ(texts.size(), 30);
+        auto check = db->openRecordset(QStringLiteral("問題"));
+        for (check.moveFirst(); !check.eof(); check.moveNext())
+            EXPECT_EQ(engine::toText(check.field(QStringLiteral("空"))), engine::toText(check.field(QStringLiteral("問題"))) + QStringLiteral("済"));
+    }
+}

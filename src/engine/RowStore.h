@@ -1,0 +1,61 @@
+#pragma once
+
+#include <QByteArray>
+#include <QVariant>
+#include <QVector>
+
+struct sqlite3_stmt;
+
+namespace engine {
+
+// The stored values of a recordset's records, kept as the file gave them: numbers as numbers,
+// texts as their UTF-8 bytes in one block. A value becomes a QVariant only when it is asked
+// for, so reading many records costs little more than SQLite's own reading of them. A record
+// may be known by its place alone and its values read later.
+class RowStore
+{
+public:
+    void reset(int columns);
+    int size() const { return m_rowRead.size(); }
+    bool isEmpty() const { return m_rowRead.isEmpty(); }
+    void clear() { reset(0); }
+
+    // A record from the statement's current row, its values from column `first` on.
+    void append(sqlite3_stmt *statement, int first);
+    // Records whose values are not read yet.
+    void appendUnread(int count);
+    // A record of which only some values are read: those of `columns`, from the statement's
+    // current row, column `first` on.
+    void appendSome(sqlite3_stmt *statement, int first, const QVector<int> &columns);
+    void append(const QVector<QVariant> &values);
+    bool isRead(int row) const { return m_rowRead[row]; }
+    bool isRead(int row, int column) const { return m_cells[qsizetype(row) * m_columns + column].kind != Kind::Unread; }
+    void read(int row, sqlite3_stmt *statement, int first);
+
+    QVariant value(int row, int column) const;
+    QVector<QVariant> values(int row) const;
+    void set(int row, int column, const QVariant &value);
+
+private:
+    enum class Kind : quint8 { Null, Integer, Real, Text, Unread };
+    struct Cell
+    {
+        Kind kind = Kind::Null;
+        quint32 length = 0;
+        union {
+            qint64 integer;
+            double real;
+            qint64 offset; // of a text in m_texts
+        };
+        Cell() : integer(0) {}
+    };
+    Cell cellOf(sqlite3_stmt *statement, int column);
+    Cell cellOf(const QVariant &value);
+
+    int m_columns = 0;
+    QVector<Cell> m_cells; // row after row
+    QVector<bool> m_rowRead;
+    QByteArray m_texts;
+};
+
+} // namespace engine
