@@ -1,4 +1,7 @@
-// The benchmarks' main: an application on the offscreen platform, then Google Benchmark.
+// The benchmarks' main: an application on the offscreen platform, then Google Benchmark, then
+// one line for each comparison, time and memory that ran.
+#include "BenchSupport.h"
+
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -11,5 +14,6 @@ int main(int argc, char **argv)
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
+    printSummary();
     return 0;
 }

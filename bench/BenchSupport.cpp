@@ -1,10 +1,175 @@
 #include "BenchSupport.h"
 
+#include "engine/Connection.h"
+
+#include <QCoreApplication>
 #include <QFile>
+#include <QWidget>
 
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cstdio>
+
+#include <unistd.h>
+
+namespace {
+
+// What the summary prints after the run: one line per name, over every run of its benchmark.
+struct SummaryLine
+{
+    enum class Kind { Ratio, Time, Memory, Skipped };
+    Kind kind;
+    std::string name;
+    double goal;
+    std::vector<double> values;
+    std::string why; // a skipped one's reason
+};
+
+std::vector<SummaryLine> &summary()
+{
+    static std::vector<SummaryLine> lines;
+    return lines;
+}
+
+void addToSummary(SummaryLine::Kind kind, const std::string &name, double goal, const std::vector<double> &values)
+{
+    for (SummaryLine &line : summary()) {
+        if (line.kind == kind && line.name == name) {
+            line.values.insert(line.values.end(), values.begin(), values.end());
+            return;
+        }
+    }
+    summary().push_back({kind, name, goal, values, {}});
+}
+
+double median(std::vector<double> values)
+{
+    std::sort(values.begin(), values.end());
+    const size_t n = values.size();
+    return n % 2 ? values[n / 2] : (values[n / 2 - 1] + values[n / 2]) / 2;
+}
+
+QString pragmaText(sqlite3 *db, const char *pragma)
+{
+    sqlite3_stmt *statement = nullptr;
+    QString value;
+    if (sqlite3_prepare_v2(db, (QByteArray("PRAGMA ") + pragma).constData(), -1, &statement, nullptr) == SQLITE_OK
+        && sqlite3_step(statement) == SQLITE_ROW)
+        value = QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0)));
+    sqlite3_finalize(statement);
+    return value;
+}
+
+} // namespace
+
+// --- comparisons ------------------------------------------------------------------------------
+
+PairedRatio::PairedRatio(benchmark::State &state, std::string name, double goal)
+    : m_state(state), m_name(std::move(name)), m_goal(goal)
+{
+}
+
+PairedRatio::~PairedRatio()
+{
+    const size_t pairs = std::min(m_programSeconds.size(), m_baselineSeconds.size());
+    if (m_state.error_occurred() || pairs == 0)
+        return;
+    std::vector<double> ratios;
+    double baseline = 0;
+    for (size_t i = 0; i < pairs; ++i) {
+        ratios.push_back(m_programSeconds[i] / m_baselineSeconds[i]);
+        baseline += m_baselineSeconds[i];
+    }
+    m_state.counters["baseline_ms"] = baseline / double(pairs) * 1000;
+    m_state.counters["ratio"] = median(ratios);
+    if (pairs < size_t(kLeastPairs)) {
+        std::fprintf(stderr, "%s: only %zu pairs, no ratio line\n", m_name.c_str(), pairs);
+        return;
+    }
+    addToSummary(SummaryLine::Kind::Ratio, m_name, m_goal, ratios);
+}
+
+MeasuredTime::MeasuredTime(benchmark::State &state, std::string name, double goalMs)
+    : m_state(state), m_name(std::move(name)), m_goalMs(goalMs)
+{
+}
+
+MeasuredTime::~MeasuredTime()
+{
+    if (m_state.error_occurred() || m_seconds.empty())
+        return;
+    std::vector<double> ms;
+    for (double seconds : m_seconds)
+        ms.push_back(seconds * 1000);
+    addToSummary(SummaryLine::Kind::Time, m_name, m_goalMs, ms);
+}
+
+void MeasuredTime::add(double seconds)
+{
+    m_seconds.push_back(seconds);
+    m_state.SetIterationTime(seconds);
+}
+
+void reportMemory(benchmark::State &state, const std::string &name, const std::vector<double> &kib, double goalKib)
+{
+    if (state.error_occurred() || kib.empty())
+        return;
+    addToSummary(SummaryLine::Kind::Memory, name, goalKib, kib);
+}
+
+void reportSkipped(benchmark::State &state, const std::string &name, const std::string &why)
+{
+    state.SkipWithError(why.c_str());
+    summary().push_back({SummaryLine::Kind::Skipped, name, 0, {}, why});
+}
+
+void printSummary()
+{
+    for (const SummaryLine &line : summary()) {
+        if (line.kind == SummaryLine::Kind::Skipped) {
+            std::printf("skipped %s: %s\n", line.name.c_str(), line.why.c_str());
+            continue;
+        }
+        const double least = *std::min_element(line.values.begin(), line.values.end());
+        const double most = *std::max_element(line.values.begin(), line.values.end());
+        const double middle = median(line.values);
+        switch (line.kind) {
+        case SummaryLine::Kind::Ratio:
+            std::printf("ratio %s median %.2f (min %.2f, max %.2f) goal %g\n", line.name.c_str(), middle, least, most,
+                        line.goal);
+            break;
+        case SummaryLine::Kind::Time:
+            std::printf("time %s median %.1f ms (min %.1f, max %.1f) goal %g ms\n", line.name.c_str(), middle, least,
+                        most, line.goal);
+            break;
+        case SummaryLine::Kind::Memory:
+            std::printf("memory %s median %.0f KiB (min %.0f, max %.0f) goal %g KiB\n", line.name.c_str(), middle,
+                        least, most, line.goal);
+            break;
+        case SummaryLine::Kind::Skipped:
+            break;
+        }
+    }
+    std::fflush(stdout);
+}
+
+double residentKib()
+{
+    QFile statm(QStringLiteral("/proc/self/statm"));
+    if (!statm.open(QIODevice::ReadOnly))
+        return 0;
+    const QList<QByteArray> fields = statm.readAll().split(' ');
+    return fields.size() > 1 ? fields[1].toDouble() * double(::sysconf(_SC_PAGESIZE)) / 1024 : 0;
+}
+
+void paintNow(QWidget *window)
+{
+    QCoreApplication::processEvents();
+    window->repaint();
+}
+
+// --- files --------------------------------------------------------------------------------------
 
 BenchDatabaseFile::BenchDatabaseFile(const QString &sql, const QString &name)
     : m_path(m_dir.filePath(name))
@@ -18,8 +183,24 @@ sqlite3 *openDirect(const QString &path)
 {
     sqlite3 *db = nullptr;
     sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    sqlite3_busy_timeout(db, 10000);
+    engine::applyWorkingSettings(db);
     return db;
+}
+
+bool requireSameSettings(benchmark::State &state, sqlite3 *direct, const QString &path)
+{
+    engine::Connection program(path);
+    for (const char *pragma : {"cache_size", "journal_mode", "synchronous", "locking_mode"}) {
+        const QString ours = pragmaText(program.handle(), pragma);
+        const QString theirs = pragmaText(direct, pragma);
+        if (ours != theirs) {
+            state.SkipWithError(QStringLiteral("%1 differs: %2 against %3").arg(QLatin1String(pragma), ours, theirs)
+                                    .toUtf8()
+                                    .constData());
+            return false;
+        }
+    }
+    return true;
 }
 
 QString gradeSchemaSql()
@@ -29,32 +210,17 @@ QString gradeSchemaSql()
     return QString::fromUtf8(schema.readAll());
 }
 
-double timeDirectGradeInsert(benchmark::State &state)
+QString gradeRecordsSql(int records, short lesson)
 {
-    BenchDatabaseFile file(gradeSchemaSql());
-    sqlite3 *db = openDirect(file.path());
-    sqlite3_stmt *statement = nullptr;
-    sqlite3_prepare_v2(db,
-                       "INSERT INTO \"T_成績記録\" (\"ProNo\", \"年\", \"組\", \"番\", \"氏名\", \"得点\", \"日付\", "
-                       "\"時間\", \"ﾃｰﾌﾞﾙ名\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)",
-                       -1, &statement, nullptr);
-    int i = 0;
-    const double seconds = timedPerIteration(state, [&] {
-        sqlite3_bind_int(statement, 1, 25);
-        sqlite3_bind_int(statement, 2, 1);
-        sqlite3_bind_int(statement, 3, 2);
-        sqlite3_bind_int(statement, 4, 3);
-        sqlite3_bind_text(statement, 5, "山田　花子", -1, SQLITE_STATIC);
-        sqlite3_bind_int(statement, 6, ++i);
-        sqlite3_bind_text(statement, 7, "2026-12-14", -1, SQLITE_STATIC);
-        sqlite3_bind_text(statement, 8, "10分", -1, SQLITE_STATIC);
-        sqlite3_bind_text(statement, 9, "結晶の種類と性質", -1, SQLITE_STATIC);
-        sqlite3_step(statement);
-        sqlite3_reset(statement);
-    });
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return seconds;
+    return gradeSchemaSql()
+           + QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                            "INSERT INTO \"T_成績記録\" (\"ProNo\", \"年\", \"組\", \"番\", \"氏名\", \"得点\", "
+                            "\"時間\", \"日付\", \"ﾃｰﾌﾞﾙ名\") "
+                            "SELECT %2, 1 + i % 3, 1 + i / 3 % 8, 1 + i / 24 % 40, '生徒' || i, "
+                            "CASE WHEN i % 100 < 32 THEN (i * 7919) % 100 + 1 ELSE 0 END, "
+                            "(i % 60) || '分', '2026-12-14', '結晶の種類と性質' FROM n;")
+                 .arg(records)
+                 .arg(lesson);
 }
 
 QString questionFileSql(const QString &insertSql)
@@ -90,10 +256,14 @@ double timeDirectQuestionReads(benchmark::State &state, const QString &path, con
     return seconds;
 }
 
+// --- the older, unpaired form -----------------------------------------------------------------
+
 void reportRatio(benchmark::State &state, const char *counter, const char *what, double engineSeconds,
                  double directSeconds)
 {
-    const double ratio = directSeconds > 0 ? engineSeconds / directSeconds : 0.0;
-    std::printf("%s: engine/direct = %.2f\n", what, ratio);
+    if (engineSeconds <= 0 || directSeconds <= 0)
+        return; // a side that did not run gives no ratio
+    const double ratio = engineSeconds / directSeconds;
+    std::printf("%s: engine/direct = %.2f (unpaired)\n", what, ratio);
     state.counters[counter] = ratio;
 }

@@ -6,8 +6,118 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <string>
+#include <vector>
 
 struct sqlite3;
+class QWidget;
+
+// --- comparisons ------------------------------------------------------------------------------
+//
+// A comparison times the program's side and its baseline in pairs, within one benchmark: each
+// iteration runs both sides once, the one that goes first changing from pair to pair, so that
+// a busy machine weighs on both alike and a run filtered to the benchmark runs both. The ratio
+// of each pair is the program's time over the baseline's; after the run one line per comparison
+// gives their median, least and greatest and the goal:
+//
+//     ratio rank_10000 median 1.62 (min 1.48, max 1.90) goal 2
+//
+// A comparison whose benchmark failed (SkipWithError) or made fewer than kLeastPairs pairs
+// prints no line. Register such a benchmark with UseManualTime(): the time it shows is the
+// program's side; the counter baseline_ms holds the baseline's mean.
+class PairedRatio
+{
+public:
+    static constexpr int kLeastPairs = 5;
+
+    PairedRatio(benchmark::State &state, std::string name, double goal);
+    ~PairedRatio();
+    PairedRatio(const PairedRatio &) = delete;
+    PairedRatio &operator=(const PairedRatio &) = delete;
+
+    // One pair, once per iteration: both sides run, in turn.
+    template <typename Program, typename Baseline>
+    void timePair(Program &&program, Baseline &&baseline)
+    {
+        if (m_programSeconds.size() % 2 == 0) {
+            timeProgram(program);
+            timeBaseline(baseline);
+        } else {
+            timeBaseline(baseline);
+            timeProgram(program);
+        }
+    }
+    // One side of a pair, where a side needs untimed preparation in between.
+    template <typename Work>
+    void timeProgram(Work &&work)
+    {
+        const double seconds = secondsOf(work);
+        m_programSeconds.push_back(seconds);
+        m_state.SetIterationTime(seconds);
+    }
+    template <typename Work>
+    void timeBaseline(Work &&work)
+    {
+        m_baselineSeconds.push_back(secondsOf(work));
+    }
+
+private:
+    template <typename Work>
+    static double secondsOf(Work &work)
+    {
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    }
+
+    benchmark::State &m_state;
+    std::string m_name;
+    double m_goal;
+    std::vector<double> m_programSeconds;
+    std::vector<double> m_baselineSeconds;
+};
+
+// A time that a user waits for, against a goal in milliseconds, measured once per iteration:
+//
+//     time ranking_window_100000 median 41.3 ms (min 38.0, max 52.9) goal 100 ms
+class MeasuredTime
+{
+public:
+    MeasuredTime(benchmark::State &state, std::string name, double goalMs);
+    ~MeasuredTime();
+    MeasuredTime(const MeasuredTime &) = delete;
+    MeasuredTime &operator=(const MeasuredTime &) = delete;
+
+    void add(double seconds);
+
+private:
+    benchmark::State &m_state;
+    std::string m_name;
+    double m_goalMs;
+    std::vector<double> m_seconds;
+};
+
+// An amount of memory against a goal, printed once after the run:
+//
+//     memory ranking_window_100000 median 120 KiB (min 96, max 180) goal 1024 KiB
+void reportMemory(benchmark::State &state, const std::string &name, const std::vector<double> &kib, double goalKib);
+
+// A comparison that cannot run here: the benchmark fails with the reason, and the summary says
+//
+//     skipped compact_copy: no tmpfs could be mounted for the grade file (Operation not permitted)
+void reportSkipped(benchmark::State &state, const std::string &name, const std::string &why);
+
+// Prints the lines of every comparison, time and memory that ran, and of those skipped, in the
+// order they ran.
+void printSummary();
+
+// The process's resident memory now, in KiB.
+double residentKib();
+
+// Paints the window and what lies on it now, as the screen would show it.
+void paintNow(QWidget *window);
+
+// --- files --------------------------------------------------------------------------------------
 
 // A database file made from SQL text in a temporary folder, for the benchmarks.
 class BenchDatabaseFile
@@ -21,15 +131,19 @@ private:
     QString m_path;
 };
 
-// Opens a file with the sqlite3 C API, for the direct side of a comparison.
+// Opens a file with the sqlite3 C API for the baseline side of a comparison, with the settings
+// that the program's own connections work with (page cache, journal, synchronous, waits).
 sqlite3 *openDirect(const QString &path);
+// Fails the benchmark unless the direct connection and a connection of the program to the same
+// file agree on the page cache, journal mode, synchronous setting and locking mode.
+bool requireSameSettings(benchmark::State &state, sqlite3 *direct, const QString &path);
 
 // The grade table's schema, as the grade file has it.
 QString gradeSchemaSql();
 
-// Appends grade records straight through the sqlite3 C API into a fresh grade file, each with its
-// own commit, once per iteration; gives the seconds one append took on average.
-double timeDirectGradeInsert(benchmark::State &state);
+// A grade file's SQL with `records` records of one lesson. 順位 is a 16-bit field, so the scores
+// keep every rank at 32,767 or below: about a third of the records score 1 to 100, the rest 0.
+QString gradeRecordsSql(int records, short lesson);
 
 // The question file's schema followed by the given rows, inserted in one transaction.
 QString questionFileSql(const QString &insertSql);
@@ -40,7 +154,11 @@ QString questionFileSql(const QString &insertSql);
 double timeDirectQuestionReads(benchmark::State &state, const QString &path, const char *select, int rows,
                                int perIteration = 1);
 
-// Prints the ratio of two timings (engine over direct) and records it as the named counter.
+// --- the older, unpaired form -----------------------------------------------------------------
+
+// Prints the ratio of two timings taken by separate benchmarks and records it as the named
+// counter; nothing when either side did not run. Its sides are not paired: new comparisons use
+// PairedRatio.
 void reportRatio(benchmark::State &state, const char *counter, const char *what, double engineSeconds,
                  double directSeconds);
 

@@ -1,6 +1,7 @@
-// The engine beside the same work done directly through the sqlite3 C API:
-// reading one question by "[問題No] = n" from a 1,000-row table, and appending one grade
-// record with its own commit.
+// The engine beside the same work done directly through the sqlite3 C API, on one connection
+// each with the same settings: reading one question by "[問題No] = n" from a 1,000-row table,
+// counting that table's rows as a lesson does before it draws (moving to the last record), and
+// appending one grade record with its own commit.
 #include "BenchSupport.h"
 
 #include "engine/Database.h"
@@ -10,10 +11,12 @@
 
 #include <sqlite3.h>
 
+#include <vector>
 
 namespace {
 
 constexpr int kQuestions = 1000;
+const QString kTable = QStringLiteral("結晶の種類と性質");
 
 QString questionTableSql()
 {
@@ -33,72 +36,141 @@ const BenchDatabaseFile &questionFile()
     return file;
 }
 
-double g_engineRead = 0;
-double g_directRead = 0;
-double g_engineAppend = 0;
-double g_directAppend = 0;
+// One side's statement, prepared once, as the engine keeps its own.
+class DirectStatement
+{
+public:
+    DirectStatement(sqlite3 *db, const char *sql) { sqlite3_prepare_v2(db, sql, -1, &m_statement, nullptr); }
+    ~DirectStatement() { sqlite3_finalize(m_statement); }
+    operator sqlite3_stmt *() const { return m_statement; }
 
-void EngineReadQuestion(benchmark::State &state)
+private:
+    sqlite3_stmt *m_statement = nullptr;
+};
+
+QString columnText(sqlite3_stmt *statement, int column)
+{
+    return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, column)),
+                             sqlite3_column_bytes(statement, column));
+}
+
+void ReadQuestionByFilter(benchmark::State &state)
 {
     auto db = engine::Database::open(questionFile().path());
-    auto table = db->openRecordset(QStringLiteral("結晶の種類と性質"), engine::RecordsetType::Dynaset);
-    int n = 0;
-    g_engineRead = timedPerIteration(state, [&] {
-        n = n % kQuestions + 1;
-        table.setFilter(QStringLiteral("[問題No] = ") + QString::number(n));
-        auto question = table.openRecordset();
-        question.moveFirst();
-        benchmark::DoNotOptimize(engine::toText(question.field(QStringLiteral("問題"))));
-        benchmark::DoNotOptimize(engine::toText(question.field(QStringLiteral("選択肢"))));
-        benchmark::DoNotOptimize(engine::toInt16(question.field(QStringLiteral("解答"))));
-    });
-}
-
-void DirectReadQuestion(benchmark::State &state)
-{
-    g_directRead = timeDirectQuestionReads(
-        state, questionFile().path(),
-        "SELECT \"問題\", \"選択肢\", \"解答\" FROM \"結晶の種類と性質\" WHERE \"問題No\" = ?", kQuestions);
-}
-
-void EngineAppendGrade(benchmark::State &state)
-{
-    BenchDatabaseFile file(gradeSchemaSql());
-    auto db = engine::Database::open(file.path());
-    int i = 0;
-    g_engineAppend = timedPerIteration(state, [&] {
-        auto records = db->openRecordset(QStringLiteral("T_成績記録"));
-        records.addNew();
-        records.setField(QStringLiteral("ProNo"), 25);
-        records.setField(QStringLiteral("年"), QStringLiteral("1"));
-        records.setField(QStringLiteral("組"), QStringLiteral("2"));
-        records.setField(QStringLiteral("番"), QStringLiteral("3"));
-        records.setField(QStringLiteral("氏名"), QStringLiteral("山田　花子"));
-        records.setField(QStringLiteral("得点"), QString::number(++i));
-        records.setField(QStringLiteral("日付"), QStringLiteral("26/12/14"));
-        records.setField(QStringLiteral("時間"), QStringLiteral("10分"));
-        records.setField(QStringLiteral("ﾃｰﾌﾞﾙ名"), QStringLiteral("結晶の種類と性質"));
-        records.update();
-    });
-}
-
-void DirectAppendGrade(benchmark::State &state)
-{
-    g_directAppend = timeDirectGradeInsert(state);
-}
-
-void EngineRatios(benchmark::State &state)
-{
+    sqlite3 *direct = openDirect(questionFile().path());
+    if (!requireSameSettings(state, direct, questionFile().path()))
+        return;
+    auto table = db->openRecordset(kTable, engine::RecordsetType::Dynaset);
+    DirectStatement select(direct, "SELECT \"問題\", \"選択肢\", \"解答\" FROM \"結晶の種類と性質\" WHERE \"問題No\" = ?");
+    constexpr int kReadsPerRun = 100;
+    int programNext = 0;
+    int directNext = 0;
+    PairedRatio ratio(state, "read_question", 1.5);
     for (auto _ : state) {
+        ratio.timePair(
+            [&] {
+                for (int i = 0; i < kReadsPerRun; ++i) {
+                    programNext = programNext % kQuestions + 1;
+                    table.setFilter(QStringLiteral("[問題No] = ") + QString::number(programNext));
+                    auto question = table.openRecordset();
+                    question.moveFirst();
+                    benchmark::DoNotOptimize(engine::toText(question.field(QStringLiteral("問題"))));
+                    benchmark::DoNotOptimize(engine::toText(question.field(QStringLiteral("選択肢"))));
+                    benchmark::DoNotOptimize(engine::toInt16(question.field(QStringLiteral("解答"))));
+                }
+            },
+            [&] {
+                for (int i = 0; i < kReadsPerRun; ++i) {
+                    directNext = directNext % kQuestions + 1;
+                    sqlite3_bind_int(select, 1, directNext);
+                    if (sqlite3_step(select) == SQLITE_ROW) {
+                        benchmark::DoNotOptimize(columnText(select, 0));
+                        benchmark::DoNotOptimize(columnText(select, 1));
+                        benchmark::DoNotOptimize(sqlite3_column_int(select, 2));
+                    }
+                    sqlite3_reset(select);
+                }
+            });
     }
-    reportRatio(state, "read_ratio", "read one question by number", g_engineRead, g_directRead);
-    reportRatio(state, "append_ratio", "append one grade record", g_engineAppend, g_directAppend);
+    sqlite3_close(direct);
+}
+
+void CountQuestions(benchmark::State &state)
+{
+    auto db = engine::Database::open(questionFile().path());
+    sqlite3 *direct = openDirect(questionFile().path());
+    if (!requireSameSettings(state, direct, questionFile().path()))
+        return;
+    // A dynaset keeps the records it counted (a record deleted since is told as such when it
+    // becomes current): both sides read the row ids of the table.
+    DirectStatement rowIds(direct, "SELECT rowid FROM \"結晶の種類と性質\"");
+    PairedRatio ratio(state, "count_questions", 1.5);
+    for (auto _ : state) {
+        ratio.timePair(
+            [&] {
+                auto table = db->openRecordset(kTable, engine::RecordsetType::Dynaset);
+                table.moveLast();
+                benchmark::DoNotOptimize(table.recordCount());
+            },
+            [&] {
+                std::vector<sqlite3_int64> ids;
+                while (sqlite3_step(rowIds) == SQLITE_ROW)
+                    ids.push_back(sqlite3_column_int64(rowIds, 0));
+                sqlite3_reset(rowIds);
+                benchmark::DoNotOptimize(ids.size());
+            });
+    }
+    sqlite3_close(direct);
+}
+
+void AppendGrade(benchmark::State &state)
+{
+    BenchDatabaseFile programFile(gradeSchemaSql());
+    BenchDatabaseFile directFile(gradeSchemaSql());
+    auto db = engine::Database::open(programFile.path());
+    sqlite3 *direct = openDirect(directFile.path());
+    if (!requireSameSettings(state, direct, directFile.path()))
+        return;
+    DirectStatement insert(direct, "INSERT INTO \"T_成績記録\" (\"ProNo\", \"年\", \"組\", \"番\", \"氏名\", \"得点\", "
+                                   "\"日付\", \"時間\", \"ﾃｰﾌﾞﾙ名\") VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)");
+    int i = 0;
+    PairedRatio ratio(state, "append_grade", 1.5);
+    for (auto _ : state) {
+        ++i;
+        ratio.timePair(
+            [&] {
+                auto records = db->openRecordset(QStringLiteral("T_成績記録"));
+                records.addNew();
+                records.setField(QStringLiteral("ProNo"), 25);
+                records.setField(QStringLiteral("年"), QStringLiteral("1"));
+                records.setField(QStringLiteral("組"), QStringLiteral("2"));
+                records.setField(QStringLiteral("番"), QStringLiteral("3"));
+                records.setField(QStringLiteral("氏名"), QStringLiteral("山田　花子"));
+                records.setField(QStringLiteral("得点"), QString::number(i));
+                records.setField(QStringLiteral("日付"), QStringLiteral("26/12/14"));
+                records.setField(QStringLiteral("時間"), QStringLiteral("10分"));
+                records.setField(QStringLiteral("ﾃｰﾌﾞﾙ名"), QStringLiteral("結晶の種類と性質"));
+                records.update();
+            },
+            [&] {
+                sqlite3_bind_int(insert, 1, 25);
+                sqlite3_bind_int(insert, 2, 1);
+                sqlite3_bind_int(insert, 3, 2);
+                sqlite3_bind_int(insert, 4, 3);
+                sqlite3_bind_text(insert, 5, "山田　花子", -1, SQLITE_STATIC);
+                sqlite3_bind_int(insert, 6, i);
+                sqlite3_bind_text(insert, 7, "2026-12-14", -1, SQLITE_STATIC);
+                sqlite3_bind_text(insert, 8, "10分", -1, SQLITE_STATIC);
+                sqlite3_bind_text(insert, 9, "結晶の種類と性質", -1, SQLITE_STATIC);
+                sqlite3_step(insert);
+                sqlite3_reset(insert);
+            });
+    }
+    sqlite3_close(direct);
 }
 
 } // namespace
 
-BENCHMARK(EngineReadQuestion);
-BENCHMARK(DirectReadQuestion);
-BENCHMARK(EngineAppendGrade)->Iterations(300);
-BENCHMARK(DirectAppendGrade)->Iterations(300);
-BENCHMARK(EngineRatios)->Iterations(1);
+BENCHMARK(ReadQuestionByFilter)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CountQuestions)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(AppendGrade)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);

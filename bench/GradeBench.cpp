@@ -1,6 +1,11 @@
-// The grade routines: ranking a lesson of 100,000 records beside one SQL statement that
-// computes the same competition ranks (a RANK() window) and writes them in one transaction;
-// saving one grade record beside a direct insert; printing 501 records into a PDF file.
+// The grade routines beside the same work done plainly, at the sizes a teacher meets (1,000,
+// 10,000 and 100,000 records of one lesson):
+// - ranking: RankSeiseki beside one UPDATE … FROM (SELECT … RANK() OVER …) statement that
+//   writes the same competition ranks in one transaction;
+// - printing: PrintSeisekiPages beside one QPainter that reads the same rows through the sqlite3
+//   C API and draws the same texts and rules at the same places into a PDF file;
+// - saving one grade record beside one INSERT with its own commit.
+// Each side works on its own copy of the same grade file, with the same SQLite settings.
 #include "BenchSupport.h"
 
 #include "common/AppState.h"
@@ -8,123 +13,271 @@
 #include "common/GradeSaving.h"
 #include "common/Ranking.h"
 #include "engine/Database.h"
+#include "platform/DateText.h"
+#include "platform/FontMap.h"
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
 
-#include <sqlite3.h>
+#include <QFile>
+#include <QFontMetricsF>
+#include <QPainter>
+#include <QPrinter>
 
-#include <cstdio>
+#include <sqlite3.h>
 
 namespace {
 
-constexpr int kRankedRecords = 100000;
-constexpr int kPrintedRecords = 501;
 constexpr short kLesson = 25;
+constexpr int kA4 = 9;
+constexpr int kA4Rows = 39;
 
-// A lesson's records, made in one statement. 順位 is a 16-bit field, so the scores keep every
-// rank at 32,767 or below: a third of the records score 1 to 100, the rest 0.
-QString gradeFileSql(int records)
+// The routines report by message boxes; here they are recorded, and any but the expected
+// completion message stops the benchmark.
+bool requireOnly(benchmark::State &state, const platform::MessageBox::Recorder &boxes, const QString &expected)
 {
-    return gradeSchemaSql()
-           + QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                            "INSERT INTO \"T_成績記録\" (\"ProNo\", \"年\", \"組\", \"番\", \"氏名\", \"得点\", "
-                            "\"時間\", \"日付\", \"ﾃｰﾌﾞﾙ名\") "
-                            "SELECT %2, 1 + i % 3, 1 + i % 8, 1 + i % 40, '生徒' || i, "
-                            "CASE WHEN i % 100 < 32 THEN (i * 7919) % 100 + 1 ELSE 0 END, "
-                            "(i % 60) || '分', '2026-12-14', '結晶の種類と性質' FROM n;")
-                 .arg(records)
-                 .arg(kLesson);
+    for (const QString &text : boxes.texts()) {
+        if (text != expected) {
+            state.SkipWithError(text.toUtf8().constData());
+            return false;
+        }
+    }
+    return true;
 }
+
+// The grade file, opened as the program opens it, for as long as the benchmark runs.
+class OpenGradeFile
+{
+public:
+    explicit OpenGradeFile(const QString &path) { appState().setGradeDb(engine::Database::open(path)); }
+    ~OpenGradeFile() { appState().setGradeDb(nullptr); }
+};
+
+// Iterations: at least the pairs a ratio needs, more where a run is short.
+int pairsFor(int records)
+{
+    return records <= 1000 ? 20 : records <= 10000 ? 10 : PairedRatio::kLeastPairs;
+}
+
+// --- ranking ----------------------------------------------------------------------------------
 
 const char *const kRankStatement =
     "UPDATE \"T_成績記録\" SET \"順位\" = ranked.rank FROM "
     "(SELECT rowid AS id, RANK() OVER (ORDER BY \"得点\" DESC) AS rank FROM \"T_成績記録\" "
     "WHERE \"ProNo\" = 25) AS ranked WHERE \"T_成績記録\".rowid = ranked.id";
 
-double g_rankRoutine = 0;
-double g_rankStatement = 0;
-double g_saveRoutine = 0;
-double g_saveDirect = 0;
-
-// The routines report by message boxes; here they are recorded, and any but the expected
-// completion message stops the benchmark.
-void requireNoFailure(benchmark::State &state, const platform::MessageBox::Recorder &boxes, const QString &success)
+void RankSeisekiBesideRankStatement(benchmark::State &state)
 {
-    for (const QString &text : boxes.texts()) {
-        if (text != success) {
-            state.SkipWithError(text.toUtf8().constData());
-            return;
+    const int records = int(state.range(0));
+    const BenchDatabaseFile programFile(gradeRecordsSql(records, kLesson));
+    const BenchDatabaseFile directFile(gradeRecordsSql(records, kLesson));
+    OpenGradeFile open(programFile.path());
+    sqlite3 *direct = openDirect(directFile.path());
+    if (!requireSameSettings(state, direct, directFile.path()))
+        return;
+    platform::MessageBox::Recorder boxes;
+    {
+        PairedRatio ratio(state, "rank_" + std::to_string(records), 2);
+        for (auto _ : state) {
+            ratio.timePair([] { RankSeiseki(kLesson); },
+                           [direct] {
+                               sqlite3_exec(direct, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+                               sqlite3_exec(direct, kRankStatement, nullptr, nullptr, nullptr);
+                               sqlite3_exec(direct, "COMMIT", nullptr, nullptr, nullptr);
+                           });
+        }
+        requireOnly(state, boxes, QString());
+    }
+    sqlite3_close(direct);
+}
+
+// --- printing ---------------------------------------------------------------------------------
+
+// One line of the list as the baseline reads it.
+struct PlainEntry
+{
+    int year, klass, number, score, rank;
+    QString name, minutes, date;
+};
+
+// The baseline: the print query's rows read plainly, then drawn page by page with one QPainter
+// as the grade list lays them out: a title line, an empty line, the headings, the entries, one
+// rule above each entry; texts at print columns of the font's average character width.
+class PlainGradeListPrinter
+{
+public:
+    PlainGradeListPrinter(const QString &gradeFile, const QString &pdfFile) : m_db(openDirect(gradeFile))
+    {
+        m_printer.setOutputFormat(QPrinter::PdfFormat);
+        m_printer.setOutputFileName(pdfFile);
+        m_printer.setPageSize(QPageSize(QPageSize::A4));
+        m_font = platform::FontMap::font(QStringLiteral("ＭＳ 明朝"), 16);
+    }
+    ~PlainGradeListPrinter() { sqlite3_close(m_db); }
+
+    void print()
+    {
+        const QVector<PlainEntry> entries = read();
+        QPainter painter(&m_printer);
+        painter.setFont(m_font);
+        const QFontMetricsF metrics(m_font, &m_printer);
+        const double cellDown = m_printer.logicalDpiY() / 6.0; // 240 twips
+        const double cellAcross = m_printer.logicalDpiX() / 12.0; // 120 twips
+        const double column = metrics.averageCharWidth();
+        const double line = metrics.lineSpacing();
+        const double ascent = metrics.ascent();
+        const double wide = metrics.horizontalAdvance(QStringLiteral("あ"));
+        painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::FlatCap));
+        auto at = [&](int printColumn) { return (printColumn - 1) * column; };
+        auto number = [](int n) { return QLatin1Char(' ') + QString::number(n) + QLatin1Char(' '); };
+
+        int next = 0;
+        for (int page = 1; next < entries.size(); ++page) {
+            if (page > 1)
+                m_printer.newPage();
+            double y = cellDown + ascent;
+            const QString title = QStringLiteral("成績の記録（") + m_lessonName + QStringLiteral("）   Page -");
+            double x = at(14);
+            painter.drawText(QPointF(x, y), title);
+            x += metrics.horizontalAdvance(title);
+            painter.drawText(QPointF(x, y), number(page));
+            x += metrics.horizontalAdvance(number(page));
+            painter.drawText(QPointF(x, y), QStringLiteral("-"));
+            y += 2 * line;
+            const char *const headings[] = {"年", "組", "番", "氏名", "得点", "順位", "時間", "実施日"};
+            const int columns[] = {3, 6, 9, 14, 42, 50, 55, 60};
+            for (int c = 0; c < 8; ++c)
+                painter.drawText(QPointF(at(columns[c]), y), QString::fromUtf8(headings[c]));
+            int onPage = 0;
+            for (; onPage < kA4Rows && next < entries.size(); ++onPage, ++next) {
+                y += line;
+                const PlainEntry &e = entries[next];
+                const QString texts[] = {number(e.year), number(e.klass), number(e.number), e.name,
+                                         number(e.score), number(e.rank), e.minutes, e.date};
+                for (int c = 0; c < 8; ++c)
+                    painter.drawText(QPointF(at(columns[c]), y), texts[c]);
+            }
+            for (int k = 1; k <= onPage; ++k) {
+                const double ruleY = 0.8 * cellDown + (k + 2) * line;
+                painter.drawLine(QPointF(cellAcross, ruleY), QPointF(30 * wide, ruleY));
+            }
         }
     }
-}
 
-void RankSeisekiOf100000(benchmark::State &state)
-{
-    BenchDatabaseFile file(gradeFileSql(kRankedRecords));
-    appState().setGradeDb(engine::Database::open(file.path()));
-    platform::MessageBox::Recorder boxes;
-    g_rankRoutine = timedPerIteration(state, [] { RankSeiseki(kLesson); });
-    requireNoFailure(state, boxes, QString());
-    appState().setGradeDb(nullptr);
-}
+private:
+    QVector<PlainEntry> read()
+    {
+        sqlite3_stmt *select = nullptr;
+        sqlite3_prepare_v2(m_db,
+                           "SELECT \"年\", \"組\", \"番\", \"氏名\", \"得点\", \"順位\", \"時間\", \"日付\", "
+                           "\"ﾃｰﾌﾞﾙ名\" FROM \"T_成績記録\" WHERE \"ProNo\" = 25 ORDER BY \"年\", \"組\", \"番\"",
+                           -1, &select, nullptr);
+        QVector<PlainEntry> entries;
+        auto text = [select](int column) {
+            return QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(select, column)),
+                                     sqlite3_column_bytes(select, column));
+        };
+        while (sqlite3_step(select) == SQLITE_ROW) {
+            if (entries.isEmpty())
+                m_lessonName = text(8);
+            entries.append({sqlite3_column_int(select, 0), sqlite3_column_int(select, 1),
+                            sqlite3_column_int(select, 2), sqlite3_column_int(select, 4),
+                            sqlite3_column_int(select, 5), text(3), text(6),
+                            platform::shortDateText(QDate::fromString(text(7), Qt::ISODate))});
+        }
+        sqlite3_finalize(select);
+        return entries;
+    }
 
-void RankStatementOf100000(benchmark::State &state)
-{
-    BenchDatabaseFile file(gradeFileSql(kRankedRecords));
-    sqlite3 *db = openDirect(file.path());
-    g_rankStatement = timedPerIteration(state, [db] {
-        sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-        sqlite3_exec(db, kRankStatement, nullptr, nullptr, nullptr);
-        sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-    });
-    sqlite3_close(db);
-}
+    sqlite3 *m_db;
+    QPrinter m_printer{QPrinter::HighResolution};
+    QFont m_font;
+    QString m_lessonName;
+};
 
-void SaveSeisekiAppend(benchmark::State &state)
+void PrintSeisekiPagesBesideOnePainter(benchmark::State &state)
 {
-    BenchDatabaseFile file(gradeSchemaSql());
-    appState().setGradeDb(engine::Database::open(file.path()));
-    const PlayerEntry player{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("山田　花子")};
-    platform::MessageBox::Recorder boxes;
-    g_saveRoutine = timedPerIteration(
-        state, [&] { SaveSeiseki(player, QStringLiteral("80"), kLesson, QStringLiteral("結晶の種類と性質")); });
-    requireNoFailure(state, boxes, QStringLiteral("成績の保存が完了しました。"));
-    appState().setGradeDb(nullptr);
-}
-
-void DirectGradeInsert(benchmark::State &state)
-{
-    g_saveDirect = timeDirectGradeInsert(state);
-}
-
-void PrintSeisekiPagesOf501(benchmark::State &state)
-{
-    BenchDatabaseFile file(gradeFileSql(kPrintedRecords));
-    appState().setGradeDb(engine::Database::open(file.path()));
+    const int records = int(state.range(0));
+    const BenchDatabaseFile programFile(gradeRecordsSql(records, kLesson));
+    const BenchDatabaseFile directFile(gradeRecordsSql(records, kLesson));
+    OpenGradeFile open(programFile.path());
     platform::MessageBox::Recorder boxes;
     RankSeiseki(kLesson);
     MakePrintQuery(kLesson);
-    platform::Printer::instance().printToPdfFile(file.path() + QStringLiteral(".pdf"));
-    platform::Printer::instance().setPaperSizeCode(9);
-    boxes.clear();
-    timedPerIteration(state, [] { PrintSeisekiPages(); });
-    requireNoFailure(state, boxes, QStringLiteral("成績の印刷が終了しました。"));
-    appState().setGradeDb(nullptr);
+    {
+        sqlite3 *direct = openDirect(directFile.path());
+        sqlite3_exec(direct, kRankStatement, nullptr, nullptr, nullptr);
+        const bool same = requireSameSettings(state, direct, directFile.path());
+        sqlite3_close(direct);
+        if (!same || !requireOnly(state, boxes, QString()))
+            return;
+    }
+    const QString programPdf = programFile.path() + QStringLiteral(".pdf");
+    platform::Printer::instance().printToPdfFile(programPdf);
+    platform::Printer::instance().setPaperSizeCode(kA4);
+    PlainGradeListPrinter plain(directFile.path(), directFile.path() + QStringLiteral(".pdf"));
+    {
+        PairedRatio ratio(state, "print_" + std::to_string(records), 1.5);
+        for (auto _ : state) {
+            boxes.clear();
+            ratio.timePair([] { PrintSeisekiPages(); }, [&] { plain.print(); });
+            if (!requireOnly(state, boxes, QStringLiteral("成績の印刷が終了しました。")))
+                break;
+        }
+    }
+    state.counters["pdf_kib"] = double(QFile(programPdf).size()) / 1024;
 }
 
-void GradeRatios(benchmark::State &state)
+// --- saving -----------------------------------------------------------------------------------
+
+void SaveSeisekiBesideInsert(benchmark::State &state)
 {
-    for (auto _ : state) {
+    const BenchDatabaseFile programFile(gradeSchemaSql());
+    const BenchDatabaseFile directFile(gradeSchemaSql());
+    OpenGradeFile open(programFile.path());
+    sqlite3 *direct = openDirect(directFile.path());
+    if (!requireSameSettings(state, direct, directFile.path()))
+        return;
+    sqlite3_stmt *insert = nullptr;
+    sqlite3_prepare_v2(direct,
+                       "INSERT INTO \"T_成績記録\" (\"ProNo\", \"年\", \"組\", \"番\", \"氏名\", \"得点\", \"日付\", "
+                       "\"時間\", \"ﾃｰﾌﾞﾙ名\") VALUES (25, 1, 2, 3, '山田　花子', 80, '2026-12-14', '10分', "
+                       "'結晶の種類と性質')",
+                       -1, &insert, nullptr);
+    const PlayerEntry player{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("山田　花子")};
+    platform::MessageBox::Recorder boxes;
+    {
+        PairedRatio ratio(state, "save_grade", 1.5);
+        for (auto _ : state) {
+            ratio.timePair([&] { SaveSeiseki(player, QStringLiteral("80"), kLesson, QStringLiteral("結晶の種類と性質")); },
+                           [&] {
+                               sqlite3_step(insert);
+                               sqlite3_reset(insert);
+                           });
+        }
+        requireOnly(state, boxes, QStringLiteral("成績の保存が完了しました。"));
     }
-    reportRatio(state, "rank_ratio", "rank 100,000 grade records: RankSeiseki over one RANK() statement", g_rankRoutine, g_rankStatement);
-    reportRatio(state, "save_ratio", "save one grade record: SaveSeiseki over one INSERT", g_saveRoutine, g_saveDirect);
+    sqlite3_finalize(insert);
+    sqlite3_close(direct);
 }
+
+// Each size on its own, so that each runs the pairs its time allows.
+void registerBySize(const char *name, void (*benchmarkFunction)(benchmark::State &))
+{
+    for (int records : {1000, 10000, 100000}) {
+        benchmark::RegisterBenchmark(name, benchmarkFunction)
+            ->Arg(records)
+            ->UseManualTime()
+            ->Iterations(pairsFor(records))
+            ->Unit(benchmark::kMillisecond);
+    }
+}
+
+const bool g_registered = [] {
+    registerBySize("RankSeisekiBesideRankStatement", RankSeisekiBesideRankStatement);
+    registerBySize("PrintSeisekiPagesBesideOnePainter", PrintSeisekiPagesBesideOnePainter);
+    return true;
+}();
 
 } // namespace
 
-BENCHMARK(RankSeisekiOf100000)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(RankStatementOf100000)->Iterations(3)->Unit(benchmark::kMillisecond);
-BENCHMARK(SaveSeisekiAppend)->Iterations(300)->Unit(benchmark::kMicrosecond);
-BENCHMARK(DirectGradeInsert)->Iterations(300)->Unit(benchmark::kMicrosecond);
-BENCHMARK(PrintSeisekiPagesOf501)->Iterations(5)->Unit(benchmark::kMillisecond);
-BENCHMARK(GradeRatios)->Iterations(1);
+BENCHMARK(SaveSeisekiBesideInsert)->UseManualTime()->Iterations(30)->Unit(benchmark::kMillisecond);

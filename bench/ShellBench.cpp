@@ -1,6 +1,7 @@
 // The course shell: start-up from process start to the splash painted (offscreen), and the
-// compaction of a grade file of 100,000 records beside a plain SQLite VACUUM INTO and rename of
-// the same file.
+// compaction of a grade file of 100,000 records beside SQLite's VACUUM INTO and a rename (or a
+// copy) of the same file, on both roads: the grade file in the program folder, and on another
+// file system.
 //
 // Start-up is measured on a new process each time: this program started again, with
 // POLDENA_SPLASH_PROBE naming the program folder, runs only SplashProbe, which starts the splash
@@ -10,6 +11,7 @@
 #include "common/AppState.h"
 #include "common/FileLocations.h"
 #include "common/GradeCompaction.h"
+#include "engine/Connection.h"
 #include "engine/Database.h"
 #include "engine/FileSync.h"
 #include "platform/MessageBox.h"
@@ -20,17 +22,22 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
 #include <sqlite3.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
+
+#include <sys/mount.h>
+#include <unistd.h>
 
 namespace {
 
-constexpr int kGradeRecords = 100000;
 const char *const kProbeVariable = "POLDENA_SPLASH_PROBE";
 
 // --- start-up -----------------------------------------------------------------------------
@@ -100,6 +107,8 @@ void StartUpToSplashPainted(benchmark::State &state)
 
 // --- compaction ---------------------------------------------------------------------------
 
+constexpr int kCompactedRecords = 100000;
+
 QString gradeFileSql()
 {
     return gradeSchemaSql()
@@ -107,64 +116,144 @@ QString gradeFileSql()
                             "INSERT INTO \"T_成績記録\" (\"ProNo\", \"年\", \"組\", \"番\", \"氏名\", \"得点\", "
                             "\"時間\", \"日付\", \"ﾃｰﾌﾞﾙ名\") "
                             "SELECT 21 + i % 5, 1 + i % 3, 1 + i % 8, 1 + i % 40, '生徒' || i, i % 101, "
-                            "(i % 60) || '分', '2026-12-14', 'レッスン' FROM n;")
-                 .arg(kGradeRecords);
+                            "(i % 60) || '分', '2026-12-14', 'レッスン' FROM n; "
+                            // A lesson cleared, as before a compaction that gains something.
+                            "DELETE FROM \"T_成績記録\" WHERE \"ProNo\" = 22;")
+                 .arg(kCompactedRecords);
 }
 
-// The same file compacted by SQLite alone: VACUUM INTO a file beside it, made durable as the
-// compaction makes its files, and renamed over it.
-void plainVacuumIntoAndRename(benchmark::State &state, const QString &file)
+void makeGradeFile(const QString &path)
+{
+    sqlite3 *db = openDirect(path);
+    sqlite3_exec(db, gradeFileSql().toUtf8().constData(), nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+}
+
+// The same file compacted by SQLite alone, as durably as the compaction makes its files: VACUUM
+// INTO a file beside it and a rename over it, or, when the grade file lies on another file
+// system than `copyFolder`, VACUUM INTO a file there, a copy of it beside the grade file and a
+// rename over it.
+bool plainCompaction(benchmark::State &state, const QString &file, const QString &copyFolder)
 {
     const QByteArray path = QFile::encodeName(file);
     const QByteArray beside = path + ".new";
+    const QByteArray copy = copyFolder.isEmpty() ? beside : QFile::encodeName(copyFolder + QStringLiteral("/copy.db"));
     sqlite3 *db = openDirect(file);
+    engine::applyCompactionSettings(db);
     sqlite3_stmt *vacuum = nullptr;
     sqlite3_prepare_v2(db, "VACUUM INTO ?", -1, &vacuum, nullptr);
-    sqlite3_bind_text(vacuum, 1, beside.constData(), -1, SQLITE_STATIC);
-    if (sqlite3_step(vacuum) != SQLITE_DONE)
+    sqlite3_bind_text(vacuum, 1, copy.constData(), -1, SQLITE_STATIC);
+    const bool vacuumed = sqlite3_step(vacuum) == SQLITE_DONE;
+    if (!vacuumed)
         state.SkipWithError(sqlite3_errmsg(db));
     sqlite3_finalize(vacuum);
     sqlite3_close(db);
-    engine::syncToDisk(QFile::decodeName(beside));
+    if (!vacuumed)
+        return false;
+    engine::syncToDisk(QFile::decodeName(copy));
+    if (copy != beside) {
+        QFile::copy(QFile::decodeName(copy), QFile::decodeName(beside));
+        engine::syncToDisk(QFile::decodeName(beside));
+        ::unlink(copy.constData());
+    }
     std::rename(beside.constData(), path.constData());
+    engine::syncToDisk(QFileInfo(file).absolutePath());
+    return true;
 }
 
-// Both ways in turn on two copies of one grade file, so that a busy machine weighs on both
-// alike; the time shown is CompactSeiseki's.
-void CompactSeisekiBesideVacuumInto(benchmark::State &state)
+// A tmpfs of its own, mounted for the benchmark where this user may mount one.
+class TmpfsMount
 {
-    QTemporaryDir programFolder;
-    BenchDatabaseFile grade(gradeFileSql(), QStringLiteral("seiseki.dat"));
-    BenchDatabaseFile plain(gradeFileSql(), QStringLiteral("seiseki.dat"));
-    SetAppPath(programFolder.path());
+public:
+    TmpfsMount()
+    {
+        if (::mount("poldena-bench", QFile::encodeName(m_dir.path()).constData(), "tmpfs", 0, "size=256m") == 0)
+            m_mounted = true;
+        else
+            m_failure = QString::fromLocal8Bit(std::strerror(errno));
+    }
+    ~TmpfsMount()
+    {
+        if (m_mounted)
+            ::umount2(QFile::encodeName(m_dir.path()).constData(), MNT_DETACH);
+    }
+    bool mounted() const { return m_mounted; }
+    QString failure() const { return m_failure; }
+    QString path() const { return m_dir.path(); }
+
+private:
+    QTemporaryDir m_dir;
+    bool m_mounted = false;
+    QString m_failure;
+};
+
+// CompactSeiseki and the plain compaction in pairs, each on its own copy of one grade file.
+// The grade file lies in `gradeFolder`; the program folder, where the compacted copy is made,
+// is `programFolder` (the same folder: the rename road; another file system: the copy road).
+void compareCompactions(benchmark::State &state, const char *name, const QString &programFolder,
+                        const QString &gradeFolder, const QString &plainFolder, const QString &plainCopyFolder)
+{
+    const QString gradeFile = gradeFolder + QStringLiteral("/seiseki.dat");
+    const QString plainFile = plainFolder + QStringLiteral("/seiseki.dat");
+    makeGradeFile(gradeFile);
+    makeGradeFile(plainFile);
+    {
+        sqlite3 *direct = openDirect(plainFile);
+        const bool same = requireSameSettings(state, direct, plainFile);
+        sqlite3_close(direct);
+        if (!same)
+            return;
+    }
+    SetAppPath(programFolder);
     AppState &app = appState();
     app.NewLine = QStringLiteral("\r\n");
     app.GradeFileName = QStringLiteral("seiseki.dat");
-    app.GradeDbPath = grade.path();
-    app.setGradeDb(engine::Database::open(grade.path()));
+    app.GradeDbPath = gradeFile;
+    app.setGradeDb(engine::Database::open(gradeFile));
     platform::MessageBox::Recorder boxes; // the question answered Yes
-    double compaction = 0;
-    double plainCopy = 0;
-    for (auto _ : state) {
-        QElapsedTimer clock;
-        clock.start();
-        boxes.clear();
-        CompactSeiseki();
-        const double compactionSeconds = clock.nsecsElapsed() / 1e9;
-        state.SetIterationTime(compactionSeconds);
-        compaction += compactionSeconds;
-        if (boxes.texts().size() != 2 || boxes.texts().last() != QStringLiteral("最適化が完了しました。"))
-            state.SkipWithError(boxes.texts().join(QLatin1Char(' ')).toUtf8().constData());
-        clock.restart();
-        plainVacuumIntoAndRename(state, plain.path());
-        plainCopy += clock.nsecsElapsed() / 1e9;
+    {
+        PairedRatio ratio(state, name, 1.5);
+        for (auto _ : state) {
+            boxes.clear();
+            bool plainDone = true;
+            ratio.timePair([] { CompactSeiseki(); },
+                           [&] { plainDone = plainCompaction(state, plainFile, plainCopyFolder); });
+            if (!plainDone)
+                break;
+            if (boxes.texts().size() != 2 || boxes.texts().last() != QStringLiteral("最適化が完了しました。")) {
+                state.SkipWithError(boxes.texts().join(QLatin1Char(' ')).toUtf8().constData());
+                break;
+            }
+        }
     }
     app.reset();
     SetAppPath(QString());
-    const double runs = double(state.iterations());
-    state.counters["plain_ms"] = plainCopy / runs * 1000;
-    reportRatio(state, "ratio", "compact 100,000 grade records (CompactSeiseki / VACUUM INTO and rename)", compaction,
-                plainCopy);
+}
+
+// The grade file in the program folder: the compacted copy takes the grade file's name by a rename.
+void CompactSeisekiRenameRoad(benchmark::State &state)
+{
+    QTemporaryDir programFolder;
+    QTemporaryDir plainFolder;
+    compareCompactions(state, "compact_rename", programFolder.path(), programFolder.path(), plainFolder.path(),
+                       QString());
+}
+
+// The grade file on another file system (a shared folder): the compacted copy is copied there.
+void CompactSeisekiCopyRoad(benchmark::State &state)
+{
+    TmpfsMount other;
+    if (!other.mounted()) {
+        const QString why = QStringLiteral("no tmpfs could be mounted for the grade file (%1)").arg(other.failure());
+        reportSkipped(state, "compact_copy", why.toStdString());
+        return;
+    }
+    QTemporaryDir programFolder;
+    QTemporaryDir plainCopyFolder;
+    QDir(other.path()).mkpath(QStringLiteral("program"));
+    QDir(other.path()).mkpath(QStringLiteral("plain"));
+    compareCompactions(state, "compact_copy", programFolder.path(), other.path() + QStringLiteral("/program"),
+                       other.path() + QStringLiteral("/plain"), plainCopyFolder.path());
 }
 
 // Registered in the probe process alone.
@@ -177,4 +266,5 @@ const bool g_probeRegistered = [] {
 } // namespace
 
 BENCHMARK(StartUpToSplashPainted)->UseManualTime()->Iterations(10)->Unit(benchmark::kMillisecond);
-BENCHMARK(CompactSeisekiBesideVacuumInto)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(CompactSeisekiRenameRoad)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);
+BENCHMARK(CompactSeisekiCopyRoad)->UseManualTime()->Iterations(8)->Unit(benchmark::kMillisecond);

@@ -29,6 +29,19 @@ void setLockWaitForTesting(int ms)
     lockWaitMs() = ms > 0 ? ms : kLockWaitMs;
 }
 
+void applyWorkingSettings(sqlite3 *db)
+{
+    sqlite3_busy_timeout(db, lockWaitMs());
+    // A page cache large enough for a lesson's grade records: ranking edits them in score order.
+    sqlite3_exec(db, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr);
+}
+
+void applyCompactionSettings(sqlite3 *db)
+{
+    // Compaction reads each page once: a large page cache only costs time there.
+    sqlite3_exec(db, "PRAGMA cache_size = -2000", nullptr, nullptr, nullptr);
+}
+
 Connection::Connection(const QString &path) : m_path(path)
 {
     const QFileInfo info(path);
@@ -68,8 +81,7 @@ Connection::Connection(const QString &path) : m_path(path)
             fail(check);
         throw EngineError::of(ErrorNo::CannotOpenFile, path);
     }
-    // A page cache large enough for a lesson's grade records: ranking edits them in score order.
-    sqlite3_exec(m_db, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr);
+    applyWorkingSettings(m_db);
 }
 
 Connection::~Connection()

@@ -59,6 +59,12 @@ private:
     std::unique_ptr<FileClaim> m_claim; // held while open: the file is in use
 };
 
+// The settings every connection of the program works with: the wait for another copy's lock and
+// the page cache; journal and synchronous stay SQLite's own (a rollback journal, full sync).
+void applyWorkingSettings(sqlite3 *db);
+// What a connection that compacts its file changes of them.
+void applyCompactionSettings(sqlite3 *db);
+
 // Binds a value as SQLite stores it.
 void bindValue(sqlite3_stmt *statement, int index, const QVariant &value);
 // Reads a column of the current row as a value.

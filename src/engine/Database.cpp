@@ -60,20 +60,21 @@ Connection &Database::connection() const
 Recordset Database::openRecordset(const QString &name, RecordsetType type)
 {
     Connection &db = connection();
-    auto source = std::make_shared<Recordset::Source>();
-    source->type = type;
     if (db.hasTable(name) && name.compare(kQueryStore, Qt::CaseInsensitive) != 0) {
-        source->table = name;
-    } else if (hasQuery(name)) {
+        // A table's statements are built once for every recordset opened on it.
+        std::shared_ptr<const Recordset::Source> &source = m_tableSources[int(type)][name];
+        if (!source)
+            source = Recordset::Source::ofTable(type, name);
+        return Recordset(m_connection, source, {});
+    }
+    if (hasQuery(name)) {
         const QString sql = querySql(name);
         if (!isSelect(sql))
             throw EngineError::of(ErrorNo::TableNotFound, name);
-        source->type = RecordsetType::Dynaset;
-        source->query = SqlTranslator::translate(sql);
-    } else {
-        throw EngineError::of(ErrorNo::TableNotFound, name);
+        TranslatedSql query = SqlTranslator::translate(sql);
+        return Recordset(m_connection, Recordset::Source::ofQuery(query.sql), std::move(query.parameters));
     }
-    return Recordset(m_connection, std::move(source));
+    throw EngineError::of(ErrorNo::TableNotFound, name);
 }
 
 bool Database::hasQueryStore()
@@ -212,8 +213,7 @@ void compactDatabase(const QString &source, const QString &destination)
     const auto claim = FileClaim::take(source, FileClaim::Kind::Exclusive);
     Connection db(source);
     try {
-        // Compaction reads each page once: the large page cache of the other connections only costs time here.
-        db.run(QStringLiteral("PRAGMA cache_size = -2000"));
+        applyCompactionSettings(db.handle());
         db.run(QStringLiteral("VACUUM INTO ?"), {destination});
     } catch (...) {
         QFile::remove(destination);

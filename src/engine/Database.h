@@ -2,6 +2,7 @@
 
 #include "engine/Recordset.h"
 
+#include <QHash>
 #include <QString>
 #include <QStringList>
 
@@ -59,6 +60,8 @@ private:
 
     std::shared_ptr<Connection> m_connection;
     QString m_path;
+    // The sources of the tables opened so far, by name, for table recordsets and dynasets.
+    QHash<QString, std::shared_ptr<const Recordset::Source>> m_tableSources[2];
 };
 
 // How long a write waits for another copy to release the file, for databases opened from now

@@ -8,52 +8,9 @@
 
 namespace engine {
 
-namespace {
-
-QString quoted(const QString &name)
-{
-    QString inner = name;
-    inner.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + inner + QLatin1Char('"');
-}
-
-QString withoutTrailingSemicolon(QString sql)
-{
-    while (!sql.isEmpty() && (sql.back().isSpace() || sql.back() == QLatin1Char(';')))
-        sql.chop(1);
-    return sql;
-}
-
-// The SELECT that reads a source's records, with its parameters in order.
-TranslatedSql selectFor(const Recordset::Source &source, bool rowIdsOnly)
-{
-    TranslatedSql out;
-    if (source.editable()) {
-        out.sql = (rowIdsOnly ? QStringLiteral("SELECT rowid FROM ") : QStringLiteral("SELECT rowid, * FROM "))
-                  + quoted(source.table);
-    } else if (source.filters.isEmpty() && source.sort.sql.isEmpty()) {
-        return source.query;
-    } else {
-        out.sql = QStringLiteral("SELECT * FROM (") + withoutTrailingSemicolon(source.query.sql)
-                  + QStringLiteral(")");
-        out.parameters = source.query.parameters;
-    }
-    for (int i = 0; i < source.filters.size(); ++i) {
-        out.sql += (i == 0 ? QStringLiteral(" WHERE (") : QStringLiteral(" AND (")) + source.filters[i].sql
-                   + QLatin1Char(')');
-        out.parameters += source.filters[i].parameters;
-    }
-    if (!source.sort.sql.trimmed().isEmpty()) {
-        out.sql += QStringLiteral(" ORDER BY ") + source.sort.sql;
-        out.parameters += source.sort.parameters;
-    }
-    return out;
-}
-
-} // namespace
-
-Recordset::Recordset(std::shared_ptr<Connection> connection, std::shared_ptr<const Source> source)
-    : m_connection(std::move(connection)), m_source(std::move(source))
+Recordset::Recordset(std::shared_ptr<Connection> connection, std::shared_ptr<const Source> source,
+                     QVector<QVariant> parameters)
+    : m_connection(std::move(connection)), m_source(std::move(source)), m_parameters(std::move(parameters))
 {
 }
 
@@ -77,8 +34,7 @@ void Recordset::load(Reading reading)
     // A caller that jumps to the end to count needs no field of the records it passes: a table's
     // records are then read by row id when one becomes current.
     const bool rowIdsOnly = editable && reading == Reading::RowIdsOnly;
-    const TranslatedSql select = selectFor(*m_source, rowIdsOnly);
-    sqlite3_stmt *statement = db.prepare(select);
+    sqlite3_stmt *statement = db.prepare(rowIdsOnly ? m_source->selectRowIds : m_source->select, m_parameters);
     const int first = editable ? 1 : 0;
     const int columns = sqlite3_column_count(statement);
 
@@ -98,19 +54,21 @@ void Recordset::load(Reading reading)
     QVector<qlonglong> rowIds;
     int rc;
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
-        QVector<QVariant> row;
-        if (!rowIdsOnly) {
-            row.reserve(columns - first);
-            for (int c = first; c < columns; ++c)
-                row.append(columnValue(statement, c));
-        }
-        rows.append(std::move(row));
         if (editable)
             rowIds.append(sqlite3_column_int64(statement, 0));
+        if (rowIdsOnly)
+            continue;
+        QVector<QVariant> row;
+        row.reserve(columns - first);
+        for (int c = first; c < columns; ++c)
+            row.append(columnValue(statement, c));
+        rows.append(std::move(row));
     }
     sqlite3_reset(statement);
     if (rc != SQLITE_DONE)
         db.fail(rc);
+    if (rowIdsOnly)
+        rows.resize(rowIds.size()); // each read when it becomes current
     m_fields = std::move(fields);
     m_updateSql.clear();
     m_readVersion = db.dataVersion();
@@ -194,8 +152,7 @@ const QVector<QVariant> &Recordset::currentRow()
     QVector<QVariant> &row = m_rows[m_position];
     if (row.isEmpty() && !m_fields.isEmpty()) {
         Connection &db = connection();
-        sqlite3_stmt *statement = db.prepare(
-            QStringLiteral("SELECT * FROM %1 WHERE rowid = ?").arg(quoted(m_source->table)), {m_rowIds[m_position]});
+        sqlite3_stmt *statement = db.prepare(m_source->selectOne, {m_rowIds[m_position]});
         const int rc = sqlite3_step(statement);
         if (rc == SQLITE_ROW) {
             row.reserve(m_fields.size());
@@ -241,14 +198,24 @@ QStringList Recordset::fieldNames()
 
 Recordset Recordset::openRecordset() const
 {
-    auto source = std::make_shared<Source>(*m_source);
-    source->type = RecordsetType::Dynaset;
-    if (!m_filter.trimmed().isEmpty())
-        source->filters.append(SqlTranslator::translate(m_filter));
-    if (!m_sort.trimmed().isEmpty())
-        source->sort = SqlTranslator::translate(m_sort);
+    const TranslatedSql filter = m_filter.trimmed().isEmpty() ? TranslatedSql() : SqlTranslator::translate(m_filter);
+    const bool sorted = !m_sort.trimmed().isEmpty();
+    const TranslatedSql sort = sorted ? SqlTranslator::translate(m_sort) : TranslatedSql();
     connection(); // a recordset of a closed database opens nothing
-    return Recordset(m_connection, std::move(source));
+
+    // The values in the order the statements take them: this recordset's own but for its sort's,
+    // the filter's, then the sort's (the new one's, or this recordset's).
+    const int ownSort = m_source->sortParameters;
+    QVector<QVariant> parameters = m_parameters.mid(0, m_parameters.size() - ownSort);
+    parameters += filter.parameters;
+    parameters += sorted ? sort.parameters : m_parameters.mid(m_parameters.size() - ownSort);
+
+    if (!m_lastOpened.source || m_lastOpened.filterSql != filter.sql || m_lastOpened.sortSql != sort.sql) {
+        m_lastOpened.source = m_source->narrowed(filter.sql, sort.sql, int(sort.parameters.size()));
+        m_lastOpened.filterSql = filter.sql;
+        m_lastOpened.sortSql = sort.sql;
+    }
+    return Recordset(m_connection, m_lastOpened.source, std::move(parameters));
 }
 
 void Recordset::addNew()
@@ -286,7 +253,7 @@ void Recordset::update()
     if (m_mode == EditMode::None)
         throw EngineError::of(ErrorNo::UpdateWithoutEdit);
     Connection &db = connection();
-    const QString table = quoted(m_source->table);
+    const QString table = quotedName(m_source->table);
     if (m_mode == EditMode::Adding) {
         for (int i = 0; i < m_fields.size(); ++i) {
             if (!m_changed[i] && m_fields[i].required)
@@ -298,7 +265,7 @@ void Recordset::update()
         for (int i = 0; i < m_fields.size(); ++i) {
             if (!m_changed[i])
                 continue;
-            names.append(quoted(m_fields[i].name));
+            names.append(quotedName(m_fields[i].name));
             marks.append(QStringLiteral("?"));
             values.append(m_buffer[i]);
         }
@@ -324,12 +291,12 @@ void Recordset::update()
                 QStringList sets;
                 for (int i = 0; i < m_fields.size(); ++i) {
                     if (m_changed[i])
-                        sets.append(quoted(m_fields[i].name) + QStringLiteral(" = ?"));
+                        sets.append(quotedName(m_fields[i].name) + QStringLiteral(" = ?"));
                 }
                 m_updateSql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, sets.join(QLatin1Char(',')));
                 m_updateByIdLength = int(m_updateSql.size());
                 for (int i = 0; i < m_fields.size(); ++i)
-                    m_updateSql += QStringLiteral(" AND ") + quoted(m_fields[i].name) + QStringLiteral(" IS ?");
+                    m_updateSql += QStringLiteral(" AND ") + quotedName(m_fields[i].name) + QStringLiteral(" IS ?");
                 m_updateFields = m_changed;
             }
             values.append(m_rowIds[m_position]);

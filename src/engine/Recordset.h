@@ -55,7 +55,8 @@ public:
 
 private:
     friend class Database;
-    Recordset(std::shared_ptr<Connection> connection, std::shared_ptr<const Source> source);
+    Recordset(std::shared_ptr<Connection> connection, std::shared_ptr<const Source> source,
+              QVector<QVariant> parameters);
 
     enum class Reading { Whole, RowIdsOnly };
     void load(Reading reading = Reading::Whole);
@@ -70,6 +71,16 @@ private:
 
     std::shared_ptr<Connection> m_connection;
     std::shared_ptr<const Source> m_source;
+    QVector<QVariant> m_parameters; // the values of the source's statements, in order
+    // The source of the recordset opened from this one last: the next one with the same filter
+    // and sort texts but for their values shares it.
+    struct Opened
+    {
+        QString filterSql;
+        QString sortSql;
+        std::shared_ptr<const Source> source;
+    };
+    mutable Opened m_lastOpened;
     QString m_filter;
     QString m_sort;
     bool m_loaded = false;

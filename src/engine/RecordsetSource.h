@@ -3,19 +3,41 @@
 #include "engine/Recordset.h"
 #include "engine/SqlTranslator.h"
 
+#include <QStringList>
+
 namespace engine {
 
 // Where a recordset's records come from: a table (editable, by row id) or a stored query's
 // translated text, narrowed by the filters and sorts of the recordsets it was opened from.
+// Its statements are built once, with parameters in place of the literal values of the texts;
+// recordsets that differ only in those values ("[問題No] = 5", "[問題No] = 6") share one source
+// and each binds its own values.
 struct Recordset::Source
 {
-    RecordsetType type = RecordsetType::Table;
-    QString table;                 // empty for a stored query
-    TranslatedSql query;           // the stored query's text, for a query recordset
-    QVector<TranslatedSql> filters; // joined with AND
-    TranslatedSql sort;
+    // A table's source, or a stored query's from its translated text.
+    static std::shared_ptr<const Source> ofTable(RecordsetType type, const QString &table);
+    static std::shared_ptr<const Source> ofQuery(const QString &translatedQuery);
+    // This source narrowed by one more filter (empty: none) and ordered by a sort (empty: as
+    // before), as a dynaset.
+    std::shared_ptr<const Source> narrowed(const QString &filterSql, const QString &sortSql,
+                                           int sortParameters) const;
 
     bool editable() const { return !table.isEmpty(); }
+
+    RecordsetType type = RecordsetType::Table;
+    QString table;            // empty for a stored query
+    QString query;            // the stored query's translated text
+    QStringList filters;      // joined with AND
+    QString sort;
+    int sortParameters = 0;   // the sort's parameters, last among a recordset's
+
+    // The statements, built when the source is made.
+    QString select;       // every field of the records, in order (after the row id for a table)
+    QString selectRowIds; // the row ids alone, in order (a table)
+    QString selectOne;    // every field of one record by its row id (a table)
+
+private:
+    void build();
 };
 
 } // namespace engine

@@ -13,13 +13,6 @@ bool isNameChar(QChar c)
     return c.isLetterOrNumber() || c == QLatin1Char('_') || c.unicode() >= 0x80;
 }
 
-QString quotedName(const QString &name)
-{
-    QString inner = name;
-    inner.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + inner + QLatin1Char('"');
-}
-
 // Reads "#m/d/yyyy#" or "#yyyy-mm-dd#" as a date; an unreadable one is a syntax error.
 QVariant dateLiteral(const QString &text, const QString &whole)
 {
@@ -164,6 +157,13 @@ private:
 };
 
 } // namespace
+
+QString quotedName(const QString &name)
+{
+    QString inner = name;
+    inner.replace(QLatin1Char('"'), QLatin1String("\"\""));
+    return QLatin1Char('"') + inner + QLatin1Char('"');
+}
 
 TranslatedSql SqlTranslator::translate(const QString &text)
 {

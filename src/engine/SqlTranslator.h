@@ -16,6 +16,9 @@ struct TranslatedSql
     QVector<QVariant> parameters;
 };
 
+// A name as SQLite reads it: in double quotes, a quote inside doubled.
+QString quotedName(const QString &name);
+
 class SqlTranslator
 {
 public:

@@ -12,7 +12,10 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QStyle>
 #include <QTableView>
+
+#include <algorithm>
 
 namespace {
 
@@ -118,11 +121,19 @@ void Ranking::fixColumns()
 {
     QHeaderView *headings = m_grid->horizontalHeader();
     headings->setSectionResizeMode(QHeaderView::Fixed);
-    for (int column = 0; column < m_data->columnCount(); ++column)
-        m_grid->resizeColumnToContents(column);
-    for (const ColumnWidth &width : kColumnWidths) {
-        if (width.column < m_data->columnCount())
-            m_grid->setColumnWidth(width.column, platform::px(width.twips));
+    // The other columns are as wide as their widest text, or their heading, needs: the text with
+    // the grid's cell margins on both sides and one grid line.
+    const QFontMetricsF metrics(m_grid->font());
+    const int margins = 2 * (m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 1)
+                        + (m_grid->showGrid() ? 1 : 0);
+    for (int column = 0; column < m_data->columnCount(); ++column) {
+        const auto fixed = std::find_if(std::begin(kColumnWidths), std::end(kColumnWidths),
+                                        [column](const ColumnWidth &width) { return width.column == column; });
+        const int width = fixed != std::end(kColumnWidths)
+                              ? platform::px(fixed->twips)
+                              : std::max(headings->sectionSizeHint(column),
+                                         m_data->widestTextWidth(column, metrics) + margins);
+        m_grid->setColumnWidth(column, width);
     }
 }
 

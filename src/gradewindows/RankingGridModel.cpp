@@ -4,6 +4,8 @@
 #include "platform/DateText.h"
 
 #include <QDate>
+#include <QSet>
+#include <QtMath>
 
 RankingGridModel::RankingGridModel(QObject *parent) : QAbstractTableModel(parent)
 {
@@ -54,6 +56,17 @@ QVariant RankingGridModel::firstRowField(const QString &name) const
 void RankingGridModel::release()
 {
     m_connection.reset();
+}
+
+int RankingGridModel::widestTextWidth(int column, const QFontMetricsF &metrics) const
+{
+    QSet<QString> texts;
+    for (int row = 0; row < m_rows.size(); ++row)
+        texts.insert(data(index(row, column)).toString());
+    qreal widest = 0;
+    for (const QString &text : std::as_const(texts))
+        widest = std::max(widest, metrics.horizontalAdvance(text));
+    return qCeil(widest);
 }
 
 int RankingGridModel::rowCount(const QModelIndex &parent) const

@@ -3,6 +3,7 @@
 #include "engine/Database.h"
 
 #include <QAbstractTableModel>
+#include <QFontMetricsF>
 #include <QStringList>
 #include <QVector>
 
@@ -26,6 +27,9 @@ public:
     QVariant firstRowField(const QString &name) const;
     // Lets the file go.
     void release();
+    // The widest of a column's texts as laid out in the given font (whole pixels, rounded up), each
+    // distinct text measured once.
+    int widestTextWidth(int column, const QFontMetricsF &metrics) const;
 
     int rowCount(const QModelIndex &parent = QModelIndex()) const override;
     int columnCount(const QModelIndex &parent = QModelIndex()) const override;

@@ -52,12 +52,14 @@ Printer::~Printer() = default;
 
 void Printer::printToPdfFile(const QString &path)
 {
+    forgetMeasures();
     m_printer.setOutputFormat(QPrinter::PdfFormat);
     m_printer.setOutputFileName(path);
 }
 
 void Printer::printToPrinter(const QString &printerName)
 {
+    forgetMeasures();
     m_printer.setOutputFileName(QString());
     m_printer.setOutputFormat(QPrinter::NativeFormat);
     if (!printerName.isEmpty())
@@ -89,39 +91,55 @@ bool Printer::setPaperSizeCode(int code)
     QPageSize::PageSizeId id;
     if (!PrinterPaperSize::pageSizeOf(code, id))
         return false;
+    forgetMeasures();
     return m_printer.setPageSize(QPageSize(id));
 }
 
 void Printer::setFontSize(double points)
 {
     m_font.setPointSizeF(points);
+    forgetMeasures();
     if (m_painter)
         m_painter->setFont(m_font);
 }
 
+Printer::Measures &Printer::measures() const
+{
+    if (!m_measures) {
+        auto *device = const_cast<QPrinter *>(&m_printer);
+        const QFontMetricsF metrics(m_font, device);
+        const double across = m_printer.logicalDpiX() / kCellsPerInchAcross;
+        const double down = m_printer.logicalDpiY() / kCellsPerInchDown;
+        m_measures = Measures{metrics, across, down, metrics.averageCharWidth() / across, {}};
+    }
+    return *m_measures;
+}
+
 double Printer::textWidth(const QString &text) const
 {
-    const QFontMetricsF metrics(m_font, const_cast<QPrinter *>(&m_printer));
-    return metrics.horizontalAdvance(text) * kCellsPerInchAcross / m_printer.logicalDpiX();
+    Measures &measured = measures();
+    auto known = measured.widths.constFind(text);
+    if (known == measured.widths.constEnd())
+        known = measured.widths.insert(text, measured.metrics.horizontalAdvance(text) / measured.dotsPerCellAcross);
+    return *known;
 }
 
 double Printer::textHeight(const QString &text) const
 {
     Q_UNUSED(text); // every line of a font is equally high
-    const QFontMetricsF metrics(m_font, const_cast<QPrinter *>(&m_printer));
-    return metrics.lineSpacing() * kCellsPerInchDown / m_printer.logicalDpiY();
+    const Measures &measured = measures();
+    return measured.metrics.lineSpacing() / measured.dotsPerCellDown;
 }
 
 double Printer::columnWidth() const
 {
-    const QFontMetricsF metrics(m_font, const_cast<QPrinter *>(&m_printer));
-    return metrics.averageCharWidth() * kCellsPerInchAcross / m_printer.logicalDpiX();
+    return measures().columnWidth;
 }
 
 QPointF Printer::devicePoint(double x, double y) const
 {
-    return QPointF(x * m_printer.logicalDpiX() / kCellsPerInchAcross,
-                   y * m_printer.logicalDpiY() / kCellsPerInchDown);
+    const Measures &measured = measures();
+    return QPointF(x * measured.dotsPerCellAcross, y * measured.dotsPerCellDown);
 }
 
 QPainter &Printer::painter()
@@ -155,9 +173,8 @@ void Printer::tab(int column)
 void Printer::print(const QString &text)
 {
     QPainter &p = painter();
-    const QFontMetricsF metrics(m_font, &m_printer);
     const QPointF topLeft = devicePoint(m_x, m_y);
-    p.drawText(QPointF(topLeft.x(), topLeft.y() + metrics.ascent()), text);
+    p.drawText(QPointF(topLeft.x(), topLeft.y() + measures().metrics.ascent()), text);
     m_x += textWidth(text);
 }
 
@@ -214,6 +231,8 @@ void Printer::endDocument()
     m_page = 1;
     m_x = 0;
     m_y = 0;
+    if (m_measures)
+        m_measures->widths.clear(); // a document's texts are not the next one's
     if (!ended)
         throw PrinterError();
 }

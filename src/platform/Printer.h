@@ -1,12 +1,15 @@
 #pragma once
 
 #include <QFont>
+#include <QFontMetricsF>
+#include <QHash>
 #include <QLineF>
 #include <QPrinter>
 #include <QString>
 #include <QVector>
 
 #include <memory>
+#include <optional>
 
 class QPainter;
 
@@ -85,9 +88,23 @@ private:
     double columnWidth() const;
     QPointF devicePoint(double x, double y) const;
 
+    // What the current font and printer measure: kept until either changes, each text measured
+    // once (a grade list prints the same numbers and headings again and again).
+    struct Measures
+    {
+        QFontMetricsF metrics;
+        double dotsPerCellAcross;
+        double dotsPerCellDown;
+        double columnWidth; // in cells
+        QHash<QString, double> widths; // in cells
+    };
+    Measures &measures() const;
+    void forgetMeasures() { m_measures.reset(); }
+
     QPrinter m_printer;
     std::unique_ptr<QPainter> m_painter;
     QFont m_font;
+    mutable std::optional<Measures> m_measures;
     int m_lineWidth = 1;
     double m_x = 0;
     double m_y = 0;

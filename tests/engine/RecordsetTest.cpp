@@ -148,3 +148,37 @@ TEST_F(RecordsetTest, CountingByMovingLastThenReadingFindsCurrentValues)
     table.movePrevious();
     EXPECT_EQ(engine::toInt16(table.field(QStringLiteral("問題No"))), 28);
 }
+
+// Recordsets opened one after another from one dynaset share their statements; each keeps its
+// own values, also when it reads its records only after the next one was opened.
+TEST_F(RecordsetTest, RecordsetsOpenedWithOtherValuesKeepTheirOwn)
+{
+    auto numbers = [](engine::Recordset &records) {
+        QVector<int> read;
+        for (; !records.eof(); records.moveNext())
+            read.append(engine::toInt16(records.field(QStringLiteral("問題No"))));
+        return read;
+    };
+    auto table = db->openRecordset(QStringLiteral("問題"), engine::RecordsetType::Dynaset);
+    table.setFilter(QStringLiteral("[問題No] = 5"));
+    auto five = table.openRecordset();
+    table.setFilter(QStringLiteral("[問題No] = 6"));
+    auto six = table.openRecordset();
+    EXPECT_EQ(numbers(six), QVector<int>{6});
+    EXPECT_EQ(numbers(five), QVector<int>{5});
+
+    // Values in the filters of two generations and in their sorts stay in their places.
+    db->createQuery(QStringLiteral("Q_偶数"));
+    db->setQuerySql(QStringLiteral("Q_偶数"), QStringLiteral("SELECT * FROM 問題 WHERE (解 = 2 OR 解 = 0) ORDER BY 問題No;"));
+    auto even = db->openRecordset(QStringLiteral("Q_偶数"), engine::RecordsetType::Dynaset);
+    even.setFilter(QStringLiteral("[問題No] > 20"));
+    even.setSort(QStringLiteral("[解] * 100 - [問題No] DESC"));
+    auto late = even.openRecordset();
+    EXPECT_EQ(numbers(late), (QVector<int>{22, 26, 30, 24, 28}));
+    late.setFilter(QStringLiteral("[問題No] < 27"));
+    auto middle = late.openRecordset();
+    EXPECT_EQ(numbers(middle), (QVector<int>{22, 26, 24}));
+    late.setSort(QStringLiteral("[問題No] - 3"));
+    auto resorted = late.openRecordset();
+    EXPECT_EQ(numbers(resorted), (QVector<int>{22, 24, 26}));
+}

@@ -186,6 +186,24 @@ TEST_F(RankingWindow, WithoutGradeFileEveryStepReportsAndClosingWorks)
     EXPECT_EQ(boxes.requests().size(), 3) << "closing reports nothing";
 }
 
+// The columns without a width of their own are as wide as the grid needs for their widest
+// text, far down the list as it may stand, and for their heading.
+TEST_F(RankingWindow, AutomaticColumnsFitTheirWidestText)
+{
+    appendGrade(appState().gradeDb(), {22, 1, 1, 1, QStringLiteral("短"), 100});
+    appendGrade(appState().gradeDb(), {22, 1, 1, 2, QStringLiteral("長い名前の生徒さんです"), 100});
+    appendGrade(appState().gradeDb(), {22, 1, 1, 3, QStringLiteral("中くらい"), 100});
+    rankAndMakeQuery(22);
+    auto *window = new Ranking;
+    QTableView *table = grid(window);
+    const QAbstractItemView *view = table; // the grid's own measure of a column's texts
+    for (int column : {4, 5, 7, 8}) {
+        EXPECT_GE(table->columnWidth(column), view->sizeHintForColumn(column)) << column;
+        EXPECT_GE(table->columnWidth(column), table->horizontalHeader()->sectionSizeHint(column)) << column;
+    }
+    pressBack(window);
+}
+
 TEST_F(RankingWindow, ShownModalUntilClosed)
 {
     appendGrade(appState().gradeDb(), {24, 3, 1, 7, QStringLiteral("山田"), 88});

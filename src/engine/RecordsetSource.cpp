@@ -1,0 +1,72 @@
+#include "engine/RecordsetSource.h"
+
+namespace engine {
+
+namespace {
+
+QString withoutTrailingSemicolon(QString sql)
+{
+    while (!sql.isEmpty() && (sql.back().isSpace() || sql.back() == QLatin1Char(';')))
+        sql.chop(1);
+    return sql;
+}
+
+} // namespace
+
+std::shared_ptr<const Recordset::Source> Recordset::Source::ofTable(RecordsetType type, const QString &table)
+{
+    auto source = std::make_shared<Source>();
+    source->type = type;
+    source->table = table;
+    source->build();
+    return source;
+}
+
+std::shared_ptr<const Recordset::Source> Recordset::Source::ofQuery(const QString &translatedQuery)
+{
+    auto source = std::make_shared<Source>();
+    source->type = RecordsetType::Dynaset;
+    source->query = translatedQuery;
+    source->build();
+    return source;
+}
+
+std::shared_ptr<const Recordset::Source> Recordset::Source::narrowed(const QString &filterSql, const QString &sortSql,
+                                                                    int sortParameterCount) const
+{
+    auto source = std::make_shared<Source>(*this);
+    source->type = RecordsetType::Dynaset;
+    if (!filterSql.trimmed().isEmpty())
+        source->filters.append(filterSql);
+    if (!sortSql.trimmed().isEmpty()) {
+        source->sort = sortSql;
+        source->sortParameters = sortParameterCount;
+    }
+    source->build();
+    return source;
+}
+
+void Recordset::Source::build()
+{
+    // Everything after FROM: the records, narrowed by the filters.
+    QString from;
+    if (editable())
+        from = quotedName(table);
+    else if (filters.isEmpty() && sort.trimmed().isEmpty())
+        from.clear(); // the stored query as it stands
+    else
+        from = QLatin1Char('(') + withoutTrailingSemicolon(query) + QLatin1Char(')');
+    for (int i = 0; i < filters.size(); ++i)
+        from += (i == 0 ? QStringLiteral(" WHERE (") : QStringLiteral(" AND (")) + filters[i] + QLatin1Char(')');
+    const QString order = sort.trimmed().isEmpty() ? QString() : QStringLiteral(" ORDER BY ") + sort;
+
+    if (editable()) {
+        select = QStringLiteral("SELECT rowid, * FROM ") + from + order;
+        selectRowIds = QStringLiteral("SELECT rowid FROM ") + from + order;
+        selectOne = QStringLiteral("SELECT * FROM ") + quotedName(table) + QStringLiteral(" WHERE rowid = ?");
+    } else {
+        select = from.isEmpty() ? query : QStringLiteral("SELECT * FROM ") + from + order;
+    }
+}
+
+} // namespace engine
