@@ -74,10 +74,18 @@ void RankSeisekiBesideRankStatement(benchmark::State &state)
     sqlite3 *direct = openDirect(directFile.path());
     if (!requireSameSettings(state, direct, directFile.path()))
         return;
+    // Each side ranks records saved since the last ranking: the ranks are taken away before
+    // each run (a ranking that finds every rank as it was writes nothing).
+    sqlite3 *programSide = openDirect(programFile.path());
+    auto clearRanks = [](sqlite3 *db) {
+        sqlite3_exec(db, "UPDATE \"T_成績記録\" SET \"順位\" = NULL", nullptr, nullptr, nullptr);
+    };
     platform::MessageBox::Recorder boxes;
     {
         PairedRatio ratio(state, "rank_" + std::to_string(records), 2);
         for (auto _ : state) {
+            clearRanks(programSide);
+            clearRanks(direct);
             ratio.timePair([] { RankSeiseki(kLesson); },
                            [direct] {
                                sqlite3_exec(direct, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
@@ -87,6 +95,7 @@ void RankSeisekiBesideRankStatement(benchmark::State &state)
         }
         requireOnly(state, boxes, QString());
     }
+    sqlite3_close(programSide);
     sqlite3_close(direct);
 }
 

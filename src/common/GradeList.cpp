@@ -3,7 +3,8 @@
 #include "engine/Database.h"
 #include "engine/FieldValue.h"
 
-GradeList ReadGradeList(engine::Database &db, const QString &queryName)
+std::optional<GradeList> ReadGradeList(engine::Database &db, const QString &queryName,
+                                      const std::function<bool(int read, int count)> &keepReading)
 {
     auto records = db.openRecordset(queryName, engine::RecordsetType::Dynaset);
     records.moveLast();
@@ -25,6 +26,8 @@ GradeList ReadGradeList(engine::Database &db, const QString &queryName)
         entry.minutes = engine::toText(records.field(QStringLiteral("時間")));
         entry.date = engine::toDate(records.field(QStringLiteral("日付")));
         list.entries.append(entry);
+        if (keepReading && !keepReading(int(list.entries.size()), count))
+            return std::nullopt;
         records.moveNext();
     }
     records.close();

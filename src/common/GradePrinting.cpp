@@ -7,6 +7,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
 #include "platform/PrinterError.h"
+#include "platform/WorkProgress.h"
 
 #include <variant>
 
@@ -106,13 +107,22 @@ void printEntry(platform::Printer &printer, const GradeListEntry &entry)
                         {Date, platform::shortDateText(entry.date)}});
 }
 
-void printPages(platform::Printer &printer, const GradeList &list)
+int pageCount(int entries, int rows)
+{
+    return (entries + rows - 1) / rows;
+}
+
+// Prints the list page by page, telling `progress` of each page done; false when the user
+// stopped it, and then nothing of it is printed.
+bool printPages(platform::Printer &printer, const GradeList &list, platform::WorkProgress &progress)
 {
     const int rows = rowsPerPage(printer.paperSizeCode());
     printer.setFontSize(kFontPoints);
     printer.setLineWidth(kLineDots);
     const double w = printer.textWidth(QStringLiteral("あ"));
     const double h = printer.textHeight(QStringLiteral("あ"));
+    progress.setStage(QStringLiteral("成績を印刷しています。"), QStringLiteral("ページ"),
+                      pageCount(int(list.entries.size()), rows));
 
     int next = 0;
     while (next < list.entries.size()) {
@@ -129,10 +139,28 @@ void printPages(platform::Printer &printer, const GradeList &list)
             const double y = 0.8 + (k + 2) * h;
             printer.drawLine(1, y, 30 * w, y);
         }
+        if (!progress.report(printer.page())) {
+            printer.cancelDocument();
+            return false;
+        }
         if (next < list.entries.size())
             printer.newPage();
     }
     printer.endDocument();
+    return true;
+}
+
+// Reads the print query and prints it, with the wait cursor and, when it takes long, the
+// progress window; false when the user stopped it.
+bool printGradeList()
+{
+    platform::WorkProgress progress(QStringLiteral("成績を読み込んでいます。"), QStringLiteral("件"), true);
+    const std::optional<GradeList> list =
+        ReadGradeList(appState().gradeDb(), kPrintQuery, [&progress](int read, int count) {
+            progress.setTotal(count);
+            return progress.report(read);
+        });
+    return list && printPages(platform::Printer::instance(), *list, progress);
 }
 
 } // namespace
@@ -161,14 +189,20 @@ void MakePrintQuery(short lessonNo)
 
 void PrintSeisekiPages()
 {
+    bool printed = false;
     try {
-        const GradeList list = ReadGradeList(appState().gradeDb(), kPrintQuery);
-        printPages(platform::Printer::instance(), list);
+        printed = printGradeList();
     } catch (const engine::EngineError &error) {
         platform::MessageBox::showError(error);
         return;
     } catch (const platform::PrinterError &error) {
         platform::MessageBox::showError(error.text());
+        return;
+    }
+    if (!printed) {
+        platform::MessageBox::show(QStringLiteral("印刷を中止しました。") + appState().NewLine
+                                       + QStringLiteral("何も印刷されていません。"),
+                                   QStringLiteral("確認メッセージ"), platform::MsgIcon::Information);
         return;
     }
     platform::MessageBox::show(QStringLiteral("成績の印刷が終了しました。"), QStringLiteral("確認メッセージ"),

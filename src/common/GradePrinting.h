@@ -6,5 +6,7 @@ void MakePrintQuery(short lessonNo);
 
 // Prints what "Q_成績の印刷" selects on the run-wide printer, page by page: a title line with
 // the lesson name and page number, the headings, one line per record and a rule above each.
-// Every record is read before anything is printed. Reports success and failure itself.
+// Every record is read before anything is printed. The wait cursor shows at once, and a list that
+// takes longer than about half a second shows its progress in a window whose "キャンセル" stops it:
+// nothing is printed then, and the user is told so. Reports success and failure itself.
 void PrintSeisekiPages();

@@ -6,6 +6,7 @@
 #include "engine/Transaction.h"
 #include "platform/MessageBox.h"
 #include "platform/Random.h"
+#include "platform/WorkProgress.h"
 
 #include <optional>
 
@@ -28,8 +29,8 @@ void showRankingError(const engine::EngineError &error)
         platform::MessageBox::showError(error);
 }
 
-// Stores the ranks of the sorted records, from the first one on.
-void storeRanks(engine::Recordset &ranked)
+// Stores the ranks of the sorted records, from the first one on, telling `progress` of each.
+void storeRanks(engine::Recordset &ranked, platform::WorkProgress &progress)
 {
     int position = 1;
     int tied = 0;
@@ -41,6 +42,7 @@ void storeRanks(engine::Recordset &ranked)
         ranked.edit();
         ranked.setField(QStringLiteral("順位"), position - tied);
         ranked.update();
+        progress.report(position);
         previousScore = score;
         hasPrevious = true;
         ranked.moveNext();
@@ -57,35 +59,45 @@ void SetRankingReadObserver(std::function<void()> observer)
 
 void RankSeiseki(short lessonNo)
 {
-    std::optional<engine::Transaction> transaction;
-    try {
-        engine::Database &db = appState().gradeDb();
-        auto all = db.openRecordset(kGradeTable, engine::RecordsetType::Dynaset);
-        all.setOptimisticLocking(true);
-        all.setSort(QStringLiteral("[得点] DESC "));
-        all.setFilter(QStringLiteral("[ProNo] = ") + QString::number(lessonNo));
-        auto ranked = all.openRecordset();
-        ranked.setOptimisticLocking(true);
-        ranked.moveFirst();
-        if (readObserver())
-            readObserver()();
-        // The ranks are written together for speed; each store still checks that nobody
-        // changed its record since it was read.
-        transaction.emplace(db);
-        storeRanks(ranked);
-        transaction->commit();
-        ranked.close();
-        all.close();
-    } catch (const engine::EngineError &error) {
-        if (transaction && transaction->isOpen()) {
-            try {
-                transaction->commit(); // the ranks stored before the failure stay
-            } catch (const engine::EngineError &) {
-                // Rolled back: the failure that stopped the ranking is the one to tell.
+    std::optional<engine::EngineError> failure;
+    {
+        platform::WorkProgress progress(QStringLiteral("順位をつけています。"), QStringLiteral("件"), false);
+        std::optional<engine::Transaction> transaction;
+        try {
+            engine::Database &db = appState().gradeDb();
+            // The grade file's write lock is taken before the records are read: no other copy can
+            // change a record between the read and the write (a copy saving meanwhile waits, and
+            // its record is ranked by the next ranking), and the ranks are written together.
+            transaction.emplace(db);
+            auto all = db.openRecordset(kGradeTable, engine::RecordsetType::Dynaset);
+            all.setOptimisticLocking(true);
+            all.setSort(QStringLiteral("[得点] DESC "));
+            all.setFilter(QStringLiteral("[ProNo] = ") + QString::number(lessonNo));
+            auto ranked = all.openRecordset();
+            ranked.setOptimisticLocking(true);
+            ranked.moveFirst(); // reads the records
+            ranked.moveLast();
+            progress.setTotal(ranked.recordCount());
+            ranked.moveFirst();
+            if (readObserver())
+                readObserver()();
+            storeRanks(ranked, progress);
+            transaction->commit();
+            ranked.close();
+            all.close();
+        } catch (const engine::EngineError &error) {
+            if (transaction && transaction->isOpen()) {
+                try {
+                    transaction->commit(); // the ranks stored before the failure stay
+                } catch (const engine::EngineError &) {
+                    // Rolled back: the failure that stopped the ranking is the one to tell.
+                }
             }
+            failure = error;
         }
-        showRankingError(error);
     }
+    if (failure)
+        showRankingError(*failure);
 }
 
 void MakeRankingQuery(short lessonNo)

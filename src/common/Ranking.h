@@ -3,7 +3,10 @@
 #include <functional>
 
 // Writes 順位 into every grade record of the lesson: competition ranking by 得点, highest
-// first (90, 80, 80, 70 rank 1, 2, 2, 4). Reports its own failures; ranks stored before a
+// first (90, 80, 80, 70 rank 1, 2, 2, 4). Holds the grade file's write lock from the read of the
+// records to the last rank, so that no other copy changes a record in between; a copy saving
+// meanwhile waits. The wait cursor shows at once, and a ranking that takes longer than about half
+// a second shows the records done in a window. Reports its own failures; ranks stored before a
 // failure stay stored.
 void RankSeiseki(short lessonNo);
 
@@ -12,6 +15,6 @@ void RankSeiseki(short lessonNo);
 void MakeRankingQuery(short lessonNo);
 
 // Called by RankSeiseki after it has read the lesson's records and before it stores the first
-// rank. Tests change a record there from a second connection, as another copy of the program
-// sharing the grade file would. Empty (the default): nothing is called.
+// rank. Tests let another copy of the program sharing the grade file try to write there. Empty
+// (the default): nothing is called.
 void SetRankingReadObserver(std::function<void()> observer);

@@ -70,6 +70,7 @@ void Recordset::load(Reading reading)
     if (rowIdsOnly)
         rows.resize(rowIds.size()); // each read when it becomes current
     m_fields = std::move(fields);
+    m_fieldIndexes.clear();
     m_updateSql.clear();
     m_readVersion = db.dataVersion();
     m_changesAtRead = sqlite3_total_changes64(db.handle());
@@ -172,9 +173,15 @@ int Recordset::fieldIndex(const QString &name)
 {
     if (m_mode == EditMode::None)
         load();
+    // Callers ask for the same few names record after record.
+    const auto known = m_fieldIndexes.constFind(name);
+    if (known != m_fieldIndexes.constEnd())
+        return *known;
     for (int i = 0; i < m_fields.size(); ++i) {
-        if (m_fields[i].name.compare(name, Qt::CaseInsensitive) == 0)
+        if (m_fields[i].name.compare(name, Qt::CaseInsensitive) == 0) {
+            m_fieldIndexes.insert(name, i);
             return i;
+        }
     }
     throw EngineError::of(ErrorNo::ItemNotFound, name);
 }
@@ -223,8 +230,10 @@ void Recordset::addNew()
     if (!m_source->editable())
         throw EngineError::of(ErrorNo::ReadOnly);
     // Adding needs the table's fields, not its records: a long grade table is not read for it.
-    if (m_fields.isEmpty())
+    if (m_fields.isEmpty()) {
         m_fields = connection().fieldsOf(m_source->table);
+        m_fieldIndexes.clear();
+    }
     m_mode = EditMode::Adding;
     m_buffer = QVector<QVariant>(m_fields.size());
     m_changed = QVector<bool>(m_fields.size(), false);
@@ -236,7 +245,7 @@ void Recordset::edit()
         throw EngineError::of(ErrorNo::ReadOnly);
     m_buffer = currentRow();
     m_mode = EditMode::Editing;
-    m_changed = QVector<bool>(m_fields.size(), false);
+    m_changed.fill(false, m_fields.size());
 }
 
 void Recordset::setField(const QString &name, const QVariant &value)
@@ -253,8 +262,8 @@ void Recordset::update()
     if (m_mode == EditMode::None)
         throw EngineError::of(ErrorNo::UpdateWithoutEdit);
     Connection &db = connection();
-    const QString table = quotedName(m_source->table);
     if (m_mode == EditMode::Adding) {
+        const QString table = quotedName(m_source->table);
         for (int i = 0; i < m_fields.size(); ++i) {
             if (!m_changed[i] && m_fields[i].required)
                 throw EngineError::of(ErrorNo::FieldRequired, m_fields[i].name);
@@ -280,6 +289,7 @@ void Recordset::update()
         }
     } else {
         QVector<QVariant> values;
+        values.reserve(m_fields.size() + 1);
         for (int i = 0; i < m_fields.size(); ++i) {
             if (m_changed[i])
                 values.append(m_buffer[i]);
@@ -293,8 +303,9 @@ void Recordset::update()
                     if (m_changed[i])
                         sets.append(quotedName(m_fields[i].name) + QStringLiteral(" = ?"));
                 }
-                m_updateSql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?").arg(table, sets.join(QLatin1Char(',')));
-                m_updateByIdLength = int(m_updateSql.size());
+                m_updateByIdSql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                                      .arg(quotedName(m_source->table), sets.join(QLatin1Char(',')));
+                m_updateSql = m_updateByIdSql;
                 for (int i = 0; i < m_fields.size(); ++i)
                     m_updateSql += QStringLiteral(" AND ") + quotedName(m_fields[i].name) + QStringLiteral(" IS ?");
                 m_updateFields = m_changed;
@@ -303,7 +314,7 @@ void Recordset::update()
             if (unchangedSinceRead(db)) {
                 // Inside a write transaction, with no write by anyone since the read, the
                 // record still holds what was read: the row id alone finds it.
-                if (db.run(m_updateSql.left(m_updateByIdLength), values) != 1)
+                if (db.run(m_updateByIdSql, values) != 1)
                     throw EngineError::of(ErrorNo::ChangedByOtherUser);
             } else {
                 for (int i = 0; i < m_fields.size(); ++i)

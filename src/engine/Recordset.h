@@ -2,6 +2,7 @@
 
 #include "engine/FieldKind.h"
 
+#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -86,6 +87,7 @@ private:
     bool m_loaded = false;
     bool m_optimistic = false;
     QVector<FieldInfo> m_fields;
+    QHash<QString, int> m_fieldIndexes; // names asked for, as asked
     QVector<qlonglong> m_rowIds;
     QVector<QVector<QVariant>> m_rows; // stored values; empty for a record whose fields are not read yet
     int m_position = 0;               // -1 before the first, m_rows.size() after the last
@@ -95,8 +97,8 @@ private:
     QVector<bool> m_changed;
     // The UPDATE text of the last edit and the fields it set, kept for the next edit that sets the same.
     QVector<bool> m_updateFields;
-    QString m_updateSql;         // "UPDATE ... WHERE rowid = ?" followed by the check of every field
-    int m_updateByIdLength = 0;  // the length of its part up to the row id
+    QString m_updateByIdSql; // "UPDATE ... WHERE rowid = ?"
+    QString m_updateSql;     // the same followed by the check of every field
     // What the file had seen when the records were read: other connections' commits, and this
     // connection's changes (of which this recordset's own are counted).
     qint64 m_readVersion = -1;

@@ -237,6 +237,19 @@ void Printer::endDocument()
         throw PrinterError();
 }
 
+void Printer::cancelDocument()
+{
+    const bool begun = m_painter != nullptr;
+    const QString file = pdfFile();
+    abandonDocument();
+    if (begun && !file.isEmpty())
+        QFile::remove(file);
+    m_x = 0;
+    m_y = 0;
+    if (m_measures)
+        m_measures->widths.clear();
+}
+
 void Printer::abandonDocument()
 {
     m_printer.abort();

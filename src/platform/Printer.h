@@ -73,6 +73,9 @@ public:
     // The page being printed, 1 on the first page of each document.
     int page() const { return m_page; }
     void endDocument();
+    // Stops the document being printed: nothing of it is printed, and a PDF file begun for it is
+    // removed.
+    void cancelDocument();
 
     // The rules of the document being printed, or of the last one ended.
     const QVector<PrintedLine> &drawnLines() const { return m_lines; }

@@ -1,6 +1,7 @@
 // Printing a lesson's grade list into a PDF file: the query, pages, lines, rules and messages.
 #include "GradeTestSupport.h"
 #include "PrintedPdf.h"
+#include "ProgressWatch.h"
 
 #include "common/AppState.h"
 #include "common/GradePrinting.h"
@@ -11,6 +12,7 @@
 #include "support/GradeFileFixture.h"
 #include "support/TestProgramFolder.h"
 
+#include <QApplication>
 #include <QFileInfo>
 
 #include <csignal>
@@ -56,6 +58,49 @@ public:
 QString printedDate(const QDate &date)
 {
     return date.toString(QStringLiteral("yyyy/MM/dd"));
+}
+
+// A list that takes long shows what is done in a window, under the wait cursor, and both go when
+// the printing ends; "キャンセル" in that window, while reading or while printing, prints nothing:
+// no PDF file is left and the user is told so.
+TEST_F(Printing, LongListShowsItsProgressAndCanBeStoppedLeavingNothing)
+{
+    appendNumberedGrades(db(), 22, 120);
+    RankSeiseki(22);
+    MakePrintQuery(22);
+    const QString reading = QStringLiteral("成績を読み込んでいます。\n1 / 120 件");
+    const QString printing = QStringLiteral("成績を印刷しています。\n0 / 4 ページ");
+    const struct
+    {
+        const char *label;
+        QString cancelAt; // empty: not stopped
+    } cases[] = {{"printed", {}}, {"stopped while reading", reading}, {"stopped while printing", printing}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        QFile::remove(pdfPath);
+        boxes.clear();
+        ProgressWatch watch;
+        watch.cancelAt(c.cancelAt);
+
+        PrintSeisekiPages();
+
+        EXPECT_TRUE(watch.sawWaitCursor());
+        EXPECT_EQ(watch.texts().mid(0, 1), QStringList{reading});
+        EXPECT_FALSE(ProgressWatch::windowShown());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the wait cursor is gone";
+        if (c.cancelAt.isEmpty()) {
+            EXPECT_TRUE(watch.texts().contains(printing));
+            EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("成績の印刷が終了しました。")});
+            EXPECT_EQ(PrintedPdf(pdfPath).pageCount(), 4);
+        } else {
+            EXPECT_EQ(watch.texts().last(), c.cancelAt) << "stopped where it was pressed";
+            ASSERT_EQ(boxes.requests().size(), 1);
+            EXPECT_EQ(boxes.requests()[0].text, QStringLiteral("印刷を中止しました。\r\n何も印刷されていません。"));
+            EXPECT_EQ(boxes.requests()[0].title, QStringLiteral("確認メッセージ"));
+            EXPECT_EQ(boxes.requests()[0].icon, platform::MsgIcon::Information);
+            EXPECT_FALSE(QFileInfo::exists(pdfPath)) << "no partial PDF";
+        }
+    }
 }
 
 TEST_F(Printing, QueryIsStoredWithItsTextAsWrittenAndReplacedByTheNext)

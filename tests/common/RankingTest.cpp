@@ -1,14 +1,18 @@
 // Ranking a lesson's grade records and storing its best-twenty query.
 #include "GradeTestSupport.h"
+#include "ProgressWatch.h"
 
 #include "common/AppState.h"
 #include "common/Ranking.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramInfo.h"
 #include "support/GradeFileFixture.h"
+#include "support/PeerProcess.h"
 #include "support/TestProgramFolder.h"
 
+#include <QApplication>
 #include <QRegularExpression>
+#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -103,36 +107,51 @@ TEST_F(Ranking, CompetitionRanksByScoreOverEveryRecordOfTheLesson)
     }
 }
 
-TEST_F(Ranking, RecordChangedByAnotherCopyStopsRankingAndKeepsTheRanksBefore)
+// Ranking holds the grade file's write lock from its read to its last rank: another copy that
+// saves meanwhile waits until the ranks are stored, and its record is ranked by the next ranking.
+TEST_F(Ranking, AnotherCopySavingMeanwhileWaitsAndIsRankedNextTime)
 {
-    appendScores({90, 80, 70, 60, 50});
-    std::unique_ptr<engine::Database> otherCopy = engine::Database::open(folder.gradeDbPath());
+    appendGrades(db(), {{25, 1, 1, 1, QStringLiteral("甲"), 90}, {25, 1, 1, 2, QStringLiteral("乙"), 80},
+                        {25, 1, 1, 3, QStringLiteral("丙"), 70}});
+    PeerProcess saver({folder.gradeDbPath(), QStringLiteral("1"), QStringLiteral("9"), QStringLiteral("barrier")},
+                      PeerProcess::appenderProgram());
+    ASSERT_TRUE(saver.waitReady());
+    bool savedDuringRanking = true;
     SetRankingReadObserver([&] {
-        // Another copy of the program changes the third-best record after ranking read it.
-        auto records = otherCopy->openRecordset(QStringLiteral("T_成績記録"));
-        for (; !records.eof(); records.moveNext()) {
-            if (records.field(QStringLiteral("氏名")).toString() == QLatin1String("p2")) {
-                records.edit();
-                records.setField(QStringLiteral("得点"), 75);
-                records.update();
-            }
-        }
+        saver.go();
+        QThread::msleep(500);
+        savedDuringRanking = !saver.lines().isEmpty();
     });
 
-    RankSeiseki(22);
+    RankSeiseki(25);
 
-    expectOnePlainBox(QStringLiteral("更新中にデータが変更されました。"));
-    EXPECT_EQ(storedRanks(), (QVector<int>{1, 2, -1, -1, -1}));
-    EXPECT_EQ(storedGrades(folder.gradeDbPath(), 22)[2].value(QStringLiteral("得点")).toInt(), 75)
-        << "the other copy's change stands";
-
-    // The write lock is free again: the other copy can store, and the next ranking completes.
-    appendGrade(*otherCopy, {22, 1, 1, 6, QStringLiteral("p5"), 95});
-    SetRankingReadObserver({});
-    boxes.clear();
-    RankSeiseki(22);
     EXPECT_TRUE(boxes.requests().isEmpty());
-    EXPECT_EQ(storedRanks(), (QVector<int>{2, 3, 4, 5, 6, 1}));
+    EXPECT_FALSE(savedDuringRanking) << "the other copy waited";
+    ASSERT_TRUE(saver.finish());
+    EXPECT_EQ(saver.lines(), QStringList{QStringLiteral("1")}) << "and then saved its record";
+    auto ranks = [this] {
+        QVector<int> ranks;
+        for (const QVariantMap &grade : storedGrades(folder.gradeDbPath(), 25))
+            ranks.append(grade.value(QStringLiteral("順位")).isNull() ? -1 : grade.value(QStringLiteral("順位")).toInt());
+        return ranks;
+    };
+    EXPECT_EQ(ranks(), (QVector<int>{1, 2, 3, -1})) << "left for the next ranking";
+    SetRankingReadObserver({});
+    RankSeiseki(25);
+    EXPECT_EQ(ranks(), (QVector<int>{1, 2, 3, 4}));
+}
+
+// A ranking that takes long shows the records done under the wait cursor; both go at its end.
+TEST_F(Ranking, LongRankingShowsTheRecordsDone)
+{
+    appendScores({90, 80, 70, 60, 50});
+    ProgressWatch watch;
+    RankSeiseki(22);
+    EXPECT_EQ(watch.texts().mid(0, 1), QStringList{QStringLiteral("順位をつけています。\n1 / 5 件")});
+    EXPECT_TRUE(watch.sawWaitCursor());
+    EXPECT_FALSE(ProgressWatch::windowShown());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(storedRanks(), (QVector<int>{1, 2, 3, 4, 5}));
 }
 
 TEST_F(Ranking, LessonWithoutRecordsOrWithoutGradeFileIsReported)

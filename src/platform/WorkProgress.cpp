@@ -1,0 +1,138 @@
+#include "platform/WorkProgress.h"
+
+#include "platform/FontMap.h"
+#include "platform/ProgramInfo.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDialog>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include <algorithm>
+
+namespace platform {
+
+namespace {
+
+constexpr int kProgramDelayMs = 500;
+// How often the window is brought up to date and painted while the work goes on.
+constexpr int kRepaintMs = 50;
+
+int &delayMs()
+{
+    static int delay = kProgramDelayMs;
+    return delay;
+}
+
+// The progress window: closing it from the window manager asks to stop, where the work can stop.
+class ProgressDialog : public QDialog
+{
+public:
+    ProgressDialog(bool cancellable, bool *cancelled) : m_cancellable(cancellable), m_cancelled(cancelled) {}
+
+protected:
+    void closeEvent(QCloseEvent *event) override
+    {
+        if (m_cancellable)
+            *m_cancelled = true;
+        event->ignore(); // the work ends the window
+    }
+    void reject() override
+    {
+        if (m_cancellable)
+            *m_cancelled = true;
+    }
+
+private:
+    bool m_cancellable;
+    bool *m_cancelled;
+};
+
+} // namespace
+
+void WorkProgress::setDelayForTesting(int ms)
+{
+    delayMs() = ms >= 0 ? ms : kProgramDelayMs;
+}
+
+WorkProgress::WorkProgress(const QString &what, const QString &unit, bool cancellable)
+    : m_what(what), m_unit(unit), m_cancellable(cancellable)
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    m_started.start();
+}
+
+WorkProgress::~WorkProgress()
+{
+    delete m_window.data();
+    QApplication::restoreOverrideCursor();
+}
+
+void WorkProgress::setStage(const QString &what, const QString &unit, int total)
+{
+    m_what = what;
+    m_unit = unit;
+    m_total = total;
+    m_done = 0;
+    if (m_window)
+        refresh();
+}
+
+bool WorkProgress::report(int done)
+{
+    m_done = done;
+    if (!m_window) {
+        if (m_started.elapsed() < delayMs())
+            return !m_cancelled;
+        showWindow();
+    } else if (m_painted.elapsed() < kRepaintMs) {
+        return !m_cancelled;
+    }
+    refresh();
+    return !m_cancelled;
+}
+
+void WorkProgress::showWindow()
+{
+    auto *window = new ProgressDialog(m_cancellable, &m_cancelled);
+    window->setObjectName(QStringLiteral("WorkProgress"));
+    window->setWindowTitle(programTitle());
+    window->setWindowModality(Qt::ApplicationModal);
+    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
+                           | (m_cancellable ? Qt::WindowCloseButtonHint : Qt::WindowFlags()));
+    window->setFont(FontMap::defaultFont());
+    auto *layout = new QVBoxLayout(window);
+    m_text = new QLabel(window);
+    m_text->setObjectName(QStringLiteral("WorkText"));
+    m_text->setMinimumWidth(320);
+    layout->addWidget(m_text);
+    m_bar = new QProgressBar(window);
+    m_bar->setTextVisible(false);
+    layout->addWidget(m_bar);
+    if (m_cancellable) {
+        auto *cancel = new QPushButton(QStringLiteral("キャンセル"), window);
+        cancel->setObjectName(QStringLiteral("WorkCancel"));
+        QObject::connect(cancel, &QPushButton::clicked, window, [this] { m_cancelled = true; });
+        layout->addWidget(cancel, 0, Qt::AlignRight);
+    }
+    m_window = window;
+    window->show();
+    refresh();
+}
+
+void WorkProgress::refresh()
+{
+    m_text->setText(m_what + QLatin1Char('\n') + QString::number(m_done) + QStringLiteral(" / ")
+                    + QString::number(m_total) + QLatin1Char(' ') + m_unit);
+    m_bar->setRange(0, std::max(m_total, 1));
+    m_bar->setValue(std::min(m_done, std::max(m_total, 1)));
+    // The window stays painted and its button answers; the other windows take no input meanwhile.
+    QCoreApplication::processEvents();
+    m_window->repaint();
+    m_painted.start();
+}
+
+} // namespace platform

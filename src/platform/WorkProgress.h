@@ -1,0 +1,52 @@
+#pragma once
+
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QString>
+
+class QDialog;
+class QLabel;
+class QProgressBar;
+
+namespace platform {
+
+// Shows the user that a long piece of work is going on: the wait cursor from the start, and once
+// the work has taken longer than about half a second a small modal window that says what is being
+// done and how far it is ("12 / 257 ページ"), kept painted while the work goes on; with a
+// "キャンセル" button where the work can be stopped. Both go when the object goes.
+class WorkProgress
+{
+public:
+    WorkProgress(const QString &what, const QString &unit, bool cancellable);
+    ~WorkProgress();
+    WorkProgress(const WorkProgress &) = delete;
+    WorkProgress &operator=(const WorkProgress &) = delete;
+
+    // A new stage of the work, counted from 0 of `total`.
+    void setStage(const QString &what, const QString &unit, int total);
+    void setTotal(int total) { m_total = total; }
+    // `done` of the total are done. False once the user has asked to stop.
+    bool report(int done);
+    bool cancelled() const { return m_cancelled; }
+
+    // How long the work runs before the window shows; a negative value gives back the program's own.
+    static void setDelayForTesting(int ms);
+
+private:
+    void showWindow();
+    void refresh();
+
+    QString m_what;
+    QString m_unit;
+    bool m_cancellable;
+    int m_total = 0;
+    int m_done = 0;
+    bool m_cancelled = false;
+    QElapsedTimer m_started;
+    QElapsedTimer m_painted;
+    QPointer<QDialog> m_window;
+    QLabel *m_text = nullptr;
+    QProgressBar *m_bar = nullptr;
+};
+
+} // namespace platform
