@@ -1,7 +1,6 @@
 #include "gradewindows/FPlayer.h"
 
 #include "platform/BoxRing.h"
-#include "platform/ControlStyle.h"
 #include "platform/MessageBox.h"
 
 #include <QCloseEvent>
@@ -15,17 +14,20 @@ namespace {
 
 constexpr platform::FontLook kFont{"ＭＳ Ｐゴシック", 12, true};
 constexpr platform::FontLook kTitleFont{"ＭＳ Ｐゴシック", 12, true, true};
+const platform::Look kClear{.transparent = true};
+const platform::Look kNumberBox{.backColor = platform::BoxRing::plainColour(), .align = platform::Align::Center};
+const platform::Look kNameBox{.backColor = platform::BoxRing::plainColour(), .align = platform::Align::Left};
 
 // The controls in tab order of the boxes and buttons; the labels take no focus.
 const std::vector<platform::ControlRow> kControls = {
-    {"Label1", platform::ControlKind::Label, 420, 300, 3885, 315, "プレイヤー名を入力して下さい！", kTitleFont},
-    {"Label2", platform::ControlKind::Label, 1020, 780, 375, 375, "年", kFont},
-    {"Label3", platform::ControlKind::Label, 1860, 780, 375, 375, "組", kFont},
-    {"Label4", platform::ControlKind::Label, 2700, 780, 375, 375, "番", kFont},
-    {"Text1", platform::ControlKind::TextBox, 480, 720, 495, 375, "", kFont},
-    {"Text2", platform::ControlKind::TextBox, 1320, 720, 495, 375, "", kFont},
-    {"Text3", platform::ControlKind::TextBox, 2160, 720, 495, 375, "", kFont},
-    {"Text4", platform::ControlKind::TextBox, 3120, 720, 2835, 375, " ", kFont},
+    {"Label1", platform::ControlKind::Label, 420, 300, 3885, 315, "プレイヤー名を入力して下さい！", kTitleFont, nullptr, kClear},
+    {"Label2", platform::ControlKind::Label, 1020, 780, 375, 375, "年", kFont, nullptr, kClear},
+    {"Label3", platform::ControlKind::Label, 1860, 780, 375, 375, "組", kFont, nullptr, kClear},
+    {"Label4", platform::ControlKind::Label, 2700, 780, 375, 375, "番", kFont, nullptr, kClear},
+    {"Text1", platform::ControlKind::TextBox, 480, 720, 495, 375, "", kFont, nullptr, kNumberBox},
+    {"Text2", platform::ControlKind::TextBox, 1320, 720, 495, 375, "", kFont, nullptr, kNumberBox},
+    {"Text3", platform::ControlKind::TextBox, 2160, 720, 495, 375, "", kFont, nullptr, kNumberBox},
+    {"Text4", platform::ControlKind::TextBox, 3120, 720, 2835, 375, " ", kFont, nullptr, kNameBox},
     {"Cmd1", platform::ControlKind::Button, 2880, 1440, 1455, 495, "キャンセル", kFont},
     {"Cmd2", platform::ControlKind::Button, 4500, 1440, 1455, 495, "ＯＫ", kFont},
 };
@@ -62,17 +64,12 @@ FPlayer::FPlayer()
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
     setShowInTaskbar(false);
     m_controls.build(client(), kControls);
-    for (const char *name : {"Label1", "Label2", "Label3", "Label4"})
-        platform::setTransparent(m_controls.widget(QString::fromUtf8(name)));
-
     for (int i = 1; i <= 4; ++i) {
         QLineEdit *text = box(i);
         const bool name = i == 4;
-        text->setAlignment(name ? Qt::AlignLeft | Qt::AlignVCenter : Qt::AlignCenter);
         // The number boxes take plain digits; the name box is typed through the input method.
         text->setAttribute(Qt::WA_InputMethodEnabled, name);
         text->setInputMethodHints(name ? Qt::ImhNone : Qt::ImhPreferNumbers | Qt::ImhLatinOnly);
-        platform::setBackColor(text, platform::BoxRing::plainColour());
     }
     auto *cancel = m_controls.get<QPushButton>(QStringLiteral("Cmd1"));
     auto *ok = m_controls.get<QPushButton>(QStringLiteral("Cmd2"));

@@ -3,9 +3,7 @@
 #include "common/SettingsRow.h"
 #include "engine/EngineError.h"
 #include "engine/FieldValue.h"
-#include "platform/ControlStyle.h"
 #include "platform/MessageBox.h"
-#include "platform/PaintedPicture.h"
 #include "platform/Pictures.h"
 
 #include <QLabel>
@@ -19,31 +17,32 @@ constexpr platform::FontLook kWordFont{"ＦＡ ぽぽる", 14.25, true, true};
 constexpr platform::FontLook kTitleFont{"ＦＡ ぽぽる", 20.25, true};
 constexpr platform::FontLook kProductFont{"ＭＳ Ｐ明朝", 9.75, true};
 
+const QColor kNavy(0, 0, 128);
+const platform::Look kClear{.transparent = true};
+const platform::Look kWord{.foreColor = kNavy, .transparent = true};
+// The program's name and subtitle from the settings row, centred across at the top.
+const platform::Look kName{.transparent = true, .align = platform::Align::CenterTop};
+
 // The shadow of the title comes before the title, so that the title stands above it.
 const std::vector<platform::ControlRow> kControls = {
-    {"Image2", ControlKind::Image, 480, 240, 480, 480},
-    {"Label1(0)", ControlKind::Label, 1320, 180, 1035, 315, "torvi", kWordFont},
-    {"Label1(1)", ControlKind::Label, 1290, 180, 1035, 315, "torvi", kWordFont},
-    {"Label2(1)", ControlKind::Label, 1590, 495, 2835, 435, "ポルデナ", kTitleFont},
-    {"Label2(0)", ControlKind::Label, 1560, 480, 2835, 435, "ポルデナ", kTitleFont},
-    {"Label3", ControlKind::Label, 1320, 900, 3195, 285, "Poldena", {"Nimrod", 11.25, true}},
-    {"ValName", ControlKind::Label, 600, 1260, 4515, 315, "－　化学編 Vol２　－", {"ＭＳ 明朝", 14.25, true, true}},
-    {"ValSname", ControlKind::Label, 540, 1620, 4635, 435, "", {"ＭＳ 明朝", 14.25, false, true}},
-    {"Label7", ControlKind::Label, 360, 2100, 4935, 75},
-    {"Label8", ControlKind::Label, 840, 3840, 3015, 285, "Product Version  Ver1.0", kProductFont},
-    {"Label9", ControlKind::Label, 840, 4080, 3015, 285, "Product Data      96.11.2", kProductFont},
+    {"Image2", ControlKind::Image, 480, 240, 480, 480, "", {}, nullptr,
+     {.picture = platform::picturePainter(QStringLiteral("icon"))}},
+    {"Label1(0)", ControlKind::Label, 1320, 180, 1035, 315, "torvi", kWordFont, nullptr, kWord},
+    {"Label1(1)", ControlKind::Label, 1290, 180, 1035, 315, "torvi", kWordFont, nullptr, kWord},
+    {"Label2(1)", ControlKind::Label, 1590, 495, 2835, 435, "ポルデナ", kTitleFont, nullptr,
+     {.foreColor = QColor(128, 0, 0), .transparent = true}},
+    {"Label2(0)", ControlKind::Label, 1560, 480, 2835, 435, "ポルデナ", kTitleFont, nullptr,
+     {.foreColor = QColor(192, 0, 0), .transparent = true}},
+    {"Label3", ControlKind::Label, 1320, 900, 3195, 285, "Poldena", {"Nimrod", 11.25, true}, nullptr,
+     {.foreColor = QColor(128, 0, 128), .transparent = true}},
+    {"ValName", ControlKind::Label, 600, 1260, 4515, 315, "－　化学編 Vol２　－", {"ＭＳ 明朝", 14.25, true, true},
+     nullptr, kName},
+    {"ValSname", ControlKind::Label, 540, 1620, 4635, 435, "", {"ＭＳ 明朝", 14.25, false, true}, nullptr, kName},
+    {"Label7", ControlKind::Label, 360, 2100, 4935, 75, "", {}, nullptr,
+     {.backColor = QColor(192, 192, 192), .lineBorder = true}},
+    {"Label8", ControlKind::Label, 840, 3840, 3015, 285, "Product Version  Ver1.0", kProductFont, nullptr, kClear},
+    {"Label9", ControlKind::Label, 840, 4080, 3015, 285, "Product Data      96.11.2", kProductFont, nullptr, kClear},
     {"Command1", ControlKind::Button, 4440, 3840, 900, 420, "ＯＫ", {"ＭＳ Ｐゴシック", 12, true}},
-};
-
-struct LabelColour
-{
-    const char *name;
-    QColor colour;
-};
-
-const LabelColour kColours[] = {
-    {"Label1(0)", QColor(0, 0, 128)}, {"Label1(1)", QColor(0, 0, 128)}, {"Label2(0)", QColor(192, 0, 0)},
-    {"Label2(1)", QColor(128, 0, 0)}, {"Label3", QColor(128, 0, 128)},
 };
 
 } // namespace
@@ -53,18 +52,6 @@ FrmVer::FrmVer()
 {
     setShowInTaskbar(false);
     m_controls.build(client(), kControls);
-    for (const char *name : {"Label1(0)", "Label1(1)", "Label2(0)", "Label2(1)", "Label3", "ValName", "ValSname",
-                             "Label8", "Label9"})
-        platform::setTransparent(m_controls.widget(QString::fromUtf8(name)));
-    for (const LabelColour &entry : kColours)
-        platform::setForeColor(m_controls.widget(QString::fromUtf8(entry.name)), entry.colour);
-    for (const char *name : {"ValName", "ValSname"})
-        m_controls.get<QLabel>(QString::fromUtf8(name))->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-    auto *rule = m_controls.get<QLabel>(QStringLiteral("Label7"));
-    platform::setBackColor(rule, QColor(192, 192, 192));
-    rule->setFrameStyle(QFrame::Box | QFrame::Plain);
-    auto *icon = m_controls.get<platform::PaintedPicture>(QStringLiteral("Image2"));
-    icon->setPainter(platform::picturePainter(QStringLiteral("icon")));
     connect(m_controls.get<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this, &QWidget::close);
 
     // The design size and place, kept when the settings row cannot be read.

@@ -104,6 +104,7 @@ Qt::Alignment horizontal(Align align)
     case Align::Left:
         return Qt::AlignLeft;
     case Align::Center:
+    case Align::CenterTop:
         return Qt::AlignHCenter;
     case Align::Right:
         return Qt::AlignRight;
@@ -146,8 +147,8 @@ void applyLook(QWidget *control, const ControlRow &row)
         setTransparent(control);
     applyAlignment(control, look.align);
     if (auto *label = qobject_cast<QLabel *>(control)) {
-        if (look.border) {
-            label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        if (look.border || look.lineBorder) {
+            label->setFrameStyle(look.lineBorder ? QFrame::Box | QFrame::Plain : QFrame::Panel | QFrame::Sunken);
             label->setLineWidth(1);
         }
         label->setWordWrap(look.wordWrap);

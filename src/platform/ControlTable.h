@@ -32,7 +32,9 @@ enum class ControlKind {
     DataControl,      // DataControl: the records of a database, on a connection of its own
 };
 
-enum class Align { Default, Left, Center, Right };
+// Labels centred with Center stand in the middle of their box both ways; CenterTop centres them
+// across and keeps them at the top, as a line of running text.
+enum class Align { Default, Left, Center, Right, CenterTop };
 
 // The font a control asks for, by the name the windows use; FontMap finds the installed family.
 struct FontLook
@@ -52,6 +54,7 @@ struct Look
     bool transparent = false;    // no background of its own: what lies under it shows through
     Align align = Align::Default;
     bool border = false;         // a sunken single border (labels)
+    bool lineBorder = false;     // a plain single line around the control (labels), flat beside `border`
     bool visible = true;
     bool enabled = true;
     int maxLength = 0;           // text boxes: the most characters a box takes; 0 = no limit

@@ -2,7 +2,6 @@
 
 #include "common/GradeClearing.h"
 #include "common/Lessons.h"
-#include "platform/ControlStyle.h"
 #include "platform/MessageBox.h"
 
 #include <QCheckBox>
@@ -14,6 +13,7 @@ using platform::ControlKind;
 
 constexpr platform::FontLook kLabelFont{"ＭＳ Ｐゴシック", 11.25};
 constexpr platform::FontLook kButtonFont{"ＭＳ Ｐゴシック", 12};
+const platform::Look kClear{.transparent = true};
 
 // Checkdata(i) stands for lesson i of the lesson table; its label is kLessonLabels[i].
 const char *const kLessonLabels[kLessonCount] = {"Label1(0)", "Label1(2)", "Label1(3)", "Label1(4)", "Label1(5)"};
@@ -25,11 +25,11 @@ const std::vector<platform::ControlRow> kControls = {
     {"Checkdata(2)", ControlKind::CheckBox, 240, 1080, 300, 375, "", {}, "Frame1"},
     {"Checkdata(3)", ControlKind::CheckBox, 240, 1500, 300, 375, "", {}, "Frame1"},
     {"Checkdata(4)", ControlKind::CheckBox, 240, 1920, 300, 375, "", {}, "Frame1"},
-    {kLessonLabels[0], ControlKind::Label, 540, 360, 2535, 315, kLessons[0].name, kLabelFont, "Frame1"},
-    {kLessonLabels[1], ControlKind::Label, 540, 720, 2535, 315, kLessons[1].name, kLabelFont, "Frame1"},
-    {kLessonLabels[2], ControlKind::Label, 540, 1140, 2535, 315, kLessons[2].name, kLabelFont, "Frame1"},
-    {kLessonLabels[3], ControlKind::Label, 540, 1560, 2535, 315, kLessons[3].name, kLabelFont, "Frame1"},
-    {kLessonLabels[4], ControlKind::Label, 540, 1980, 2535, 315, kLessons[4].name, kLabelFont, "Frame1"},
+    {kLessonLabels[0], ControlKind::Label, 540, 360, 2535, 315, kLessons[0].name, kLabelFont, "Frame1", kClear},
+    {kLessonLabels[1], ControlKind::Label, 540, 720, 2535, 315, kLessons[1].name, kLabelFont, "Frame1", kClear},
+    {kLessonLabels[2], ControlKind::Label, 540, 1140, 2535, 315, kLessons[2].name, kLabelFont, "Frame1", kClear},
+    {kLessonLabels[3], ControlKind::Label, 540, 1560, 2535, 315, kLessons[3].name, kLabelFont, "Frame1", kClear},
+    {kLessonLabels[4], ControlKind::Label, 540, 1980, 2535, 315, kLessons[4].name, kLabelFont, "Frame1", kClear},
     {"Command1", ControlKind::Button, 540, 2760, 1395, 435, "ｷｬﾝｾﾙ", kButtonFont},
     {"Cmd1", ControlKind::Button, 2280, 2760, 1395, 450, "初期化", kButtonFont},
 };
@@ -40,8 +40,6 @@ Clsdata::Clsdata()
     : Form(QStringLiteral("Clsdata"), QStringLiteral("成績データの初期化"), platform::BorderStyle::FixedDialog)
 {
     m_controls.build(client(), kControls);
-    for (const char *name : kLessonLabels)
-        platform::setTransparent(m_controls.widget(QString::fromUtf8(name)));
     connect(m_controls.get<QPushButton>(QStringLiteral("Cmd1")), &QPushButton::clicked, this, &Clsdata::clearTicked);
     connect(m_controls.get<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this, &QWidget::close);
     setShowInTaskbar(false);

@@ -5,7 +5,6 @@
 #include "common/SettingsRow.h"
 #include "engine/EngineError.h"
 #include "engine/FieldValue.h"
-#include "platform/ControlStyle.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramEnd.h"
 
@@ -19,17 +18,18 @@ namespace {
 using platform::ControlKind;
 
 constexpr platform::FontLook kButtonFont{"ＭＳ Ｐゴシック", 12, true};
+const platform::Look kClear{.transparent = true};
 
 const std::vector<platform::ControlRow> kControls = {
     {"Label1", ControlKind::Label, 540, 300, 4935, 1035,
      "成績ファイルをカレントフォルダー以外にコピーして利用する場合、別フォルダーを選択し、そのパス名を設定して下さい。",
-     {"ＭＳ 明朝", 12}},
+     {"ＭＳ 明朝", 12}, nullptr, {.foreColor = QColor(0, 0, 128), .transparent = true}},
     {"Frame1", ControlKind::Frame, 540, 1290, 4875, 615, "成績ファイル場所の設定"},
     {"Option1(0)", ControlKind::OptionButton, 240, 240, 255, 255, "", {}, "Frame1"},
-    {"Label3", ControlKind::Label, 540, 270, 1455, 195, "カレントフォルダー", {}, "Frame1"},
+    {"Label3", ControlKind::Label, 540, 270, 1455, 195, "カレントフォルダー", {}, "Frame1", kClear},
     {"Option1(1)", ControlKind::OptionButton, 2715, 240, 255, 255, "", {}, "Frame1"},
-    {"Label4", ControlKind::Label, 3000, 270, 1665, 225, "別フォルダー", {}, "Frame1"},
-    {"Label2", ControlKind::Label, 555, 2055, 1635, 315, "パスの設定", {"ＭＳ Ｐゴシック", 12, true}},
+    {"Label4", ControlKind::Label, 3000, 270, 1665, 225, "別フォルダー", {}, "Frame1", kClear},
+    {"Label2", ControlKind::Label, 555, 2055, 1635, 315, "パスの設定", {"ＭＳ Ｐゴシック", 12, true}, nullptr, kClear},
     {"Text1", ControlKind::TextBox, 540, 2370, 4890, 375, "", {"ＭＳ Ｐゴシック", 11.25, true}},
     {"Command2", ControlKind::Button, 2520, 3000, 1395, 435, "ｷｬﾝｾﾙ", kButtonFont},
     {"Cmd1", ControlKind::Button, 4020, 3000, 1395, 435, "設　定", kButtonFont},
@@ -42,9 +42,6 @@ FrmInit::FrmInit()
            platform::BorderStyle::FixedDialog)
 {
     m_controls.build(client(), kControls);
-    for (const char *name : {"Label1", "Label2", "Label3", "Label4"})
-        platform::setTransparent(m_controls.widget(QString::fromUtf8(name)));
-    platform::setForeColor(m_controls.widget(QStringLiteral("Label1")), QColor(0, 0, 128));
     setShowInTaskbar(false);
     option(0)->setChecked(true);
     connect(m_controls.get<QPushButton>(QStringLiteral("Cmd1")), &QPushButton::clicked, this, &FrmInit::apply);

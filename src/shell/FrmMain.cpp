@@ -6,7 +6,6 @@
 #include "gradewindows/FPlayer.h"
 #include "gradewindows/HelpMenu.h"
 #include "lessons/LessonOpening.h"
-#include "platform/ControlStyle.h"
 #include "platform/PaintedPicture.h"
 #include "platform/Pictures.h"
 #include "platform/ProgramEnd.h"
@@ -15,7 +14,6 @@
 
 #include <QAction>
 #include <QApplication>
-#include <QLabel>
 #include <QMenu>
 #include <QPushButton>
 
@@ -27,12 +25,15 @@ using platform::ControlKind;
 
 constexpr platform::FontLook kButtonFont{"ＭＳ 明朝", 11.25, true};
 
-
-// Later rows stand above earlier ones: the panel behind the buttons comes first.
+// Later rows stand above earlier ones: the panel behind the buttons comes first. The panels are
+// labels with a single line around their colour.
 const std::vector<platform::ControlRow> kControls = {
-    {"Label1", ControlKind::Label, 4920, 780, 3015, 3495},
-    {"Label2", ControlKind::Label, 0, 0, 8355, 60},
-    {"Label6", ControlKind::Label, 1020, 2160, 3195, 285, "Poldena", {"Nimrod", 11.25, true}},
+    {"Label1", ControlKind::Label, 4920, 780, 3015, 3495, "", {}, nullptr,
+     {.backColor = QColor(0, 64, 0), .lineBorder = true}},
+    {"Label2", ControlKind::Label, 0, 0, 8355, 60, "", {}, nullptr,
+     {.backColor = QColor(192, 192, 192), .lineBorder = true}},
+    {"Label6", ControlKind::Label, 1020, 2160, 3195, 285, "Poldena", {"Nimrod", 11.25, true}, nullptr,
+     {.foreColor = QColor(128, 0, 0), .transparent = true}},
     {"MainCmd(0)", ControlKind::Button, 5100, 1080, 2655, 495, kLessons[0].name, kButtonFont},
     {"MainCmd(1)", ControlKind::Button, 5100, 1680, 2655, 495, kLessons[1].name, kButtonFont},
     {"MainCmd(2)", ControlKind::Button, 5100, 2280, 2655, 495, kLessons[2].name, kButtonFont},
@@ -41,14 +42,6 @@ const std::vector<platform::ControlRow> kControls = {
 };
 
 const char *const kFileItems[] = {"初期設定", "成績データの消去", "成績データの最適化", "-", "終了(&X)"};
-
-// A label with a single border around its colour.
-void makePanel(QLabel *label, const QColor &color)
-{
-    platform::setBackColor(label, color);
-    label->setFrameStyle(QFrame::Box | QFrame::Plain);
-    label->setLineWidth(1);
-}
 
 // True when a window of the program other than `except` is on the screen. The help window
 // runs beside the program and does not count.
@@ -77,11 +70,6 @@ FrmMain::FrmMain()
     picture->setPainter(platform::picturePainter(QStringLiteral("main")));
 
     m_controls.build(client(), kControls);
-    makePanel(m_controls.get<QLabel>(QStringLiteral("Label1")), QColor(0, 64, 0));
-    makePanel(m_controls.get<QLabel>(QStringLiteral("Label2")), QColor(192, 192, 192));
-    auto *title = m_controls.get<QLabel>(QStringLiteral("Label6"));
-    platform::setTransparent(title);
-    platform::setForeColor(title, QColor(128, 0, 0));
     for (int i = 0; i < kLessonCount; ++i) {
         auto *button = m_controls.get<QPushButton>(QStringLiteral("MainCmd(%1)").arg(i));
         connect(button, &QPushButton::clicked, this, [i] { OpenLesson(i); });

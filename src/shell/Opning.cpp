@@ -9,10 +9,8 @@
 #include "platform/Clock.h"
 #include "platform/ControlStyle.h"
 #include "platform/MessageBox.h"
-#include "platform/PaintedPicture.h"
 #include "platform/Pictures.h"
 #include "platform/ProgramEnd.h"
-#include "platform/ShapeWidget.h"
 #include "platform/Twips.h"
 #include "shell/FrmInit.h"
 #include "shell/MainWindowOpening.h"
@@ -32,31 +30,39 @@ constexpr platform::FontLook kStarFont{"ＭＳ Ｐゴシック", 18, true};
 constexpr platform::FontLook kWordFont{"Nimrod", 15.75, true, true};
 
 // Oname(6), the number's shadow, stands under Oname(7); the labels are hidden until their tick.
-const std::vector<platform::ControlRow> kControls = {
-    {"Image1", ControlKind::Image, -60, -45, 4305, 3540},
-    {"Shape1", ControlKind::Shape, 0, 0, 4260, 3480},
-    {"Oname(0)", ControlKind::Label, 540, 1335, 555, 540, "ネ", kLetterFont},
-    {"Oname(1)", ControlKind::Label, 990, 870, 510, 555, "リ", kLetterFont},
-    {"Oname(2)", ControlKind::Label, 1605, 630, 480, 570, "カ", kLetterFont},
-    {"Oname(3)", ControlKind::Label, 2085, 615, 555, 585, "モ", kLetterFont},
-    {"Oname(4)", ControlKind::Label, 2745, 885, 495, 615, "ス", kLetterFont},
-    {"Oname(5)", ControlKind::Label, 3180, 1320, 555, 570, "タ", kLetterFont},
-    {"Oname(6)", ControlKind::Label, 1425, 1725, 1425, 990, "７３", kNumberFont},
-    {"Oname(7)", ControlKind::Label, 1425, 1665, 1470, 900, "７３", kNumberFont},
-    {"Oname(8)", ControlKind::Label, 3300, 345, 360, 420, "★", kStarFont},
-    {"Oname(9)", ControlKind::Label, 1335, 1380, 1170, 390, "t o r v i", kWordFont},
-};
-
-constexpr int kLabelCount = 10;
-constexpr int kTickMs = 150;
-constexpr qint64 kShowMs = 3000;
-
 const QColor kWhite(255, 255, 255);
 const QColor kYellow(255, 255, 0);
 const QColor kRed(255, 0, 0);
 const QColor kGreen(0, 255, 0);
 // The picture's outer colour, for the strip at the right that the picture leaves uncovered.
 const QColor kPictureEdge(0x6e, 0xaa, 0xff);
+
+// A label of the splash in its first colour: one line, nothing behind it, hidden until its tick.
+platform::Look hiddenLetters(const QColor &color)
+{
+    return {.foreColor = color, .transparent = true, .visible = false, .wordWrap = false};
+}
+
+// Oname(6), the number's shadow, stands under Oname(7).
+const std::vector<platform::ControlRow> kControls = {
+    {"Image1", ControlKind::Image, -60, -45, 4305, 3540, "", {}, nullptr,
+     {.picture = platform::picturePainter(QStringLiteral("splash"))}},
+    {"Shape1", ControlKind::Shape, 0, 0, 4260, 3480, "", {}, nullptr, {.outlineWidth = 2}},
+    {"Oname(0)", ControlKind::Label, 540, 1335, 555, 540, "ネ", kLetterFont, nullptr, hiddenLetters(kWhite)},
+    {"Oname(1)", ControlKind::Label, 990, 870, 510, 555, "リ", kLetterFont, nullptr, hiddenLetters(kWhite)},
+    {"Oname(2)", ControlKind::Label, 1605, 630, 480, 570, "カ", kLetterFont, nullptr, hiddenLetters(kWhite)},
+    {"Oname(3)", ControlKind::Label, 2085, 615, 555, 585, "モ", kLetterFont, nullptr, hiddenLetters(kWhite)},
+    {"Oname(4)", ControlKind::Label, 2745, 885, 495, 615, "ス", kLetterFont, nullptr, hiddenLetters(kWhite)},
+    {"Oname(5)", ControlKind::Label, 3180, 1320, 555, 570, "タ", kLetterFont, nullptr, hiddenLetters(kWhite)},
+    {"Oname(6)", ControlKind::Label, 1425, 1725, 1425, 990, "７３", kNumberFont, nullptr, hiddenLetters(kYellow)},
+    {"Oname(7)", ControlKind::Label, 1425, 1665, 1470, 900, "７３", kNumberFont, nullptr, hiddenLetters(kRed)},
+    {"Oname(8)", ControlKind::Label, 3300, 345, 360, 420, "★", kStarFont, nullptr, hiddenLetters(kYellow)},
+    {"Oname(9)", ControlKind::Label, 1335, 1380, 1170, 390, "t o r v i", kWordFont, nullptr, hiddenLetters(kGreen)},
+};
+
+constexpr int kLabelCount = 10;
+constexpr int kTickMs = 150;
+constexpr qint64 kShowMs = 3000;
 
 } // namespace
 
@@ -75,23 +81,11 @@ Opning::Opning()
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
     platform::setBackColor(client(), kPictureEdge);
     m_controls.build(client(), kControls);
-    auto *picture = m_controls.get<platform::PaintedPicture>(QStringLiteral("Image1"));
-    picture->setPainter(platform::picturePainter(QStringLiteral("splash")));
-    m_controls.get<platform::ShapeWidget>(QStringLiteral("Shape1"))->setBorder(Qt::black, 2);
+    // A face wider than the one the splash was drawn with must not cut a word off.
     for (int i = 0; i < kLabelCount; ++i) {
         QLabel *label = oname(i);
-        label->setWordWrap(false);
-        // A face wider than the one the splash was drawn with must not cut a word off.
         label->resize(std::max(label->width(), label->sizeHint().width()), label->height());
-        platform::setTransparent(label);
-        label->hide();
     }
-    for (int i = 0; i <= 5; ++i)
-        platform::setForeColor(oname(i), kWhite);
-    platform::setForeColor(oname(6), kYellow);
-    platform::setForeColor(oname(7), kRed);
-    platform::setForeColor(oname(8), kYellow);
-    platform::setForeColor(oname(9), kGreen);
 
     m_timer->setObjectName(QStringLiteral("Timer1"));
     m_timer->setInterval(kTickMs);

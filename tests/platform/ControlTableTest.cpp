@@ -51,6 +51,8 @@ TEST(ControlTable, ARowCarriesTheWholeLookOfItsControl)
          {.foreColor = QColor(0, 0, 128), .backColor = QColor(255, 255, 255), .align = Align::Center,
           .border = true, .wordWrap = false}},
         {"Label2", ControlKind::Label, 150, 900, 1500, 375, "透明", {}, nullptr, {.transparent = true}},
+        {"Label3", ControlKind::Label, 150, 1500, 1500, 375, "枠", {}, nullptr,
+         {.align = Align::CenterTop, .lineBorder = true}},
         {"Kai1", ControlKind::TextBox, 1800, 300, 900, 375, "0", {}, nullptr,
          {.align = Align::Right, .enabled = false, .maxLength = 3}},
         {"Hidden", ControlKind::Label, 1800, 900, 900, 375, "x", {}, nullptr, {.visible = false}},
@@ -72,6 +74,12 @@ TEST(ControlTable, ARowCarriesTheWholeLookOfItsControl)
 
     EXPECT_FALSE(window.controls.widget(QStringLiteral("Label2"))->autoFillBackground());
     EXPECT_TRUE(window.controls.widget(QStringLiteral("Label2"))->testAttribute(Qt::WA_TranslucentBackground));
+
+    auto *boxed = window.controls.get<QLabel>(QStringLiteral("Label3"));
+    EXPECT_EQ(boxed->frameShape(), QFrame::Box);
+    EXPECT_EQ(boxed->frameShadow(), QFrame::Plain);
+    EXPECT_EQ(boxed->lineWidth(), 1);
+    EXPECT_EQ(boxed->alignment(), Qt::AlignHCenter | Qt::AlignTop);
 
     auto *box = window.controls.get<QLineEdit>(QStringLiteral("Kai1"));
     EXPECT_FALSE(box->isEnabled());
