@@ -3,13 +3,16 @@
 #include "platform/FontMap.h"
 #include "platform/PrinterError.h"
 #include "platform/PrinterPaperSize.h"
+#include "platform/PrintJob.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPen>
+#include <QTemporaryFile>
 
 #include <algorithm>
 
@@ -145,9 +148,22 @@ QPointF Printer::devicePoint(double x, double y) const
 QPainter &Printer::painter()
 {
     if (!m_painter) {
+        // A document for a printer of the system is written whole into a job file first, and
+        // handed to the printer when it ends: one stopped part-way reaches no printer.
+        if (m_printer.outputFormat() == QPrinter::NativeFormat) {
+            QTemporaryFile job(QDir::tempPath() + QStringLiteral("/poldena-print-XXXXXX.job"));
+            job.setAutoRemove(false);
+            if (!job.open())
+                throw PrinterError();
+            m_jobFile = job.fileName();
+            job.close();
+            m_printer.setOutputFileName(m_jobFile);
+        }
         auto painter = std::make_unique<QPainter>();
-        if (!painter->begin(&m_printer))
+        if (!painter->begin(&m_printer)) {
+            forgetJobFile();
             throw PrinterError();
+        }
         painter->setRenderHint(QPainter::Antialiasing, false);
         painter->setFont(m_font);
         m_painter = std::move(painter);
@@ -222,7 +238,11 @@ void Printer::endDocument()
         // A PDF file that could not be written whole (a full disk, a vanished folder) is a failure,
         // not a printed list, and what was written of it goes.
         const QString file = m_printer.outputFileName();
-        if (m_printer.outputFormat() == QPrinter::PdfFormat && !file.isEmpty()) {
+        if (!m_jobFile.isEmpty()) {
+            ended = ended
+                    && submitPrintJob(m_printer.printerName(), m_jobFile, m_printer.docName(), m_printer.pageLayout());
+            forgetJobFile();
+        } else if (m_printer.outputFormat() == QPrinter::PdfFormat && !file.isEmpty()) {
             ended = ended && isWholePdf(file);
             if (!ended && QFileInfo(file).isFile())
                 QFile::remove(file);
@@ -235,6 +255,15 @@ void Printer::endDocument()
         m_measures->widths.clear(); // a document's texts are not the next one's
     if (!ended)
         throw PrinterError();
+}
+
+void Printer::forgetJobFile()
+{
+    if (m_jobFile.isEmpty())
+        return;
+    QFile::remove(m_jobFile);
+    m_jobFile.clear();
+    m_printer.setOutputFileName(QString());
 }
 
 void Printer::cancelDocument()
@@ -257,6 +286,7 @@ void Printer::abandonDocument()
         m_painter->end();
         m_painter.reset();
     }
+    forgetJobFile();
     m_page = 1;
 }
 

@@ -88,6 +88,7 @@ private:
 
     QPainter &painter();
     void abandonDocument();
+    void forgetJobFile();
     double columnWidth() const;
     QPointF devicePoint(double x, double y) const;
 
@@ -108,6 +109,7 @@ private:
     std::unique_ptr<QPainter> m_painter;
     QFont m_font;
     mutable std::optional<Measures> m_measures;
+    QString m_jobFile; // the job file of the document being printed for a printer of the system
     int m_lineWidth = 1;
     double m_x = 0;
     double m_y = 0;
