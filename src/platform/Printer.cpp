@@ -24,6 +24,9 @@ namespace {
 constexpr double kCellsPerInchAcross = 1440.0 / 120.0;
 constexpr double kCellsPerInchDown = 1440.0 / 240.0;
 
+// How many measured texts are kept at most.
+constexpr qsizetype kMeasuredTextsKept = 4096;
+
 // The face documents print in; only its size is ever set.
 const char *const kPrinterFace = "ＭＳ 明朝";
 
@@ -122,8 +125,13 @@ double Printer::textWidth(const QString &text) const
 {
     Measures &measured = measures();
     auto known = measured.widths.constFind(text);
-    if (known == measured.widths.constEnd())
+    if (known == measured.widths.constEnd()) {
+        // The texts that come again (numbers, headings, dates) are soon measured again; a long
+        // list's many names are not kept.
+        if (measured.widths.size() >= kMeasuredTextsKept)
+            measured.widths.clear();
         known = measured.widths.insert(text, measured.metrics.horizontalAdvance(text) / measured.dotsPerCellAcross);
+    }
     return *known;
 }
 
@@ -209,8 +217,10 @@ void Printer::endLine()
 void Printer::drawLine(double x1, double y1, double x2, double y2)
 {
     QPainter &p = painter();
-    QPen pen(Qt::black, m_lineWidth, Qt::SolidLine, Qt::FlatCap);
-    p.setPen(pen);
+    // Set only when it changes: each setting is written into the page again.
+    const QPen pen(Qt::black, m_lineWidth, Qt::SolidLine, Qt::FlatCap);
+    if (p.pen() != pen)
+        p.setPen(pen);
     p.drawLine(devicePoint(x1, y1), devicePoint(x2, y2));
     m_lines.append({m_page, QLineF(x1, y1, x2, y2)});
     m_x = x2;
