@@ -10,6 +10,7 @@ void RowStore::reset(int columns)
 {
     m_columns = columns;
     m_cells.clear();
+    m_rowStart.clear();
     m_rowRead.clear();
     m_texts.clear();
 }
@@ -66,8 +67,20 @@ RowStore::Cell RowStore::cellOf(const QVariant &value)
     return cell;
 }
 
+qsizetype RowStore::startOf(int row)
+{
+    if (m_rowStart[row] < 0) {
+        Cell unread;
+        unread.kind = Kind::Unread;
+        m_rowStart[row] = m_cells.size();
+        m_cells.insert(m_cells.size(), m_columns, unread);
+    }
+    return m_rowStart[row];
+}
+
 void RowStore::append(sqlite3_stmt *statement, int first)
 {
+    m_rowStart.append(m_cells.size());
     for (int c = 0; c < m_columns; ++c)
         m_cells.append(cellOf(statement, first + c));
     m_rowRead.append(true);
@@ -75,22 +88,21 @@ void RowStore::append(sqlite3_stmt *statement, int first)
 
 void RowStore::appendUnread(int count)
 {
-    Cell unread;
-    unread.kind = Kind::Unread;
-    m_cells.insert(m_cells.size(), qsizetype(count) * m_columns, unread);
+    m_rowStart.insert(m_rowStart.size(), count, -1);
     m_rowRead.insert(m_rowRead.size(), count, false);
 }
 
 void RowStore::appendSome(sqlite3_stmt *statement, int first, const QVector<int> &columns)
 {
     appendUnread(1);
-    const qsizetype start = m_cells.size() - m_columns;
+    const qsizetype start = startOf(size() - 1);
     for (int k = 0; k < columns.size(); ++k)
         m_cells[start + columns[k]] = cellOf(statement, first + k);
 }
 
 void RowStore::append(const QVector<QVariant> &values)
 {
+    m_rowStart.append(m_cells.size());
     for (int c = 0; c < m_columns; ++c)
         m_cells.append(cellOf(values.value(c)));
     m_rowRead.append(true);
@@ -98,14 +110,17 @@ void RowStore::append(const QVector<QVariant> &values)
 
 void RowStore::read(int row, sqlite3_stmt *statement, int first)
 {
+    const qsizetype start = startOf(row);
     for (int c = 0; c < m_columns; ++c)
-        m_cells[qsizetype(row) * m_columns + c] = cellOf(statement, first + c);
+        m_cells[start + c] = cellOf(statement, first + c);
     m_rowRead[row] = true;
 }
 
 QVariant RowStore::value(int row, int column) const
 {
-    const Cell &cell = m_cells[qsizetype(row) * m_columns + column];
+    if (m_rowStart[row] < 0)
+        return QVariant();
+    const Cell &cell = m_cells[m_rowStart[row] + column];
     switch (cell.kind) {
     case Kind::Null:
     case Kind::Unread:
@@ -131,7 +146,8 @@ QVector<QVariant> RowStore::values(int row) const
 
 void RowStore::set(int row, int column, const QVariant &value)
 {
-    m_cells[qsizetype(row) * m_columns + column] = cellOf(value);
+    const Cell cell = cellOf(value);
+    m_cells[startOf(row) + column] = cell;
     if (!m_rowRead[row]) {
         bool whole = true;
         for (int c = 0; c < m_columns && whole; ++c)

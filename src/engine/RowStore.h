@@ -29,7 +29,10 @@ public:
     void appendSome(sqlite3_stmt *statement, int first, const QVector<int> &columns);
     void append(const QVector<QVariant> &values);
     bool isRead(int row) const { return m_rowRead[row]; }
-    bool isRead(int row, int column) const { return m_cells[qsizetype(row) * m_columns + column].kind != Kind::Unread; }
+    bool isRead(int row, int column) const
+    {
+        return m_rowStart[row] >= 0 && m_cells[m_rowStart[row] + column].kind != Kind::Unread;
+    }
     void read(int row, sqlite3_stmt *statement, int first);
 
     QVariant value(int row, int column) const;
@@ -51,9 +54,12 @@ private:
     };
     Cell cellOf(sqlite3_stmt *statement, int column);
     Cell cellOf(const QVariant &value);
+    // The place of a record's first value, made (all unread) when it has none yet.
+    qsizetype startOf(int row);
 
     int m_columns = 0;
-    QVector<Cell> m_cells; // row after row
+    QVector<Cell> m_cells;          // the values of the records that have any, record after record
+    QVector<qsizetype> m_rowStart;  // where each record's values begin; -1: none read
     QVector<bool> m_rowRead;
     QByteArray m_texts;
 };
