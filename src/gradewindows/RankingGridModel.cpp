@@ -55,6 +55,10 @@ QVariant RankingGridModel::firstRowField(const QString &name) const
 
 void RankingGridModel::release()
 {
+    beginResetModel();
+    m_rows.clear();
+    m_rows.squeeze();
+    endResetModel();
     m_connection.reset();
 }
 

@@ -25,7 +25,7 @@ public:
     void refresh(const QString &databasePath, const QString &recordSource);
     // A field of the first row; no rows is the engine's missing-current-record error.
     QVariant firstRowField(const QString &name) const;
-    // Lets the file go.
+    // Lets the file and the rows go.
     void release();
     // The widest of a column's texts as laid out in the given font (whole pixels, rounded up), each
     // distinct text measured once.

@@ -1,6 +1,7 @@
 #include "platform/Application.h"
 
 #include "platform/EventGuard.h"
+#include "platform/MemoryUse.h"
 #include "platform/Translations.h"
 
 namespace platform {
@@ -8,6 +9,7 @@ namespace platform {
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     installJapaneseTranslations(*this);
+    keepFreedMemoryForReuse();
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

@@ -1,6 +1,7 @@
 #include "platform/WorkProgress.h"
 
 #include "platform/FontMap.h"
+#include "platform/MemoryUse.h"
 #include "platform/ProgramInfo.h"
 
 #include <QApplication>
@@ -69,6 +70,7 @@ WorkProgress::~WorkProgress()
 {
     delete m_window.data();
     QApplication::restoreOverrideCursor();
+    giveBackFreedMemory(); // what the work took
 }
 
 void WorkProgress::setStage(const QString &what, const QString &unit, int total)
