@@ -90,6 +90,13 @@ PairedRatio::~PairedRatio()
     addToSummary(SummaryLine::Kind::Ratio, m_name, m_goal, ratios);
 }
 
+void PairedRatio::addPair(double programSeconds, double baselineSeconds)
+{
+    m_programSeconds.push_back(programSeconds);
+    m_baselineSeconds.push_back(baselineSeconds);
+    m_state.SetIterationTime(programSeconds);
+}
+
 MeasuredTime::MeasuredTime(benchmark::State &state, std::string name, double goalMs)
     : m_state(state), m_name(std::move(name)), m_goalMs(goalMs)
 {
@@ -228,42 +235,4 @@ QString questionFileSql(const QString &insertSql)
     QFile schema(QStringLiteral(POLDENA_SOURCE_DIR "/data/question/00_schema.sql"));
     schema.open(QIODevice::ReadOnly);
     return QString::fromUtf8(schema.readAll()) + QStringLiteral("BEGIN;") + insertSql + QStringLiteral("COMMIT;");
-}
-
-double timeDirectQuestionReads(benchmark::State &state, const QString &path, const char *select, int rows,
-                               int perIteration)
-{
-    sqlite3 *db = openDirect(path);
-    sqlite3_stmt *statement = nullptr;
-    sqlite3_prepare_v2(db, select, -1, &statement, nullptr);
-    const int last = sqlite3_column_count(statement) - 1;
-    int n = 0;
-    const double seconds = timedPerIteration(state, [&] {
-        for (int i = 0; i < perIteration; ++i) {
-            n = n % rows + 1;
-            sqlite3_bind_int(statement, 1, n);
-            if (sqlite3_step(statement) == SQLITE_ROW) {
-                for (int column = 0; column < last; ++column)
-                    benchmark::DoNotOptimize(
-                        QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, column))));
-                benchmark::DoNotOptimize(sqlite3_column_int(statement, last));
-            }
-            sqlite3_reset(statement);
-        }
-    });
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
-    return seconds;
-}
-
-// --- the older, unpaired form -----------------------------------------------------------------
-
-void reportRatio(benchmark::State &state, const char *counter, const char *what, double engineSeconds,
-                 double directSeconds)
-{
-    if (engineSeconds <= 0 || directSeconds <= 0)
-        return; // a side that did not run gives no ratio
-    const double ratio = engineSeconds / directSeconds;
-    std::printf("%s: engine/direct = %.2f (unpaired)\n", what, ratio);
-    state.counters[counter] = ratio;
 }

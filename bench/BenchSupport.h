@@ -13,6 +13,15 @@ struct sqlite3;
 class QWidget;
 
 // --- comparisons ------------------------------------------------------------------------------
+
+// The seconds that a piece of work took.
+template <typename Work>
+double secondsOf(Work &&work)
+{
+    const auto start = std::chrono::steady_clock::now();
+    work();
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+}
 //
 // A comparison times the program's side and its baseline in pairs, within one benchmark: each
 // iteration runs both sides once, the one that goes first changing from pair to pair, so that
@@ -60,15 +69,11 @@ public:
     {
         m_baselineSeconds.push_back(secondsOf(work));
     }
+    // A pair timed by the caller, where one run of both sides gives more than one comparison.
+    void addPair(double programSeconds, double baselineSeconds);
+    int pairs() const { return int(m_programSeconds.size()); }
 
 private:
-    template <typename Work>
-    static double secondsOf(Work &work)
-    {
-        const auto start = std::chrono::steady_clock::now();
-        work();
-        return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    }
 
     benchmark::State &m_state;
     std::string m_name;
@@ -147,28 +152,3 @@ QString gradeRecordsSql(int records, short lesson);
 
 // The question file's schema followed by the given rows, inserted in one transaction.
 QString questionFileSql(const QString &insertSql);
-
-// Reads rows by their 問題No straight through the sqlite3 C API with a statement that selects
-// text columns and ends with one whole-number column, `perIteration` rows once per iteration,
-// numbers running round 1..rows; gives the seconds one iteration took on average.
-double timeDirectQuestionReads(benchmark::State &state, const QString &path, const char *select, int rows,
-                               int perIteration = 1);
-
-// --- the older, unpaired form -----------------------------------------------------------------
-
-// Prints the ratio of two timings taken by separate benchmarks and records it as the named
-// counter; nothing when either side did not run. Its sides are not paired: new comparisons use
-// PairedRatio.
-void reportRatio(benchmark::State &state, const char *counter, const char *what, double engineSeconds,
-                 double directSeconds);
-
-// Runs the work once per iteration of the benchmark; gives the seconds one run took on average.
-template <typename F>
-double timedPerIteration(benchmark::State &state, F &&work)
-{
-    const auto start = std::chrono::steady_clock::now();
-    for (auto _ : state)
-        work();
-    const std::chrono::duration<double> spent = std::chrono::steady_clock::now() - start;
-    return spent.count() / double(state.iterations());
-}

@@ -11,7 +11,6 @@
 
 #include <sqlite3.h>
 
-#include <vector>
 
 namespace {
 
@@ -101,9 +100,8 @@ void CountQuestions(benchmark::State &state)
     sqlite3 *direct = openDirect(questionFile().path());
     if (!requireSameSettings(state, direct, questionFile().path()))
         return;
-    // A dynaset keeps the records it counted (a record deleted since is told as such when it
-    // becomes current): both sides read the row ids of the table.
-    DirectStatement rowIds(direct, "SELECT rowid FROM \"結晶の種類と性質\"");
+    // A plain program counts the rows with count(*).
+    DirectStatement count(direct, "SELECT count(*) FROM \"結晶の種類と性質\"");
     PairedRatio ratio(state, "count_questions", 1.5);
     for (auto _ : state) {
         ratio.timePair(
@@ -113,11 +111,9 @@ void CountQuestions(benchmark::State &state)
                 benchmark::DoNotOptimize(table.recordCount());
             },
             [&] {
-                std::vector<sqlite3_int64> ids;
-                while (sqlite3_step(rowIds) == SQLITE_ROW)
-                    ids.push_back(sqlite3_column_int64(rowIds, 0));
-                sqlite3_reset(rowIds);
-                benchmark::DoNotOptimize(ids.size());
+                if (sqlite3_step(count) == SQLITE_ROW)
+                    benchmark::DoNotOptimize(sqlite3_column_int(count, 0));
+                sqlite3_reset(count);
             });
     }
     sqlite3_close(direct);

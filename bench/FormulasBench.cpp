@@ -1,8 +1,7 @@
 // The formulas lesson: making a set (six cations and six anions drawn and read from tables of
-// 1,000 rows each, the six names built and shown) and marking it, beside the same twelve rows
-// read directly through the sqlite3 C API.
-#include "BenchSupport.h"
-#include "OpenLessonWindow.h"
+// 1,000 rows each, the six names built and shown) beside the same set made plainly; and marking
+// a set.
+#include "MakeSetComparison.h"
 
 #include "lessons/FrmPro2.h"
 
@@ -10,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <sqlite3.h>
 
 namespace {
 
@@ -51,70 +49,45 @@ public:
     }
 };
 
-double g_makeSet = 0;
-double g_markSet = 0;
-double g_direct = 0;
-
+// A set of six beside the plain one: both tables counted and six rows of each read raw, each
+// compound's name (the anion's name before the cation's) shown.
 void FormulasMakeSet(benchmark::State &state)
 {
     OpenFormulasWindow open;
-    g_makeSet = timedPerIteration(state, [&] {
-        open.window().makeSet();
-        open.boxes().clear();
+    const char *const fields = "\"ｲｵﾝ式1\", \"ｲｵﾝ式2\", \"ｲｵﾝ価\", \"ｲｵﾝ名\", \"ｲｵﾝﾀｲﾌﾟ1\", \"ｲｵﾝﾀｲﾌﾟ2\"";
+    RawQuestionReads cations(state, ionFile().path(), "T_陽イオン", fields);
+    RawQuestionReads anions(state, ionFile().path(), "T_陰イオン", fields);
+    if (!cations.ready() || !anions.ready())
+        return;
+    QLabel *names[kIonQuestions];
+    for (int i = 0; i < kIonQuestions; ++i)
+        names[i] = open.window().findChild<QLabel *>(QStringLiteral("shikiname(%1)").arg(i));
+    constexpr int kName = 3;
+    compareMakeSet(state, open, "formulas", [&] {
+        const int cationCount = cations.count();
+        const int anionCount = anions.count();
+        QStringList cationRows[kIonQuestions];
+        QStringList anionRows[kIonQuestions];
+        for (int i = 0; i < kIonQuestions; ++i) {
+            cationRows[i] = cations.row(drawAtRandom(cationCount));
+            anionRows[i] = anions.row(drawAtRandom(anionCount));
+        }
+        for (int i = 0; i < kIonQuestions; ++i)
+            names[i]->setText(anionRows[i].at(kName) + cationRows[i].at(kName));
     });
 }
 
+// Marking a set of six.
 void FormulasMarkSet(benchmark::State &state)
 {
     OpenFormulasWindow open;
     open.window().makeSet();
     open.answerAll(QStringLiteral("X2Y3"));
-    g_markSet = timedPerIteration(state, [&] { open.window().markAnswers(); });
-}
-
-void DirectReadTwelveIons(benchmark::State &state)
-{
-    sqlite3 *db = openDirect(ionFile().path());
-    sqlite3_stmt *statements[2] = {};
-    const char *const sql[2] = {
-        "SELECT \"ｲｵﾝ式1\", \"ｲｵﾝ式2\", \"ｲｵﾝ価\", \"ｲｵﾝ名\", \"ｲｵﾝﾀｲﾌﾟ1\", \"ｲｵﾝﾀｲﾌﾟ2\" FROM \"T_陽イオン\" WHERE \"問題No\" = ?",
-        "SELECT \"ｲｵﾝ式1\", \"ｲｵﾝ式2\", \"ｲｵﾝ価\", \"ｲｵﾝ名\", \"ｲｵﾝﾀｲﾌﾟ1\", \"ｲｵﾝﾀｲﾌﾟ2\" FROM \"T_陰イオン\" WHERE \"問題No\" = ?",
-    };
-    for (int t = 0; t < 2; ++t)
-        sqlite3_prepare_v2(db, sql[t], -1, &statements[t], nullptr);
-    int n = 0;
-    g_direct = timedPerIteration(state, [&] {
-        for (sqlite3_stmt *statement : statements) {
-            for (int i = 0; i < kIonQuestions; ++i) {
-                n = n % kRows + 1;
-                sqlite3_bind_int(statement, 1, n);
-                if (sqlite3_step(statement) == SQLITE_ROW) {
-                    for (int column : {0, 1, 3})
-                        benchmark::DoNotOptimize(
-                            QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, column))));
-                    for (int column : {2, 4, 5})
-                        benchmark::DoNotOptimize(sqlite3_column_int(statement, column));
-                }
-                sqlite3_reset(statement);
-            }
-        }
-    });
-    for (sqlite3_stmt *statement : statements)
-        sqlite3_finalize(statement);
-    sqlite3_close(db);
-}
-
-void FormulasRatios(benchmark::State &state)
-{
-    for (auto _ : state) {
-    }
-    reportRatio(state, "make_set_ratio", "formulas: make a set of six", g_makeSet, g_direct);
-    reportRatio(state, "mark_set_ratio", "formulas: mark a set of six", g_markSet, g_direct);
+    for (auto _ : state)
+        open.window().markAnswers();
 }
 
 } // namespace
 
-BENCHMARK(FormulasMakeSet);
-BENCHMARK(FormulasMarkSet);
-BENCHMARK(DirectReadTwelveIons);
-BENCHMARK(FormulasRatios)->Iterations(1);
+BENCHMARK(FormulasMakeSet)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(FormulasMarkSet)->Unit(benchmark::kMicrosecond);

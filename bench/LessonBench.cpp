@@ -1,8 +1,6 @@
-// The crystals lesson: making a set (four questions drawn and read from a 1,000-row table,
-// and shown in the window) and marking it, beside the same four rows read directly through
-// the sqlite3 C API.
-#include "BenchSupport.h"
-#include "OpenLessonWindow.h"
+// The crystals lesson: making a set (four questions drawn and read from a 1,000-row table, and
+// shown in the window) beside the same set made plainly; and marking a set.
+#include "MakeSetComparison.h"
 
 #include "lessons/FrmPro5.h"
 
@@ -46,45 +44,41 @@ public:
     }
 };
 
-double g_makeSet = 0;
-double g_markSet = 0;
-double g_direct = 0;
-
+// A set of four beside the plain one: the rows counted and four read raw, their questions and
+// choices shown.
 void CrystalsMakeSet(benchmark::State &state)
 {
     OpenCrystalsWindow open;
-    g_makeSet = timedPerIteration(state, [&] {
-        open.window().makeSet();
-        open.boxes().clear();
+    RawQuestionReads raw(state, crystalsFile().path(), "結晶の種類と性質", "\"問題文\", \"選択文\", \"解答\"");
+    if (!raw.ready())
+        return;
+    QLabel *questions[4];
+    QLabel *choices[4];
+    for (int k = 0; k < 4; ++k) {
+        questions[k] = open.window().findChild<QLabel *>(QStringLiteral("Protext1(%1)").arg(k + 1));
+        choices[k] = open.window().findChild<QLabel *>(QStringLiteral("Protext2(%1)").arg(k + 1));
+    }
+    compareMakeSet(state, open, "crystals", [&] {
+        const int count = raw.count();
+        for (int k = 0; k < 4; ++k) {
+            const QStringList row = raw.row(drawAtRandom(count));
+            questions[k]->setText(row.at(0));
+            choices[k]->setText(row.at(1));
+        }
     });
 }
 
+// Marking a set of four answered right.
 void CrystalsMarkSet(benchmark::State &state)
 {
     OpenCrystalsWindow open;
     open.window().makeSet();
     open.answerAll();
-    g_markSet = timedPerIteration(state, [&] { open.window().markAnswers(); });
-}
-
-void DirectReadFourQuestions(benchmark::State &state)
-{
-    g_direct = timeDirectQuestionReads(state, crystalsFile().path(),
-                                       "SELECT \"問題文\", \"選択文\", \"解答\" FROM \"結晶の種類と性質\" WHERE \"問題No\" = ?",
-                                       kQuestions, 4);
-}
-
-void CrystalsRatios(benchmark::State &state)
-{
-    for (auto _ : state) {
-    }
-    reportRatio(state, "make_set_ratio", "crystals: make a set of four", g_makeSet, g_direct);
-    reportRatio(state, "mark_set_ratio", "crystals: mark a set of four", g_markSet, g_direct);
+    for (auto _ : state)
+        open.window().markAnswers();
 }
 
 } // namespace
 
-BENCHMARK(CrystalsMakeSet);
-BENCHMARK(CrystalsMarkSet);
-BENCHMARK(DirectReadFourQuestions);
-BENCHMARK(CrystalsRatios)->Iterations(1);
+BENCHMARK(CrystalsMakeSet)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CrystalsMarkSet)->Unit(benchmark::kMicrosecond);

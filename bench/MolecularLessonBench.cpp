@@ -1,21 +1,17 @@
-// The molecular-structure lesson: making a set (one molecule drawn and read from the program's
-// question rows, and shown in the window) beside the same row read directly through the sqlite3 C
-// API; and a cell of each picture strip shown in the picture box, the first time (drawn) and later
-// (handed out again).
-#include "BenchSupport.h"
-#include "OpenLessonWindow.h"
+// The molecular-structure lesson: making a set (one molecule drawn and read from a 1,000-row
+// table, and shown in the window) beside the same set made plainly; and a cell of each picture
+// strip shown in the picture box, the first time (drawn) and later (handed out again).
+#include "MakeSetComparison.h"
 
 #include "lessons/FrmPro4.h"
 
 #include <QFile>
 #include <QPushButton>
 
-#include <sqlite3.h>
-
-
 namespace {
 
 constexpr int kMolecules = 27;
+constexpr int kRows = 1000;
 
 QString sourceSql(const char *file)
 {
@@ -24,9 +20,20 @@ QString sourceSql(const char *file)
     return QString::fromUtf8(source.readAll());
 }
 
+// The program's molecules, repeated until the table has 1,000 rows.
 const BenchDatabaseFile &moleculesFile()
 {
-    static BenchDatabaseFile file(sourceSql("00_schema.sql") + sourceSql("60_molecules.sql"), QStringLiteral("qkdmupo.pro"));
+    static BenchDatabaseFile file(sourceSql("00_schema.sql") + sourceSql("60_molecules.sql")
+                                      + QStringLiteral("WITH RECURSIVE more(k) AS (SELECT 1 UNION ALL SELECT k + 1 FROM more "
+                                                       "WHERE k < %1) INSERT INTO \"分子の構造\" SELECT \"問題No\" + %2 * k, "
+                                                       "\"分子名\", \"分子式\", \"共有電子対\", \"非共有電子対\", \"価標数\", "
+                                                       "\"単結合\", \"二重結合\", \"三重結合\", \"極性\", \"立体構造\", "
+                                                       "\"ｲﾒｰｼﾞNo\", \"ｲﾒｰｼﾞNo2\" FROM \"分子の構造\", more "
+                                                       "WHERE \"問題No\" <= %2 AND \"問題No\" + %2 * k <= %3;")
+                                            .arg(kRows / kMolecules)
+                                            .arg(kMolecules)
+                                            .arg(kRows),
+                                  QStringLiteral("qkdmupo.pro"));
     return file;
 }
 
@@ -43,42 +50,25 @@ public:
     }
 };
 
-double g_makeSet = 0;
-double g_direct = 0;
-
+// A set of one molecule beside the plain one: the row counted and read raw, the molecule's
+// sentence shown and the picture buttons enabled.
 void MoleculesMakeSet(benchmark::State &state)
 {
     OpenMoleculesWindow open;
-    g_makeSet = timedPerIteration(state, [&] {
-        open.window().makeSet();
-        open.boxes().clear();
+    RawQuestionReads raw(state, moleculesFile().path(), "分子の構造",
+                         "\"分子名\", \"分子式\", \"共有電子対\", \"非共有電子対\", \"価標数\", \"単結合\", "
+                         "\"二重結合\", \"三重結合\", \"極性\", \"立体構造\", \"ｲﾒｰｼﾞNo\", \"ｲﾒｰｼﾞNo2\"");
+    if (!raw.ready())
+        return;
+    QLabel *sentence = open.window().findChild<QLabel *>(QStringLiteral("Aname"));
+    QWidget *pictureButtons[] = {open.window().findChild<QWidget *>(QStringLiteral("Cmd3")),
+                                 open.window().findChild<QWidget *>(QStringLiteral("Cmd4"))};
+    compareMakeSet(state, open, "molecules", [&] {
+        const QStringList row = raw.row(drawAtRandom(raw.count()));
+        sentence->setText(row.at(0) + QStringLiteral("分子について、次の各問いに答えよ。"));
+        for (QWidget *button : pictureButtons)
+            button->setEnabled(true);
     });
-}
-
-void DirectReadOneMolecule(benchmark::State &state)
-{
-    sqlite3 *db = openDirect(moleculesFile().path());
-    sqlite3_stmt *statement = nullptr;
-    sqlite3_prepare_v2(db,
-                       "SELECT \"分子名\", \"分子式\", \"共有電子対\", \"非共有電子対\", \"価標数\", \"単結合\", "
-                       "\"二重結合\", \"三重結合\", \"極性\", \"立体構造\", \"ｲﾒｰｼﾞNo\", \"ｲﾒｰｼﾞNo2\" "
-                       "FROM \"分子の構造\" WHERE \"問題No\" = ?",
-                       -1, &statement, nullptr);
-    int n = 0;
-    g_direct = timedPerIteration(state, [&] {
-        n = n % kMolecules + 1;
-        sqlite3_bind_int(statement, 1, n);
-        if (sqlite3_step(statement) == SQLITE_ROW) {
-            for (int column : {0, 1, 8, 9})
-                benchmark::DoNotOptimize(
-                    QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, column))));
-            for (int column : {2, 3, 4, 5, 6, 7, 10, 11})
-                benchmark::DoNotOptimize(sqlite3_column_int(statement, column));
-        }
-        sqlite3_reset(statement);
-    });
-    sqlite3_finalize(statement);
-    sqlite3_close(db);
 }
 
 // A cell shown the first time the window's strip hands it out: a window of its own each time.
@@ -110,18 +100,9 @@ void MoleculeCellsShownLater(benchmark::State &state)
     }
 }
 
-void MoleculesRatio(benchmark::State &state)
-{
-    for (auto _ : state) {
-    }
-    reportRatio(state, "make_set_ratio", "molecules: make a set of one", g_makeSet, g_direct);
-}
-
 } // namespace
 
-BENCHMARK(MoleculesMakeSet);
-BENCHMARK(DirectReadOneMolecule);
-BENCHMARK(MoleculesRatio)->Iterations(1);
+BENCHMARK(MoleculesMakeSet)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK_CAPTURE(MoleculeCellShownFirstTime, electron_dot, "Cmd3")->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(MoleculeCellShownFirstTime, ball_and_stick, "Cmd4")->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(MoleculeCellsShownLater)->Unit(benchmark::kMillisecond);

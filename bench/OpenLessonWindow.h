@@ -21,6 +21,7 @@ public:
     {
         appState().reset();
         appState().NewLine = QStringLiteral("\r\n");
+        appState().QuestionDbPath = questionFile; // for the windows that read through a data control
         appState().QuestionDb = engine::Database::open(questionFile);
         drawState().clear();
         m_window = new Window;

@@ -1,11 +1,12 @@
 // The periodic-table lesson and its hint: a new question (one row drawn and read from a
-// 1,000-row table, its picture and list shown) beside the same row read directly through the
-// sqlite3 C API; and the hint window opened from a click on "ヒント" until it is painted.
+// 1,000-row table, its picture and list shown) beside the same made plainly; and the hint window
+// opened from a click on "ヒント" until it is painted.
 #include "BenchSupport.h"
-#include "OpenLessonWindow.h"
+#include "MakeSetComparison.h"
 
 #include "lessons/FrmPro3.h"
 
+#include <QLabel>
 #include <QPushButton>
 
 namespace {
@@ -32,30 +33,31 @@ const BenchDatabaseFile &periodicFile()
 
 using OpenPeriodicWindow = OpenLessonWindow<FrmPro3>;
 
-double g_newQuestion = 0;
-double g_direct = 0;
-
-void PeriodicNewQuestion(benchmark::State &state)
+// A new question beside the plain one: the row counted and read raw, its question, the answer
+// list's caption and the picture of its kind shown.
+void PeriodicMakeSet(benchmark::State &state)
 {
     OpenPeriodicWindow open(periodicFile().path());
-    g_newQuestion = timedPerIteration(state, [&] {
-        open.window().makeSet();
-        open.boxes().clear();
+    RawQuestionReads raw(state, periodicFile().path(), "元素の周期表", "\"問題文\", \"解\", \"Image\"");
+    if (!raw.ready())
+        return;
+    FrmPro3 &window = open.window();
+    QLabel *question = window.findChild<QLabel *>(QStringLiteral("protext"));
+    QLabel *listCaption = window.findChild<QLabel *>(QStringLiteral("K_Label"));
+    QWidget *regions[] = {window.findChild<QWidget *>(QStringLiteral("Image1(0)")),
+                          window.findChild<QWidget *>(QStringLiteral("kai_Combo(0)"))};
+    QWidget *symbols[] = {window.findChild<QWidget *>(QStringLiteral("Image1(1)")),
+                          window.findChild<QWidget *>(QStringLiteral("kai_Combo(1)"))};
+    compareMakeSet(state, open, "periodic", [&] {
+        const QStringList row = raw.row(drawAtRandom(raw.count()));
+        question->setText(row.at(0));
+        const bool region = row.at(2) == QLatin1String("1");
+        listCaption->setText(region ? QStringLiteral("記号の入力") : QStringLiteral("元素記号の入力"));
+        for (QWidget *shown : regions)
+            shown->setVisible(region);
+        for (QWidget *shown : symbols)
+            shown->setVisible(!region);
     });
-}
-
-void DirectReadOneQuestion(benchmark::State &state)
-{
-    g_direct = timeDirectQuestionReads(state, periodicFile().path(),
-                                       "SELECT \"問題文\", \"解\", \"Image\" FROM \"元素の周期表\" WHERE \"問題No\" = ?",
-                                       kQuestions);
-}
-
-void PeriodicRatio(benchmark::State &state)
-{
-    for (auto _ : state) {
-    }
-    reportRatio(state, "new_question_ratio", "periodic table: a new question", g_newQuestion, g_direct);
 }
 
 // From a click on "ヒント" to the hint window shown and painted, picture and labels included.
@@ -76,7 +78,5 @@ void PeriodicHintOpening(benchmark::State &state)
 
 } // namespace
 
-BENCHMARK(PeriodicNewQuestion);
-BENCHMARK(DirectReadOneQuestion);
-BENCHMARK(PeriodicRatio)->Iterations(1);
+BENCHMARK(PeriodicMakeSet)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(PeriodicHintOpening)->Unit(benchmark::kMillisecond);

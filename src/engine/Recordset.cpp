@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <numeric>
 
 namespace engine {
 
@@ -37,6 +38,17 @@ void Recordset::load(Reading reading)
     // records are then read by row id when one becomes current.
     const bool rowIdsOnly = editable && reading == Reading::RowIdsOnly;
     QVector<FieldInfo> fields = editable ? db.fieldsOf(m_source->table) : QVector<FieldInfo>();
+    if (rowIdsOnly) {
+        QVector<qlonglong> rowIds;
+        if (readRowIdRange(db, rowIds)) {
+            RowStore rows;
+            rows.reset(int(fields.size()));
+            rows.appendUnread(int(rowIds.size())); // each read when it becomes current
+            m_readOnCurrency = false;
+            finishLoad(db, std::move(fields), std::move(rows), std::move(rowIds));
+            return;
+        }
+    }
     // A table sorted by fields alone: its records in order by their row ids and sort fields; the
     // other fields of a record are read when they are asked for.
     QVector<int> sortFields;
@@ -86,6 +98,33 @@ void Recordset::load(Reading reading)
         db.fail(rc);
     if (rowIdsOnly)
         rows.appendUnread(int(rowIds.size())); // each read when it becomes current
+    finishLoad(db, std::move(fields), std::move(rows), std::move(rowIds));
+}
+
+bool Recordset::readRowIdRange(Connection &db, QVector<qlonglong> &rowIds)
+{
+    if (m_source->selectRowIdRange.isEmpty())
+        return false;
+    sqlite3_stmt *statement = db.prepare(m_source->selectRowIdRange, m_parameters);
+    const int rc = sqlite3_step(statement);
+    if (rc != SQLITE_ROW) {
+        sqlite3_reset(statement);
+        db.fail(rc);
+    }
+    const qlonglong count = sqlite3_column_int64(statement, 0);
+    const qlonglong least = sqlite3_column_int64(statement, 1);
+    const qlonglong greatest = sqlite3_column_int64(statement, 2);
+    sqlite3_reset(statement);
+    // Distinct whole numbers as many as the range is wide are the whole range.
+    if (count != 0 && greatest - least + 1 != count)
+        return false;
+    rowIds.resize(count);
+    std::iota(rowIds.begin(), rowIds.end(), least);
+    return true;
+}
+
+void Recordset::finishLoad(Connection &db, QVector<FieldInfo> fields, RowStore rows, QVector<qlonglong> rowIds)
+{
     m_fields = std::move(fields);
     m_fieldIndexes.clear();
     m_updateSql.clear();

@@ -62,6 +62,10 @@ private:
 
     enum class Reading { Whole, RowIdsOnly };
     void load(Reading reading = Reading::Whole);
+    // The row ids of a table not sorted from its count and its least and greatest row ids, when
+    // they fill that range; false when they must be read.
+    bool readRowIdRange(Connection &db, QVector<qlonglong> &rowIds);
+    void finishLoad(Connection &db, QVector<FieldInfo> fields, RowStore rows, QVector<qlonglong> rowIds);
     void requireCurrent();
     // Makes sure the current record's values are read: now, if only its row id was read before.
     void readCurrent();

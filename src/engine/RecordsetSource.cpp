@@ -82,6 +82,16 @@ void Recordset::Source::build()
         selectRowIds = QStringLiteral("SELECT rowid FROM ") + from + order;
         selectOne = QStringLiteral("SELECT * FROM ") + quotedName(table) + QStringLiteral(" WHERE rowid = ?");
         sortFields = order.isEmpty() ? QStringList() : fieldsNamedBy(sort);
+        selectRowIdRange.clear();
+        if (order.isEmpty()) {
+            const QString table = quotedName(this->table);
+            // A whole table's count and ends are each found without reading its records.
+            selectRowIdRange = filters.isEmpty()
+                                   ? QStringLiteral("SELECT (SELECT count(*) FROM %1), (SELECT min(rowid) FROM %1), "
+                                                    "(SELECT max(rowid) FROM %1)")
+                                         .arg(table)
+                                   : QStringLiteral("SELECT count(*), min(rowid), max(rowid) FROM ") + from;
+        }
         selectSortFields.clear();
         if (!sortFields.isEmpty()) {
             QStringList quoted;

@@ -35,6 +35,9 @@ struct Recordset::Source
     QString select;       // every field of the records, in order (after the row id for a table)
     QString selectRowIds; // the row ids alone, in order (a table)
     QString selectOne;    // every field of one record by its row id (a table)
+    // How many records there are and their least and greatest row ids (a table not sorted): when
+    // the count fills the range, the row ids are known without reading them.
+    QString selectRowIdRange;
     // A sorted table's records by their row ids and the fields they are sorted by, when the sort
     // names fields alone: sorting the records whole costs more than reading the other fields of
     // the records that become current.

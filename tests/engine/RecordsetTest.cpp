@@ -12,7 +12,10 @@ namespace {
 class RecordsetTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
+    void SetUp() override { openFile(QStringLiteral("q.db")); }
+
+    // A new file of 30 questions, open as `db`.
+    void openFile(const QString &name)
     {
         QString sql = QStringLiteral(
             "CREATE TABLE \"問題\" (\"問題No\" SMALLINT PRIMARY KEY, \"問題\" TEXT, \"解\" SMALLINT,"
@@ -22,7 +25,7 @@ protected:
                        .arg(n)
                        .arg(n % 4)
                        .arg(n * 10000);
-        path = dir.filePath(QStringLiteral("q.db"));
+        path = dir.filePath(name);
         makeDatabaseFile(path, sql);
         db = engine::Database::open(path);
     }
@@ -147,6 +150,58 @@ TEST_F(RecordsetTest, CountingByMovingLastThenReadingFindsCurrentValues)
     EXPECT_ENGINE_ERROR(table.field(QStringLiteral("問題")), engine::ErrorNo::RecordDeleted);
     table.movePrevious();
     EXPECT_EQ(engine::toInt16(table.field(QStringLiteral("問題No"))), 28);
+}
+
+// Counting finds the row ids of the records without reading them when they run without a gap;
+// with gaps (records deleted, a filter) they are read. Either way the count is right and every
+// counted record reads back as itself, from the last to the first.
+TEST_F(RecordsetTest, CountingThenReadingBackWithAndWithoutGapsInTheRowIds)
+{
+    struct Case
+    {
+        const char *what;
+        const char *beforeOpening; // SQL run on the file first, or empty
+        const char *filter;        // empty: none
+        QVector<int> numbers;      // the 問題No of the records counted, in order
+    };
+    const auto range = [](int from, int to, int step = 1) {
+        QVector<int> numbers;
+        for (int n = from; n <= to; n += step)
+            numbers.append(n);
+        return numbers;
+    };
+    QVector<int> withoutFifteen = range(1, 30);
+    withoutFifteen.removeOne(15);
+    const Case cases[] = {
+        {"whole table", "", "", range(1, 30)},
+        {"first records deleted", "DELETE FROM \"問題\" WHERE \"問題No\" <= 3;", "", range(4, 30)},
+        {"a record deleted in between", "DELETE FROM \"問題\" WHERE \"問題No\" = 15;", "", withoutFifteen},
+        {"filter over a run", "", "[問題No] >= 20", range(20, 30)},
+        {"filter with gaps", "", "[解] = 1", range(1, 30, 4)},
+        {"filter matching nothing", "", "[問題No] > 30", {}},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        openFile(QString::fromUtf8(c.what) + QStringLiteral(".db"));
+        if (*c.beforeOpening)
+            makeDatabaseFile(path, QString::fromUtf8(c.beforeOpening));
+        auto table = db->openRecordset(QStringLiteral("問題"), engine::RecordsetType::Dynaset);
+        if (*c.filter) {
+            table.setFilter(QString::fromUtf8(c.filter));
+            table = table.openRecordset();
+        }
+        if (c.numbers.isEmpty()) {
+            EXPECT_ENGINE_ERROR(table.moveLast(), engine::ErrorNo::NoCurrentRecord);
+            EXPECT_EQ(table.recordCount(), 0);
+            continue;
+        }
+        table.moveLast();
+        EXPECT_EQ(table.recordCount(), c.numbers.size());
+        QVector<int> read;
+        for (; !table.bof(); table.movePrevious())
+            read.prepend(engine::toInt16(table.field(QStringLiteral("問題No"))));
+        EXPECT_EQ(read, c.numbers);
+    }
 }
 
 // Recordsets opened one after another from one dynaset share their statements; each keeps its

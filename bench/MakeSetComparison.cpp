@@ -1,0 +1,51 @@
+#include "MakeSetComparison.h"
+
+#include <QRandomGenerator>
+
+#include <sqlite3.h>
+
+RawQuestionReads::RawQuestionReads(benchmark::State &state, const QString &path, const char *table,
+                                   const char *fields)
+    : m_db(openDirect(path))
+{
+    if (!requireSameSettings(state, m_db, path))
+        return;
+    const QByteArray quoted = QByteArray("\"") + table + '"';
+    sqlite3_prepare_v2(m_db, "SELECT count(*) FROM " + quoted, -1, &m_count, nullptr);
+    sqlite3_prepare_v2(m_db, "SELECT " + QByteArray(fields) + " FROM " + quoted + " WHERE \"問題No\" = ?", -1,
+                       &m_row, nullptr);
+    if (!ready())
+        state.SkipWithError(sqlite3_errmsg(m_db));
+}
+
+RawQuestionReads::~RawQuestionReads()
+{
+    sqlite3_finalize(m_count);
+    sqlite3_finalize(m_row);
+    sqlite3_close(m_db);
+}
+
+int RawQuestionReads::count()
+{
+    const int rows = sqlite3_step(m_count) == SQLITE_ROW ? sqlite3_column_int(m_count, 0) : 0;
+    sqlite3_reset(m_count);
+    return rows;
+}
+
+QStringList RawQuestionReads::row(int number)
+{
+    QStringList fields;
+    sqlite3_bind_int(m_row, 1, number);
+    if (sqlite3_step(m_row) == SQLITE_ROW) {
+        for (int column = 0; column < sqlite3_column_count(m_row); ++column)
+            fields.append(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(m_row, column)),
+                                            sqlite3_column_bytes(m_row, column)));
+    }
+    sqlite3_reset(m_row);
+    return fields;
+}
+
+int drawAtRandom(int count)
+{
+    return count > 0 ? 1 + int(QRandomGenerator::global()->bounded(count)) : 0;
+}
