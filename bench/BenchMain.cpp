@@ -2,8 +2,6 @@
 // one line for each comparison, time and memory that ran.
 #include "BenchSupport.h"
 
-#include "platform/MemoryUse.h"
-
 #include <QApplication>
 
 #include <benchmark/benchmark.h>
@@ -13,8 +11,6 @@ int main(int argc, char **argv)
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // The program's own use of freed memory, for both sides of every comparison.
-    platform::keepFreedMemoryForReuse();
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();

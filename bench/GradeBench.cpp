@@ -15,6 +15,7 @@
 #include "engine/Database.h"
 #include "platform/DateText.h"
 #include "platform/FontMap.h"
+#include "platform/MemoryUse.h"
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
 
@@ -228,7 +229,12 @@ void PrintSeisekiPagesBesideOnePainter(benchmark::State &state)
         PairedRatio ratio(state, "print_" + std::to_string(records), 1.5);
         for (auto _ : state) {
             boxes.clear();
-            ratio.timePair([] { PrintSeisekiPages(); }, [&] { plain.print(); });
+            ratio.timePair([] { PrintSeisekiPages(); },
+                           [&] {
+                               // The memory rule the program's printing works under.
+                               platform::FreedMemoryKept kept;
+                               plain.print();
+                           });
             if (!requireOnly(state, boxes, QStringLiteral("成績の印刷が終了しました。")))
                 break;
         }

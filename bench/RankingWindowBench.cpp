@@ -1,7 +1,8 @@
-// The ranking window on a grade file of 100,000 records of one lesson, ranked: the time from
-// storing the ranking query (what the ranking item does once the ranks are written) to the window
-// painted with its best twenty (about a thousand records share the best score), and the memory
-// that stays taken once the window has closed (the counter taken_kib: what it took while shown).
+// The ranking window on a grade file of 100,000 records of one lesson, ranked again before each
+// showing as the ranking item does: the time from storing the ranking query (what the ranking
+// item does once the ranks are written) to the window painted with its best twenty (about a
+// thousand records share the best score), and the memory that stays taken once the window has
+// closed (the counter taken_kib: what it took while shown).
 #include "BenchSupport.h"
 
 #include "common/AppState.h"
@@ -48,6 +49,7 @@ void RankingWindowShown(benchmark::State &state)
     {
         MeasuredTime shown(state, "ranking_window_" + std::to_string(records), 100);
         for (auto _ : state) {
+            RankSeiseki(kLesson); // as the ranking item does before it shows the window
             const double before = residentKib();
             double seconds = 0;
             showAndClose(&seconds);

@@ -6,7 +6,6 @@
 #include "gradewindows/RankingGridModel.h"
 #include "platform/ControlStyle.h"
 #include "platform/FontMap.h"
-#include "platform/MemoryUse.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
 
@@ -158,7 +157,6 @@ void Ranking::load()
 void Ranking::onUnload()
 {
     m_data->release();
-    platform::giveBackFreedMemory(); // the grid's rows and the connection's page cache
     AppState &state = appState();
     try {
         engine::Database &db = state.gradeDb();

@@ -1,7 +1,6 @@
 #include "platform/Application.h"
 
 #include "platform/EventGuard.h"
-#include "platform/MemoryUse.h"
 #include "platform/Translations.h"
 
 namespace platform {
@@ -9,7 +8,6 @@ namespace platform {
 Application::Application(int &argc, char **argv) : QApplication(argc, argv)
 {
     installJapaneseTranslations(*this);
-    keepFreedMemoryForReuse();
 }
 
 bool Application::notify(QObject *receiver, QEvent *event)

@@ -8,21 +8,30 @@
 
 namespace platform {
 
-void keepFreedMemoryForReuse()
+namespace {
+
+int g_keepers = 0;
+
+#if defined(__GLIBC__)
+constexpr int kKeptWhileWorking = 64 * 1024 * 1024;
+constexpr int kUsualTrimThreshold = 128 * 1024; // the C library's own
+#endif
+
+} // namespace
+
+FreedMemoryKept::FreedMemoryKept()
 {
 #if defined(__GLIBC__)
-    // Blocks up to 32 MiB come from the heap and 64 MiB of freed memory may stay there; without
-    // this the C library's own thresholds move with each large block, and a long print's pages
-    // now and then each cost a mapping and an unmapping of their buffers.
-    mallopt(M_MMAP_THRESHOLD, 32 * 1024 * 1024);
-    mallopt(M_TRIM_THRESHOLD, 64 * 1024 * 1024);
+    if (g_keepers++ == 0)
+        mallopt(M_TRIM_THRESHOLD, kKeptWhileWorking);
 #endif
 }
 
-void giveBackFreedMemory()
+FreedMemoryKept::~FreedMemoryKept()
 {
 #if defined(__GLIBC__)
-    malloc_trim(0);
+    if (--g_keepers == 0)
+        mallopt(M_TRIM_THRESHOLD, kUsualTrimThreshold);
 #endif
 }
 

@@ -2,12 +2,17 @@
 
 namespace platform {
 
-// How the program uses the memory it frees. Printing a long list frees and takes again large
-// blocks for every page; keeping freed memory for reuse while the work goes on spares the system
-// calls that would give each block back and take it again, and the work is given back at its end.
-void keepFreedMemoryForReuse();
-// Gives the memory freed so far back to the system: after a long piece of work, and when a window
-// that held much closes.
-void giveBackFreedMemory();
+// While one lives, the memory the program frees stays with it for reuse. Printing a long list
+// frees and takes again large buffers for every page; left to itself the C library would give
+// them back to the system and take them again each time. When the last one ends, freed memory
+// is given back as usual again.
+class FreedMemoryKept
+{
+public:
+    FreedMemoryKept();
+    ~FreedMemoryKept();
+    FreedMemoryKept(const FreedMemoryKept &) = delete;
+    FreedMemoryKept &operator=(const FreedMemoryKept &) = delete;
+};
 
 } // namespace platform

@@ -1,7 +1,6 @@
 #include "platform/WorkProgress.h"
 
 #include "platform/FontMap.h"
-#include "platform/MemoryUse.h"
 #include "platform/ProgramInfo.h"
 
 #include <QApplication>
@@ -70,7 +69,6 @@ WorkProgress::~WorkProgress()
 {
     delete m_window.data();
     QApplication::restoreOverrideCursor();
-    giveBackFreedMemory(); // what the work took
 }
 
 void WorkProgress::setStage(const QString &what, const QString &unit, int total)
