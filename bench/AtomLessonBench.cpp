@@ -5,7 +5,6 @@
 
 #include "lessons/FrmPro1.h"
 
-#include <QFile>
 #include <QLabel>
 
 namespace {
@@ -14,15 +13,13 @@ constexpr int kAtoms = 1000;
 
 QString atomsFileSql()
 {
-    QFile schema(QStringLiteral(POLDENA_SOURCE_DIR "/data/question/00_schema.sql"));
-    schema.open(QIODevice::ReadOnly);
-    QString sql = QString::fromUtf8(schema.readAll()) + QStringLiteral("BEGIN;");
+    QString rows;
     // Four atoms by turns, so that a new set changes what is shown.
     const char *const atoms[] = {"'Ｎａ', 11, 23, 'ナトリウム', 2, 8, 1, 0, 1", "'Ｃｌ', 17, 35, '塩素', 2, 8, 7, 0, 7",
                                  "'Ｏ', 8, 16, '酸素', 2, 6, 0, 0, 6", "'Ｃａ', 20, 40, 'カルシウム', 2, 8, 8, 2, 2"};
     for (int n = 1; n <= kAtoms; ++n)
-        sql += QStringLiteral("INSERT INTO \"原子の構造\" VALUES (%1, %2);").arg(n).arg(QString::fromUtf8(atoms[n % 4]));
-    return sql + QStringLiteral("COMMIT;");
+        rows += QStringLiteral("INSERT INTO \"原子の構造\" VALUES (%1, %2);").arg(n).arg(QString::fromUtf8(atoms[n % 4]));
+    return questionFileSql(rows);
 }
 
 const BenchDatabaseFile &atomsFile()

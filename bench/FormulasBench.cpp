@@ -5,10 +5,8 @@
 
 #include "lessons/FrmPro2.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QLineEdit>
-
 
 namespace {
 
@@ -18,17 +16,15 @@ constexpr int kRows = 1000;
 // an atom or a group by turns, so that every kind of formula rule is met.
 QString ionFileSql()
 {
-    QFile schema(QStringLiteral(POLDENA_SOURCE_DIR "/data/question/00_schema.sql"));
-    schema.open(QIODevice::ReadOnly);
-    QString sql = QString::fromUtf8(schema.readAll()) + QStringLiteral("BEGIN;");
+    QString rows;
     for (int n = 1; n <= kRows; ++n) {
-        sql += QStringLiteral("INSERT INTO \"T_陽イオン\" VALUES (%1, 'Ｘ', '＋', %2, '陽%1', 1, 0);").arg(n).arg(1 + n % 3);
-        sql += QStringLiteral("INSERT INTO \"T_陰イオン\" VALUES (%1, 'Ｙ', '－', %2, '陰%1物', %3, 0);")
+        rows += QStringLiteral("INSERT INTO \"T_陽イオン\" VALUES (%1, 'Ｘ', '＋', %2, '陽%1', 1, 0);").arg(n).arg(1 + n % 3);
+        rows += QStringLiteral("INSERT INTO \"T_陰イオン\" VALUES (%1, 'Ｙ', '－', %2, '陰%1物', %3, 0);")
                    .arg(n)
                    .arg(1 + n % 2)
                    .arg(1 + n % 2);
     }
-    return sql + QStringLiteral("COMMIT;");
+    return questionFileSql(rows);
 }
 
 const BenchDatabaseFile &ionFile()
