@@ -37,9 +37,9 @@ public:
 
 private:
     void showWindow();
+    void refresh();
 
     FreedMemoryKept m_freedMemoryKept;
-    void refresh();
 
     QString m_what;
     QString m_unit;
