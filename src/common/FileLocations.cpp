@@ -5,6 +5,7 @@
 #include "engine/TypedText.h"
 #include "platform/LoadedForms.h"
 #include "platform/MessageBox.h"
+#include "platform/WorkProgress.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -63,6 +64,8 @@ void OpenGradeDb()
                                    QStringLiteral("エラーメッセージ"), platform::MsgIcon::Exclamation);
         return;
     }
+    // A copy compacting the grade file holds the opening up until it ends: the wait shows.
+    platform::WorkProgress progress(QStringLiteral("成績ファイルを開いています。"), QString(), false);
     state.setGradeDb(engine::Database::open(state.GradeDbPath));
 }
 

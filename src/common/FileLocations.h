@@ -14,8 +14,9 @@ void FormGradeDbPath(const QString &folderText, short pathflag);
 QString NormalizedFolder(const QString &folderText);
 
 // The grade-file opening: opens GradeDbPath as GradeDb when the file exists, else tells the
-// user to set the file location and leaves GradeDb as it was. An engine failure of the
-// opening itself is thrown to the caller.
+// user to set the file location and leaves GradeDb as it was. The wait cursor shows while the
+// file opens, and a wait for another copy's compaction shows in the progress window. An engine
+// failure of the opening itself is thrown to the caller.
 void OpenGradeDb();
 
 // True when a window of that name is loaded (created and not yet closed), shown or hidden.

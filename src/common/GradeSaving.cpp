@@ -5,6 +5,9 @@
 #include "engine/EngineError.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
+#include "platform/WorkProgress.h"
+
+#include <optional>
 
 namespace {
 
@@ -24,7 +27,10 @@ void SaveSeiseki(const PlayerEntry &player, const QString &score, short lessonNo
 {
     AppState &state = appState();
     state.SaveTime = platform::Clock::wholeSecondsSinceMidnight();
+    std::optional<engine::EngineError> failure;
     try {
+        // Another copy writing the grade file holds the save up to a few seconds: the wait shows.
+        platform::WorkProgress progress(QStringLiteral("成績を保存しています。"), QStringLiteral("件"), false);
         auto records = state.gradeDb().openRecordset(kGradeTable);
         records.addNew();
         records.setField(QStringLiteral("ProNo"), lessonNo);
@@ -41,11 +47,14 @@ void SaveSeiseki(const PlayerEntry &player, const QString &score, short lessonNo
         records.update();
         records.close();
     } catch (const engine::EngineError &error) {
-        if (isPlayerRefused(error.number()))
+        failure = error;
+    }
+    if (failure) {
+        if (isPlayerRefused(failure->number()))
             platform::MessageBox::show(QStringLiteral("プレイヤーを正しく入力して下さい！"),
                                        QStringLiteral("エラーメッセージ"), platform::MsgIcon::Exclamation);
         else
-            platform::MessageBox::showError(error);
+            platform::MessageBox::showError(*failure);
         return;
     }
     platform::MessageBox::show(QStringLiteral("成績の保存が完了しました。"), QStringLiteral("確認メッセージ"),

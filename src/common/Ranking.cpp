@@ -57,7 +57,7 @@ void SetRankingReadObserver(std::function<void()> observer)
     readObserver() = std::move(observer);
 }
 
-void RankSeiseki(short lessonNo)
+bool RankSeiseki(short lessonNo)
 {
     std::optional<engine::EngineError> failure;
     {
@@ -96,13 +96,18 @@ void RankSeiseki(short lessonNo)
             failure = error;
         }
     }
-    if (failure)
-        showRankingError(*failure);
+    if (!failure)
+        return true;
+    showRankingError(*failure);
+    return failure->number() != engine::ErrorNo::Locked;
 }
 
 void MakeRankingQuery(short lessonNo)
 {
     AppState &state = appState();
+    // Another copy writing the grade file holds the query up: the wait shows.
+    std::optional<platform::WorkProgress> progress;
+    progress.emplace(QStringLiteral("ランキングを作成しています。"), QString(), false);
     try {
         engine::Database &db = state.gradeDb();
         for (const QString &name : db.queryNames()) {
@@ -123,6 +128,7 @@ void MakeRankingQuery(short lessonNo)
                            + QString::number(lessonNo) + QStringLiteral("))")
                            + QStringLiteral(" ORDER BY T_成績記録.順位;"));
     } catch (const engine::EngineError &error) {
+        progress.reset();
         platform::MessageBox::showError(error);
     }
 }

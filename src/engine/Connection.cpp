@@ -2,10 +2,14 @@
 
 #include "engine/EngineError.h"
 #include "engine/FileClaim.h"
+#include "engine/LockWait.h"
 
 #include <QDate>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+
+#include <map>
 
 #include <sqlite3.h>
 
@@ -22,6 +26,32 @@ int &lockWaitMs()
     return wait;
 }
 
+// When each connection's present wait for another copy's lock began.
+std::map<sqlite3 *, QElapsedTimer> &waitsBegun()
+{
+    static std::map<sqlite3 *, QElapsedTimer> begun;
+    return begun;
+}
+
+// SQLite's busy handler: waits in steps, telling the program of each, until the lock is free or
+// the wait has lasted its bound (then the statement fails as busy).
+int waitForOtherCopy(void *connection, int attempt)
+{
+    QElapsedTimer &begun = waitsBegun()[static_cast<sqlite3 *>(connection)];
+    if (attempt == 0)
+        begun.start();
+    const int waited = static_cast<int>(begun.elapsed());
+    if (waited >= lockWaitMs())
+        return 0;
+    waitForLockStep(waited, lockWaitMs());
+    return 1;
+}
+
+void setBusyWait(sqlite3 *db)
+{
+    sqlite3_busy_handler(db, &waitForOtherCopy, db);
+}
+
 } // namespace
 
 void setLockWaitForTesting(int ms)
@@ -31,7 +61,7 @@ void setLockWaitForTesting(int ms)
 
 void applyWorkingSettings(sqlite3 *db)
 {
-    sqlite3_busy_timeout(db, lockWaitMs());
+    setBusyWait(db);
     // A page cache large enough for a lesson's grade records: ranking edits them in score order.
     sqlite3_exec(db, "PRAGMA cache_size = -16384", nullptr, nullptr, nullptr);
 }
@@ -63,7 +93,7 @@ Connection::Connection(const QString &path) : m_path(path)
         m_claim.reset();
         throw EngineError::of(ErrorNo::CannotOpenFile, path);
     }
-    sqlite3_busy_timeout(m_db, lockWaitMs());
+    setBusyWait(m_db);
     // A quoted name that names nothing must be an error, not quietly read as a text.
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DML, 0, nullptr);
     sqlite3_db_config(m_db, SQLITE_DBCONFIG_DQS_DDL, 0, nullptr);
@@ -96,6 +126,7 @@ void Connection::close()
     m_statements.clear();
     m_tables.clear();
     if (m_db) {
+        waitsBegun().erase(m_db);
         sqlite3_close_v2(m_db);
         m_db = nullptr;
     }

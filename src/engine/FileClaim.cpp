@@ -1,10 +1,10 @@
 #include "engine/FileClaim.h"
 
 #include "engine/EngineError.h"
+#include "engine/LockWait.h"
 
 #include <QElapsedTimer>
 #include <QFile>
-#include <QThread>
 
 #include <cerrno>
 #include <map>
@@ -199,7 +199,7 @@ std::unique_ptr<FileClaim> FileClaim::take(const QString &path, Kind kind)
             discard(opened);
             throw EngineError::of(ErrorNo::InExclusiveUse, path);
         }
-        QThread::msleep(20);
+        waitForLockStep(static_cast<int>(waited.elapsed()), kSharedWaitMs);
     }
 }
 

@@ -44,7 +44,8 @@ void saveGrade(const ExerciseWindow &window)
                     window.lesson().lessonNo, QString::fromUtf8(window.lesson().lessonName));
 }
 
-// The grade routines report their own failures and return; the next step runs regardless.
+// The grade routines report their own failures and return; the next step runs regardless, but
+// for a grade file that another copy held past the wait: that failure is told once.
 void runFileItem(ExerciseWindow &window, int index)
 {
     const short lessonNo = window.lesson().lessonNo;
@@ -56,7 +57,8 @@ void runFileItem(ExerciseWindow &window, int index)
         saveGrade(window);
         break;
     case BestRanking:
-        RankSeiseki(lessonNo);
+        if (!RankSeiseki(lessonNo))
+            break;
         MakeRankingQuery(lessonNo);
         Ranking::showRanking(&window);
         break;
@@ -68,7 +70,8 @@ void runFileItem(ExerciseWindow &window, int index)
         platform::PrinterSetupDialog::run(&window);
         break;
     case Print:
-        RankSeiseki(lessonNo);
+        if (!RankSeiseki(lessonNo))
+            break;
         MakePrintQuery(lessonNo);
         PrintSeisekiPages();
         break;

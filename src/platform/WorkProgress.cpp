@@ -18,6 +18,8 @@ namespace platform {
 namespace {
 
 constexpr int kProgramDelayMs = 500;
+const QString kLockWaitText = QStringLiteral("ファイルが使用中です。空くのを待っています。");
+
 // How often the window is brought up to date and painted while the work goes on.
 constexpr int kRepaintMs = 50;
 
@@ -63,10 +65,12 @@ WorkProgress::WorkProgress(const QString &what, const QString &unit, bool cancel
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     m_started.start();
+    m_outerHook = engine::setLockWaitHook([this](int waitedMs, int limitMs) { waitForLock(waitedMs, limitMs); });
 }
 
 WorkProgress::~WorkProgress()
 {
+    engine::setLockWaitHook(std::move(m_outerHook));
     delete m_window.data();
     QApplication::restoreOverrideCursor();
 }
@@ -84,15 +88,28 @@ void WorkProgress::setStage(const QString &what, const QString &unit, int total)
 bool WorkProgress::report(int done)
 {
     m_done = done;
+    m_waitLimitMs = 0; // the work goes on: any wait has ended
+    update();
+    return !m_cancelled;
+}
+
+void WorkProgress::waitForLock(int waitedMs, int limitMs)
+{
+    m_waitedMs = waitedMs;
+    m_waitLimitMs = limitMs;
+    update();
+}
+
+void WorkProgress::update()
+{
     if (!m_window) {
         if (m_started.elapsed() < delayMs())
-            return !m_cancelled;
+            return;
         showWindow();
     } else if (m_painted.elapsed() < kRepaintMs) {
-        return !m_cancelled;
+        return;
     }
     refresh();
-    return !m_cancelled;
 }
 
 void WorkProgress::showWindow()
@@ -125,10 +142,18 @@ void WorkProgress::showWindow()
 
 void WorkProgress::refresh()
 {
-    m_text->setText(m_what + QLatin1Char('\n') + QString::number(m_done) + QStringLiteral(" / ")
-                    + QString::number(m_total) + QLatin1Char(' ') + m_unit);
-    m_bar->setRange(0, std::max(m_total, 1));
-    m_bar->setValue(std::min(m_done, std::max(m_total, 1)));
+    if (m_waitLimitMs > 0) {
+        m_text->setText(m_what + QLatin1Char('\n') + kLockWaitText + QLatin1Char('\n')
+                        + QString::number(m_waitedMs / 1000) + QStringLiteral(" / ")
+                        + QString::number((m_waitLimitMs + 999) / 1000) + QStringLiteral(" 秒"));
+        m_bar->setRange(0, m_waitLimitMs);
+        m_bar->setValue(std::min(m_waitedMs, m_waitLimitMs));
+    } else {
+        m_text->setText(m_what + QLatin1Char('\n') + QString::number(m_done) + QStringLiteral(" / ")
+                        + QString::number(m_total) + QLatin1Char(' ') + m_unit);
+        m_bar->setRange(0, std::max(m_total, 1));
+        m_bar->setValue(std::min(m_done, std::max(m_total, 1)));
+    }
     // The window stays painted and its button answers; the other windows take no input meanwhile.
     QCoreApplication::processEvents();
     m_window->repaint();

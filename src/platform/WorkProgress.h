@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/LockWait.h"
 #include "platform/MemoryUse.h"
 
 #include <QElapsedTimer>
@@ -17,6 +18,10 @@ namespace platform {
 // done and how far it is ("12 / 257 ページ"), kept painted while the work goes on; with a
 // "キャンセル" button where the work can be stopped. Both go when the object goes. Memory freed
 // while it lives stays with the program for reuse.
+//
+// While it lives, the database engine's waits for another copy of the program to let go of a
+// file show in it too: past the same half second the window shows, says that the work waits for
+// the file and how long it has waited, and stays painted, instead of the program standing still.
 class WorkProgress
 {
 public:
@@ -36,6 +41,10 @@ public:
     static void setDelayForTesting(int ms);
 
 private:
+    // The engine waits for another copy's lock: `waitedMs` of at most `limitMs` so far.
+    void waitForLock(int waitedMs, int limitMs);
+    // Shows the window once the delay has passed and keeps it up to date.
+    void update();
     void showWindow();
     void refresh();
 
@@ -47,6 +56,9 @@ private:
     int m_total = 0;
     int m_done = 0;
     bool m_cancelled = false;
+    int m_waitedMs = 0;
+    int m_waitLimitMs = 0; // 0: not waiting for a lock
+    engine::LockWaitHook m_outerHook;
     QElapsedTimer m_started;
     QElapsedTimer m_painted;
     QPointer<QDialog> m_window;

@@ -6,6 +6,7 @@
 #include "common/AppState.h"
 #include "common/FileLocations.h"
 #include "engine/Database.h"
+#include "engine/EngineError.h"
 #include "engine/FieldValue.h"
 #include "gradewindows/FPlayer.h"
 #include "lessons/ExerciseWindow.h"
@@ -13,6 +14,7 @@
 #include "platform/Printer.h"
 #include "platform/ProgramEnd.h"
 #include "support/GradeFileFixture.h"
+#include "support/PeerProcess.h"
 
 #include <QAction>
 #include <QApplication>
@@ -215,6 +217,46 @@ TEST_F(LessonMenus, PrintingPrintsTheLessonsGradeList)
     EXPECT_TRUE(appState().gradeDb().querySql("Q_成績の印刷").contains("ProNo) = 23"));
     EXPECT_GT(QFileInfo(pdf).size(), 0);
     EXPECT_TRUE(storedGrades(23)[0].rank.toInt() == 1) << "ranked before printing";
+}
+
+TEST_F(LessonMenus, RankingAndPrintingTellAGradeFileHeldByAnotherCopyOnce)
+{
+    engine::setLockWaitForTesting(300);
+    struct LockWaitBack
+    {
+        ~LockWaitBack() { engine::setLockWaitForTesting(0); }
+    } lockWaitBack;
+    startUp();
+    appendGrades(appState().gradeDb(), {{23, 1, 1, 1, "甲", 50}});
+    QTemporaryDir output;
+    const QString pdf = output.filePath("grades.pdf");
+    platform::Printer::instance().printToPdfFile(pdf);
+    ASSERT_NE(openLesson(2), nullptr);
+    // Another copy reads the grade file the whole time: every write waits and fails.
+    PeerProcess reader({QStringLiteral("hold-read"), m_folder.gradeDbPath()});
+    ASSERT_TRUE(reader.waitReady());
+    QStringList modalsOpened;
+    QTimer closeModals;
+    closeModals.setInterval(20);
+    QObject::connect(&closeModals, &QTimer::timeout, [&] {
+        if (QWidget *modal = QApplication::activeModalWidget()) {
+            modalsOpened.append(modal->objectName());
+            modal->close();
+        }
+    });
+    closeModals.start();
+    for (const char *item : {"mnuFileNo(2)", "mnuFileNo(6)"}) {
+        SCOPED_TRACE(item);
+        m_boxes.clear();
+        menuItem(item)->trigger();
+        EXPECT_EQ(m_boxes.texts(),
+                  QStringList{engine::EngineError::of(engine::ErrorNo::Locked, m_folder.gradeDbPath()).text()});
+    }
+    closeModals.stop();
+    EXPECT_EQ(modalsOpened, QStringList()) << "no ranking window over the failure";
+    EXPECT_FALSE(QFileInfo::exists(pdf)) << "nothing printed";
+    reader.go();
+    EXPECT_TRUE(reader.finish());
 }
 
 TEST_F(LessonMenus, PrinterSetUpOpensTheDialogAndCancellingChangesNothing)

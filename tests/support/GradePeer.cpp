@@ -4,6 +4,8 @@
 //                                    lock) until a line comes on stdin
 //   grade_peer hold-open FILE        has the grade file open as a copy of the program does, until
 //                                    a line comes on stdin
+//   grade_peer hold-exclusive FILE   holds the grade file for itself as a compacting copy does,
+//                                    until a line comes on stdin
 //   grade_peer try-write FILE MS     tries for MS milliseconds to begin writing; prints "free" or
 //                                    "locked" (exit code 3)
 //   grade_peer compact FOLDER N      a copy of the program run from the program folder FOLDER:
@@ -21,6 +23,7 @@
 #include "common/GradeCompaction.h"
 #include "engine/Database.h"
 #include "engine/EngineError.h"
+#include "engine/FileClaim.h"
 #include "engine/Transaction.h"
 #include "platform/MessageBox.h"
 
@@ -67,6 +70,14 @@ int holdRead(const QString &file)
 int holdOpen(const QString &file)
 {
     auto db = engine::Database::open(file);
+    say(QStringLiteral("ready"));
+    waitForLine();
+    return 0;
+}
+
+int holdExclusive(const QString &file)
+{
+    const auto claim = engine::FileClaim::take(file, engine::FileClaim::Kind::Exclusive);
     say(QStringLiteral("ready"));
     waitForLine();
     return 0;
@@ -150,6 +161,8 @@ int main(int argc, char **argv)
             return holdRead(file);
         if (command == QLatin1String("hold-open"))
             return holdOpen(file);
+        if (command == QLatin1String("hold-exclusive"))
+            return holdExclusive(file);
         if (command == QLatin1String("try-write"))
             return tryWrite(file, number);
         if (command == QLatin1String("compact"))
@@ -168,6 +181,6 @@ int main(int argc, char **argv)
         say(QStringLiteral("failed: ") + error.text());
         return 1;
     }
-    std::fprintf(stderr, "usage: grade_peer hold-read|hold-open|try-write|compact|clear ...\n");
+    std::fprintf(stderr, "usage: grade_peer hold-read|hold-open|hold-exclusive|try-write|compact|clear ...\n");
     return 2;
 }

@@ -1,0 +1,136 @@
+// While another copy of the program holds the grade file, a routine that waits for it shows the
+// wait cursor and, past half a second, the progress window, which stays painted (events go on);
+// once the other copy lets go, the routine ends as it would have without the wait.
+#include "GradeTestSupport.h"
+
+#include "common/AppState.h"
+#include "common/FileLocations.h"
+#include "common/GradeSaving.h"
+#include "common/Ranking.h"
+#include "engine/Database.h"
+#include "platform/MessageBox.h"
+#include "support/GradeFileFixture.h"
+#include "support/PeerProcess.h"
+#include "support/TestClock.h"
+#include "support/TestProgramFolder.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QLabel>
+#include <QTimer>
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace {
+
+const QString kWaitText = QStringLiteral("ファイルが使用中です。空くのを待っています。");
+
+// What a look during the wait saw: the progress window's text, the cursor and when it showed.
+struct SeenDuringWait
+{
+    QString text;
+    bool waitCursor = false;
+    qint64 shownAfterMs = -1;
+};
+
+class LockWait : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        // Long enough that a routine that stands still fails before the other copy lets go.
+        engine::setLockWaitForTesting(4000);
+        folder.openDatabasesAsAtStartUp();
+        appendGrades(appState().gradeDb(), {{22, 1, 1, 1, QStringLiteral("甲"), 90}, {22, 1, 1, 2, QStringLiteral("乙"), 80}});
+    }
+    void TearDown() override { engine::setLockWaitForTesting(0); }
+
+    // Runs `routine` while `holder` holds the grade file; a look every few milliseconds lets the
+    // holder go once the progress window shows the wait.
+    SeenDuringWait runHeldUp(PeerProcess &holder, const std::function<void()> &routine)
+    {
+        SeenDuringWait seen;
+        QElapsedTimer started;
+        QTimer look;
+        look.setInterval(10);
+        QObject::connect(&look, &QTimer::timeout, [&] {
+            for (QWidget *widget : QApplication::topLevelWidgets()) {
+                if (widget->objectName() != QLatin1String("WorkProgress") || !widget->isVisible()
+                    || seen.shownAfterMs >= 0)
+                    continue;
+                seen.text = widget->findChild<QLabel *>(QStringLiteral("WorkText"))->text();
+                const QCursor *cursor = QApplication::overrideCursor();
+                seen.waitCursor = cursor && cursor->shape() == Qt::WaitCursor;
+                seen.shownAfterMs = started.elapsed();
+                holder.go();
+            }
+        });
+        look.start();
+        started.start();
+        routine();
+        look.stop();
+        holder.go();
+        EXPECT_TRUE(holder.finish());
+        EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the cursor is back";
+        return seen;
+    }
+
+    TestProgramFolder folder;
+    TestClock clock{QDateTime(QDate(2026, 12, 14), QTime(10, 0, 0))};
+    platform::MessageBox::Recorder boxes;
+};
+
+TEST_F(LockWait, TheWaitShowsAndTheRoutineEndsOnceTheOtherCopyLetsGo)
+{
+    const QString path = folder.gradeDbPath();
+    const struct
+    {
+        const char *label;
+        const char *holder; // how the other copy holds the file
+        std::function<void()> before;
+        QString doing;      // the progress window's first line
+        std::function<void()> routine;
+        QStringList boxes;
+        std::function<void()> check;
+    } cases[] = {
+        {"saving", "hold-read", {}, QStringLiteral("成績を保存しています。"),
+         [] {
+             SaveSeiseki({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("丙")},
+                         QStringLiteral("70"), 22, QStringLiteral("化合物の化学式"));
+         },
+         {QStringLiteral("成績の保存が完了しました。")},
+         [&] { EXPECT_EQ(storedGrades(path, 22).size(), 3); }},
+        {"ranking", "hold-read", {}, QStringLiteral("順位をつけています。"), [] { EXPECT_TRUE(RankSeiseki(22)); }, {},
+         [&] {
+             const auto grades = storedGrades(path, 22);
+             EXPECT_EQ(grades[0].value(QStringLiteral("順位")).toInt(), 1);
+             EXPECT_EQ(grades[1].value(QStringLiteral("順位")).toInt(), 2);
+         }},
+        {"ranking query", "hold-read", {}, QStringLiteral("ランキングを作成しています。"), [] { MakeRankingQuery(22); }, {},
+         [] { EXPECT_TRUE(appState().gradeDb().hasQuery(appState().RankingQueryName)); }},
+        // A copy starting while another compacts the grade file (which it can only while no
+        // other copy has the file open).
+        {"opening the grade file", "hold-exclusive", [] { appState().setGradeDb(nullptr); },
+         QStringLiteral("成績ファイルを開いています。"), [] { OpenGradeDb(); }, {},
+         [] { EXPECT_TRUE(appState().gradeDb().isOpen()); }},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        boxes.clear();
+        if (c.before)
+            c.before();
+        PeerProcess holder({QString::fromLatin1(c.holder), path});
+        ASSERT_TRUE(holder.waitReady());
+        const SeenDuringWait seen = runHeldUp(holder, c.routine);
+        EXPECT_TRUE(seen.text.startsWith(c.doing + QLatin1Char('\n') + kWaitText)) << seen.text.toStdString();
+        EXPECT_TRUE(seen.waitCursor);
+        EXPECT_GE(seen.shownAfterMs, 450) << "not for a moment's wait";
+        EXPECT_LT(seen.shownAfterMs, 1500);
+        EXPECT_EQ(boxes.texts(), c.boxes);
+        c.check();
+    }
+}
+
+} // namespace
