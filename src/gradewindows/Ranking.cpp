@@ -89,6 +89,8 @@ void Ranking::setUpGrid()
     m_grid->setModel(m_data);
     m_grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     m_grid->setSelectionMode(QAbstractItemView::NoSelection);
+    // Tab leaves the grid for "戻る" (the arrow keys move within it), as in the other windows.
+    m_grid->setTabKeyNavigation(false);
     // Every column stays readable: where the columns are wider than the grid (a long name, a long
     // lesson name), a scroll bar leads to the ones on the right rather than cutting them off.
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);

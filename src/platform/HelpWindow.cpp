@@ -97,6 +97,9 @@ HelpWindow::HelpWindow(const QString &collectionFile, const QString &helpFileSta
     layout->addWidget(splitter);
 
     connect(contents, &QHelpContentWidget::linkActivated, this, [this](const QUrl &url) { m_browser->setSource(url); });
+    // One click on a topic or a keyword opens its page, as a double click and Enter do.
+    connect(contents, &QAbstractItemView::clicked, this, &HelpWindow::openTopic);
+    connect(index, &QAbstractItemView::clicked, index, &QHelpIndexWidget::activateCurrentItem);
     // The contents tree is short: shown unfolded, with the page in view selected.
     connect(m_engine->contentModel(), &QHelpContentModel::contentsCreated, this, [this, contents] {
         contents->expandAll();
@@ -169,9 +172,37 @@ void HelpWindow::selectInContents(const QUrl &url)
         contents->setCurrentIndex(item);
 }
 
+void HelpWindow::openTopic(const QModelIndex &item)
+{
+    if (const QHelpContentItem *topic = m_engine->contentModel()->contentItemAt(item))
+        m_browser->setSource(topic->url());
+}
+
 void HelpWindow::applySearch()
 {
     m_engine->indexWidget()->filterIndices(m_search->text());
+    sortIndex();
+}
+
+// The engine lists the keywords by their code points; the index shows them in あいうえお order,
+// the keyword that the search found still the current one.
+void HelpWindow::sortIndex()
+{
+    QHelpIndexModel *model = m_engine->indexModel();
+    const QStringList keywords = model->stringList();
+    if (keywords.isEmpty())
+        return;
+    if (!m_keywordOrder.hasReadings()) {
+        const QList<QHelpLink> pages = m_engine->documentsForKeyword(keywords.first());
+        if (!pages.isEmpty())
+            m_keywordOrder.readReadings(m_engine->fileData(pages.first().url.resolved(QUrl(QStringLiteral("keyword-readings.txt")))));
+    }
+    QHelpIndexWidget *index = m_engine->indexWidget();
+    const QString found = index->currentIndex().data().toString();
+    model->setStringList(m_keywordOrder.sorted(keywords));
+    const int row = model->stringList().indexOf(found);
+    if (row >= 0)
+        index->setCurrentIndex(model->index(row, 0));
 }
 
 } // namespace platform

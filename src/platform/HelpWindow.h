@@ -1,6 +1,9 @@
 #pragma once
 
+#include "platform/HelpKeywordOrder.h"
+
 #include <QList>
+#include <QModelIndex>
 #include <QString>
 #include <QUrl>
 #include <QWidget>
@@ -39,6 +42,8 @@ private:
     void showDocuments(const QList<QHelpLink> &documents);
     void selectInContents(const QUrl &url);
     void applySearch();
+    void sortIndex();
+    void openTopic(const QModelIndex &item);
 
     QString m_helpFileStamp;
     QHelpEngine *m_engine;
@@ -47,6 +52,7 @@ private:
     HelpBrowser *m_browser;
     // The contents page is asked for before the engine has read the contents tree.
     bool m_contentsPageWanted = false;
+    HelpKeywordOrder m_keywordOrder;
 };
 
 } // namespace platform

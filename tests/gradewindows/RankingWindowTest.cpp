@@ -204,6 +204,35 @@ TEST_F(RankingWindow, AutomaticColumnsFitTheirWidestText)
     pressBack(window);
 }
 
+TEST_F(RankingWindow, TabLeavesTheGridForTheBackButtonAndShiftTabReturns)
+{
+    appendGrades(appState().gradeDb(), {{24, 3, 1, 7, QStringLiteral("山田"), 88}, {24, 3, 1, 8, QStringLiteral("田中"), 77}});
+    rankAndMakeQuery(24);
+    auto *window = new Ranking;
+    window->show();
+    QApplication::setActiveWindow(window);
+    QTableView *table = grid(window);
+    auto *back = window->findChild<QPushButton *>(QStringLiteral("Cmd1"));
+    table->setFocus();
+    ASSERT_EQ(QApplication::focusWidget(), table);
+    const struct
+    {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        QWidget *focused;
+    } presses[] = {
+        {Qt::Key_Tab, Qt::NoModifier, back},
+        {Qt::Key_Backtab, Qt::ShiftModifier, table},
+        {Qt::Key_Tab, Qt::NoModifier, back},
+        {Qt::Key_Tab, Qt::NoModifier, table},
+    };
+    for (const auto &press : presses) {
+        QTest::keyClick(QApplication::focusWidget(), press.key, press.modifiers);
+        EXPECT_EQ(QApplication::focusWidget(), press.focused) << &press - presses;
+    }
+    pressBack(window);
+}
+
 TEST_F(RankingWindow, ShownModalUntilClosed)
 {
     appendGrade(appState().gradeDb(), {24, 3, 1, 7, QStringLiteral("山田"), 88});

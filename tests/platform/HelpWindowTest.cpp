@@ -9,7 +9,9 @@
 
 #include <QDateTime>
 #include <QFile>
+#include <QAbstractItemView>
 #include <QHelpIndexWidget>
+#include <QTest>
 #include <QLineEdit>
 #include <QTabWidget>
 #include <QTextBrowser>
@@ -93,6 +95,63 @@ TEST_F(HelpWindowTest, SearchLineFindsAKeywordAndEnterShowsItsPage)
     EXPECT_EQ(shownKeywords(), QStringList{QStringLiteral("成績データの最適化")});
     QTest::keyClick(part<QLineEdit>("HelpSearch"), Qt::Key_Return);
     EXPECT_TRUE(helptest::waitUntil([] { return shownPage() == QLatin1String("compact.html"); }));
+}
+
+// The index lists its keywords by their readings, kana and kanji together in あいうえお order.
+TEST_F(HelpWindowTest, IndexListsTheKeywordsInJapaneseOrder)
+{
+    HelpWindow::showIndex(helpFile(), QString());
+    ASSERT_TRUE(helptest::waitUntil([] { return shownKeywords().size() > 40; }));
+    const QStringList keywords = shownKeywords();
+    // Each keyword before the next, as a Japanese dictionary lists them.
+    const QStringList inOrder = {QStringLiteral("イオン"),     QStringLiteral("イオン結晶"), QStringLiteral("化学式"),
+                                 QStringLiteral("価電子"),     QStringLiteral("共有結合"),   QStringLiteral("極性"),
+                                 QStringLiteral("結晶"),       QStringLiteral("採点"),       QStringLiteral("周期表"),
+                                 QStringLiteral("順位"),       QStringLiteral("成績の印刷"), QStringLiteral("中性子"),
+                                 QStringLiteral("電子殻"),     QStringLiteral("ヒント"),     QStringLiteral("分子"),
+                                 QStringLiteral("ベストランキング"), QStringLiteral("目次"), QStringLiteral("陽子")};
+    for (int i = 1; i < inOrder.size(); ++i)
+        EXPECT_LT(keywords.indexOf(inOrder[i - 1]), keywords.indexOf(inOrder[i]))
+            << inOrder[i - 1].toStdString() << " before " << inOrder[i].toStdString();
+    EXPECT_FALSE(keywords.contains(QString())) << "every keyword listed";
+    // A search still finds its keyword in the sorted list.
+    part<QLineEdit>("HelpSearch")->setText(QStringLiteral("周期"));
+    EXPECT_EQ(part<QHelpIndexWidget>("HelpIndex")->currentIndex().data().toString(), QStringLiteral("周期表"));
+}
+
+// One click on a topic of the contents or on a keyword of the index opens its page.
+TEST_F(HelpWindowTest, OneClickOnATopicOpensIt)
+{
+    const struct
+    {
+        const char *view;
+        QString topic;
+        QString page;
+    } cases[] = {
+        {"HelpContents", QStringLiteral("成績の印刷とプリンタの設定"), QStringLiteral("print.html")},
+        {"HelpIndex", QStringLiteral("陽子"), QStringLiteral("lesson-atom.html")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.view);
+        if (QString::fromLatin1(c.view) == QLatin1String("HelpIndex"))
+            HelpWindow::showIndex(helpFile(), QString());
+        else
+            HelpWindow::showContents(helpFile());
+        auto *view = part<QAbstractItemView>(c.view);
+        ASSERT_NE(view, nullptr);
+        QModelIndex item;
+        ASSERT_TRUE(helptest::waitUntil([&] {
+            const QModelIndexList found = view->model()->match(view->model()->index(0, 0), Qt::DisplayRole, c.topic, 1,
+                                                               Qt::MatchExactly | Qt::MatchRecursive);
+            item = found.value(0);
+            return item.isValid();
+        }));
+        ASSERT_TRUE(helptest::waitUntil([] { return !shownPage().isEmpty(); }));
+        ASSERT_NE(shownPage(), c.page);
+        view->scrollTo(item);
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, Qt::NoModifier, view->visualRect(item).center());
+        EXPECT_TRUE(helptest::waitUntil([&] { return shownPage() == c.page; })) << shownPage().toStdString();
+    }
 }
 
 // One window for the run: later calls bring the same window forward and switch its tab.
