@@ -68,9 +68,7 @@ void runFileItem(ExerciseWindow &window, int index)
         platform::PrinterSetupDialog::run(&window);
         break;
     case Print:
-        RankSeiseki(lessonNo);
-        MakePrintQuery(lessonNo);
-        PrintSeisekiPages();
+        PrintLessonGrades(lessonNo);
         break;
     case End:
         closePlayerAndEnd();
