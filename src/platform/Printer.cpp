@@ -121,7 +121,12 @@ Printer::Measures &Printer::measures() const
         const QFontMetricsF metrics(m_font, device);
         const double across = device->logicalDpiX() / kCellsPerInchAcross;
         const double down = device->logicalDpiY() / kCellsPerInchDown;
-        m_measures = Measures{metrics, across, down, metrics.averageCharWidth() / across, {}};
+        // The characters' ink stands centred between the rule 0.2 cells above this line and the
+        // one 0.2 cells above the next: it touches neither.
+        const QRectF ink = metrics.tightBoundingRect(QStringLiteral("年組番氏名得点順位あ"));
+        const double band = kRuleBand * down;
+        const double baseline = -band + (metrics.lineSpacing() - ink.height()) / 2 - ink.top();
+        m_measures = Measures{metrics, across, down, metrics.averageCharWidth() / across, baseline, {}};
     }
     return *m_measures;
 }
@@ -220,15 +225,8 @@ void Printer::tab(int column)
 void Printer::print(const QString &text)
 {
     QPainter &p = painter();
-    const Measures &measured = measures();
-    // The characters stand in the line's height less the band at its foot that belongs to the
-    // next line's rule, centred there: they reach neither that rule nor the one above.
-    const double band = kRuleBand * measured.dotsPerCellDown;
-    const double room = measured.metrics.lineSpacing() - band;
-    const double glyphs = measured.metrics.ascent() + measured.metrics.descent();
     const QPointF topLeft = devicePoint(m_x, m_y);
-    const double baseline = topLeft.y() - band + (room + band - glyphs) / 2 + measured.metrics.ascent();
-    p.drawText(QPointF(topLeft.x(), baseline), text);
+    p.drawText(QPointF(topLeft.x(), topLeft.y() + measures().baseline), text);
     m_x += textWidth(text);
 }
 

@@ -109,6 +109,7 @@ private:
         double dotsPerCellAcross;
         double dotsPerCellDown;
         double columnWidth; // in cells
+        double baseline; // in dots below the top of a line
         QHash<QString, double> widths; // in cells
     };
     Measures &measures() const;

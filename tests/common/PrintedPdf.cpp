@@ -97,7 +97,7 @@ int PrintedPdf::ruleCount(int page) const
     return int(ruleRows(rendered(m_path, page, 72)).size());
 }
 
-int PrintedPdf::rulesThroughText(int page) const
+int PrintedPdf::rulesTouchingText(int page) const
 {
     const QImage image = rendered(m_path, page, 150);
     int through = 0;
@@ -107,7 +107,7 @@ int PrintedPdf::rulesThroughText(int page) const
         const uchar *above = image.constScanLine(top - 1);
         const uchar *below = image.constScanLine(bottom + 1);
         for (int x = 0; x < image.width(); ++x) {
-            if (above[x] < 128 && below[x] < 128) {
+            if (above[x] < 128 || below[x] < 128) {
                 ++through;
                 break;
             }
