@@ -2,13 +2,20 @@
 
 #include "common/AppState.h"
 #include "common/GradeList.h"
+#include "common/Ranking.h"
 #include "engine/EngineError.h"
+#include "engine/Transaction.h"
 #include "platform/DateText.h"
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
 #include "platform/PrinterError.h"
+#include "platform/SameFile.h"
 #include "platform/WorkProgress.h"
 
+#include <QFileInfo>
+
+#include <memory>
+#include <optional>
 #include <variant>
 
 namespace {
@@ -84,15 +91,31 @@ void printHeadings(platform::Printer &printer)
 
 // A name longer than its column is cut where the next column begins: printed whole, it would
 // push the rest of its entry onto a line of its own, and the entries would no longer stand
-// under their rules.
+// under their rules. The cut is found from the widths of the name's characters one by one, which
+// add up to nearly the width of the text, and then made exact on the short text that fits: a long
+// name costs no more than its length.
 QString nameInItsColumn(const platform::Printer &printer, const QString &name)
 {
     const double room = printer.columnLeft(Score) - printer.columnLeft(Name);
-    QString fitted = name;
-    while (!fitted.isEmpty() && printer.textWidth(fitted) > room) {
-        fitted.chop(fitted.size() >= 2 && fitted.back().isLowSurrogate() ? 2 : 1);
+    const auto nextEnd = [&name](qsizetype end) {
+        return end + (name.at(end).isHighSurrogate() && end + 1 < name.size() ? 2 : 1);
+    };
+    const auto prefixBefore = [&name](qsizetype end) {
+        return end - (end >= 2 && name.at(end - 1).isLowSurrogate() ? 2 : 1);
+    };
+    qsizetype end = 0;
+    for (double width = 0; end < name.size();) {
+        const qsizetype next = nextEnd(end);
+        width += printer.textWidth(name.mid(end, next - end));
+        if (width > room)
+            break;
+        end = next;
     }
-    return fitted;
+    while (end < name.size() && printer.textWidth(name.left(nextEnd(end))) <= room)
+        end = nextEnd(end);
+    while (end > 0 && printer.textWidth(name.left(end)) > room)
+        end = prefixBefore(end);
+    return name.left(end);
 }
 
 void printEntry(platform::Printer &printer, const GradeListEntry &entry)
@@ -150,8 +173,31 @@ bool printPages(platform::Printer &printer, const GradeList &list, platform::Wor
     return true;
 }
 
+// The grade file's write lock while the lesson window's print item runs, from the making of the
+// print query until its list is read: no other copy can replace the query between the two, and
+// so each copy prints the list of its own lesson. None outside that item.
+std::unique_ptr<engine::Transaction> &printQueryHold()
+{
+    static std::unique_ptr<engine::Transaction> hold;
+    return hold;
+}
+
+// Lets go of the write lock; the print query stays stored.
+void releasePrintQuery()
+{
+    std::unique_ptr<engine::Transaction> hold = std::move(printQueryHold());
+    if (!hold || !hold->isOpen())
+        return;
+    try {
+        hold->commit();
+    } catch (const engine::EngineError &error) {
+        platform::MessageBox::showError(error);
+    }
+}
+
 // Reads the print query and prints it, with the wait cursor and, when it takes long, the
-// progress window; false when the user stopped it.
+// progress window; false when the user stopped it. The write lock of the print item is let go
+// once the list is read, before the long printing.
 bool printGradeList()
 {
     platform::WorkProgress progress(QStringLiteral("成績を読み込んでいます。"), QStringLiteral("件"), true);
@@ -160,7 +206,26 @@ bool printGradeList()
             progress.setTotal(count);
             return progress.report(read);
         });
+    releasePrintQuery();
     return list && printPages(platform::Printer::instance(), *list, progress);
+}
+
+// True when the PDF file that the printer writes is one of the program's database files, under
+// whatever name: printing would put a PDF in the place of its records.
+bool printsOverADatabaseFile()
+{
+    const QString target = platform::Printer::instance().pdfFile();
+    const AppState &state = appState();
+    QStringList databases{state.QuestionDbPath, state.GradeDbPath};
+    if (state.GradeDb)
+        databases.append(state.GradeDb->path());
+    if (state.QuestionDb)
+        databases.append(state.QuestionDb->path());
+    for (const QString &database : databases) {
+        if (platform::isSameFile(target, database))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -183,19 +248,30 @@ void MakePrintQuery(short lessonNo)
                            + QStringLiteral("))")
                            + QStringLiteral(" ORDER BY T_成績記録.年, T_成績記録.組, T_成績記録.番;"));
     } catch (const engine::EngineError &error) {
+        releasePrintQuery(); // what was done before the failure stays done
         platform::MessageBox::showError(error);
     }
 }
 
 void PrintSeisekiPages()
 {
+    if (printsOverADatabaseFile()) {
+        releasePrintQuery();
+        platform::MessageBox::show(QStringLiteral("印刷先の PDF ファイル「") + QFileInfo(platform::Printer::instance().pdfFile()).fileName()
+                                       + QStringLiteral("」は、このプログラムのデータベース ファイルです。") + appState().NewLine
+                                       + QStringLiteral("プリンタの設定で別のファイル名を指定して下さい。"),
+                                   QStringLiteral("エラーメッセージ"), platform::MsgIcon::Exclamation);
+        return;
+    }
     bool printed = false;
     try {
         printed = printGradeList();
     } catch (const engine::EngineError &error) {
+        releasePrintQuery();
         platform::MessageBox::showError(error);
         return;
     } catch (const platform::PrinterError &error) {
+        releasePrintQuery();
         platform::MessageBox::showError(error.text());
         return;
     }
@@ -207,4 +283,19 @@ void PrintSeisekiPages()
     }
     platform::MessageBox::show(QStringLiteral("成績の印刷が終了しました。"), QStringLiteral("確認メッセージ"),
                                platform::MsgIcon::Information);
+}
+
+void PrintLessonGrades(short lessonNo)
+{
+    // A grade file held by another copy past the wait was told once already.
+    if (!RankSeiseki(lessonNo))
+        return;
+    try {
+        printQueryHold() = std::make_unique<engine::Transaction>(appState().gradeDb());
+    } catch (const engine::EngineError &) {
+        // The query's making meets the same failure and tells it.
+    }
+    MakePrintQuery(lessonNo);
+    PrintSeisekiPages();
+    releasePrintQuery();
 }

@@ -10,3 +10,9 @@ void MakePrintQuery(short lessonNo);
 // takes longer than about half a second shows its progress in a window whose "キャンセル" stops it:
 // nothing is printed then, and the user is told so. Reports success and failure itself.
 void PrintSeisekiPages();
+
+// What a lesson window's print item runs: RankSeiseki, MakePrintQuery and PrintSeisekiPages, one
+// after the other, each reporting its own failures. The grade file's write lock is held from the
+// making of the query until its list is read, so that no other copy replaces the query between
+// the two and prints its lesson's list in place of this one's.
+void PrintLessonGrades(short lessonNo);

@@ -70,10 +70,7 @@ void runFileItem(ExerciseWindow &window, int index)
         platform::PrinterSetupDialog::run(&window);
         break;
     case Print:
-        if (!RankSeiseki(lessonNo))
-            break;
-        MakePrintQuery(lessonNo);
-        PrintSeisekiPages();
+        PrintLessonGrades(lessonNo);
         break;
     case End:
         closePlayerAndEnd();

@@ -4,6 +4,7 @@
 #include "platform/PrinterError.h"
 #include "platform/PrinterPaperSize.h"
 #include "platform/PrintJob.h"
+#include "platform/PrintWorkFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -12,9 +13,10 @@
 #include <QPageLayout>
 #include <QPainter>
 #include <QPen>
-#include <QTemporaryFile>
 
 #include <algorithm>
+
+#include <cstdio>
 
 namespace platform {
 
@@ -26,6 +28,9 @@ constexpr double kCellsPerInchDown = 1440.0 / 240.0;
 
 // How many measured texts are kept at most.
 constexpr qsizetype kMeasuredTextsKept = 4096;
+
+// The band at the top of a line that a rule may cross, in cells down.
+constexpr double kRuleBand = 0.2;
 
 // The face documents print in; only its size is ever set.
 const char *const kPrinterFace = "ＭＳ 明朝";
@@ -49,7 +54,7 @@ Printer &Printer::instance()
     return printer;
 }
 
-Printer::Printer() : m_printer(QPrinter::HighResolution)
+Printer::Printer() : m_printer(std::make_unique<QPrinter>(QPrinter::HighResolution))
 {
     m_font = FontMap::font(QString::fromUtf8(kPrinterFace), 12);
 }
@@ -59,37 +64,37 @@ Printer::~Printer() = default;
 void Printer::printToPdfFile(const QString &path)
 {
     forgetMeasures();
-    m_printer.setOutputFormat(QPrinter::PdfFormat);
-    m_printer.setOutputFileName(path);
+    m_pdfFile = path;
+    m_printer->setOutputFormat(QPrinter::PdfFormat);
 }
 
 void Printer::printToPrinter(const QString &printerName)
 {
     forgetMeasures();
-    m_printer.setOutputFileName(QString());
-    m_printer.setOutputFormat(QPrinter::NativeFormat);
+    m_pdfFile.clear();
+    m_printer->setOutputFormat(QPrinter::NativeFormat);
     if (!printerName.isEmpty())
-        m_printer.setPrinterName(printerName);
+        m_printer->setPrinterName(printerName);
 }
 
 QString Printer::pdfFile() const
 {
-    return m_printer.outputFormat() == QPrinter::PdfFormat ? m_printer.outputFileName() : QString();
+    return m_pdfFile;
 }
 
 QString Printer::printerName() const
 {
-    return m_printer.printerName();
+    return m_printer->printerName();
 }
 
 int Printer::paperSizeCode() const
 {
-    return PrinterPaperSize::codeOf(m_printer.pageLayout().pageSize().id());
+    return PrinterPaperSize::codeOf(m_printer->pageLayout().pageSize().id());
 }
 
 QString Printer::paperName() const
 {
-    return m_printer.pageLayout().pageSize().name();
+    return m_printer->pageLayout().pageSize().name();
 }
 
 bool Printer::setPaperSizeCode(int code)
@@ -98,7 +103,7 @@ bool Printer::setPaperSizeCode(int code)
     if (!PrinterPaperSize::pageSizeOf(code, id))
         return false;
     forgetMeasures();
-    return m_printer.setPageSize(QPageSize(id));
+    return m_printer->setPageSize(QPageSize(id));
 }
 
 void Printer::setFontSize(double points)
@@ -112,11 +117,16 @@ void Printer::setFontSize(double points)
 Printer::Measures &Printer::measures() const
 {
     if (!m_measures) {
-        auto *device = const_cast<QPrinter *>(&m_printer);
+        QPrinter *device = m_printer.get();
         const QFontMetricsF metrics(m_font, device);
-        const double across = m_printer.logicalDpiX() / kCellsPerInchAcross;
-        const double down = m_printer.logicalDpiY() / kCellsPerInchDown;
-        m_measures = Measures{metrics, across, down, metrics.averageCharWidth() / across, {}};
+        const double across = device->logicalDpiX() / kCellsPerInchAcross;
+        const double down = device->logicalDpiY() / kCellsPerInchDown;
+        // The characters' ink stands centred between the rule 0.2 cells above this line and the
+        // one 0.2 cells above the next: it touches neither.
+        const QRectF ink = metrics.tightBoundingRect(QStringLiteral("年組番氏名得点順位あ"));
+        const double band = kRuleBand * down;
+        const double baseline = -band + (metrics.lineSpacing() - ink.height()) / 2 - ink.top();
+        m_measures = Measures{metrics, across, down, metrics.averageCharWidth() / across, baseline, {}};
     }
     return *m_measures;
 }
@@ -155,30 +165,48 @@ QPointF Printer::devicePoint(double x, double y) const
 
 QPainter &Printer::painter()
 {
-    if (!m_painter) {
-        // A document for a printer of the system is written whole into a job file first, and
-        // handed to the printer when it ends: one stopped part-way reaches no printer.
-        if (m_printer.outputFormat() == QPrinter::NativeFormat) {
-            QTemporaryFile job(QDir::tempPath() + QStringLiteral("/poldena-print-XXXXXX.job"));
-            job.setAutoRemove(false);
-            if (!job.open())
-                throw PrinterError();
-            m_jobFile = job.fileName();
-            job.close();
-            m_printer.setOutputFileName(m_jobFile);
-        }
-        auto painter = std::make_unique<QPainter>();
-        if (!painter->begin(&m_printer)) {
-            forgetJobFile();
-            throw PrinterError();
-        }
-        painter->setRenderHint(QPainter::Antialiasing, false);
-        painter->setFont(m_font);
-        m_painter = std::move(painter);
-        m_lines.clear();
-        m_page = 1;
-    }
+    if (!m_painter)
+        beginDocument();
     return *m_painter;
+}
+
+// A PDF file is written beside its place, on the same disk, so that it can take that place in
+// one step; a document for a printer of the system goes into a job file in the temporary folder.
+void Printer::beginDocument()
+{
+    PrintWorkFile::removeLeftovers(QDir::tempPath()); // job files of copies killed while printing
+    QString output;
+    if (!m_pdfFile.isEmpty()) {
+        m_printer->setOutputFormat(QPrinter::PdfFormat);
+        const QFileInfo target(m_pdfFile);
+        if (target.exists() && !target.isFile()) {
+            output = m_pdfFile; // a device or a pipe cannot be replaced: it is written as it is
+        } else {
+            // Through a link, the file it leads to is replaced, not the link.
+            m_pdfPlace = target.exists() ? target.canonicalFilePath() : target.absoluteFilePath();
+            const QFileInfo place(m_pdfPlace);
+            m_workFile = output = PrintWorkFile::make(place.absolutePath(), place.fileName() + QLatin1Char('.'),
+                                                      QStringLiteral(".part"));
+        }
+    } else if (m_printer->outputFormat() == QPrinter::NativeFormat) {
+        m_workFile = output = PrintWorkFile::make(QDir::tempPath(), QString(), QStringLiteral(".job"));
+    }
+    // Nothing to write into: no folder for the file, or no printer of the system to print on.
+    if (output.isEmpty()) {
+        finishDocument();
+        throw PrinterError();
+    }
+    m_printer->setOutputFileName(output);
+    auto painter = std::make_unique<QPainter>();
+    if (!painter->begin(m_printer.get())) {
+        finishDocument();
+        throw PrinterError();
+    }
+    painter->setRenderHint(QPainter::Antialiasing, false);
+    painter->setFont(m_font);
+    m_painter = std::move(painter);
+    m_lines.clear();
+    m_page = 1;
 }
 
 double Printer::columnLeft(int column) const
@@ -198,7 +226,7 @@ void Printer::print(const QString &text)
 {
     QPainter &p = painter();
     const QPointF topLeft = devicePoint(m_x, m_y);
-    p.drawText(QPointF(topLeft.x(), topLeft.y() + measures().metrics.ascent()), text);
+    p.drawText(QPointF(topLeft.x(), topLeft.y() + measures().baseline), text);
     m_x += textWidth(text);
 }
 
@@ -230,7 +258,7 @@ void Printer::drawLine(double x1, double y1, double x2, double y2)
 void Printer::newPage()
 {
     painter();
-    if (!m_printer.newPage()) {
+    if (!m_printer->newPage()) {
         abandonDocument();
         throw PrinterError();
     }
@@ -245,59 +273,69 @@ void Printer::endDocument()
     if (m_painter) {
         ended = m_painter->end();
         m_painter.reset();
-        // A PDF file that could not be written whole (a full disk, a vanished folder) is a failure,
-        // not a printed list, and what was written of it goes.
-        const QString file = m_printer.outputFileName();
-        if (!m_jobFile.isEmpty()) {
-            ended = ended
-                    && submitPrintJob(m_printer.printerName(), m_jobFile, m_printer.docName(), m_printer.pageLayout());
-            forgetJobFile();
-        } else if (m_printer.outputFormat() == QPrinter::PdfFormat && !file.isEmpty()) {
-            ended = ended && isWholePdf(file);
-            if (!ended && QFileInfo(file).isFile())
-                QFile::remove(file);
-        }
+        ended = ended && handOnDocument();
     }
-    m_page = 1;
-    m_x = 0;
-    m_y = 0;
-    if (m_measures)
-        m_measures->widths.clear(); // a document's texts are not the next one's
+    finishDocument();
     if (!ended)
         throw PrinterError();
 }
 
-void Printer::forgetJobFile()
+// Hands the whole document on: the job file to the printer of the system, the PDF file into its
+// place. A PDF file that could not be written whole (a full disk, a vanished folder) is a
+// failure, and the file of that name stays as it was.
+bool Printer::handOnDocument()
 {
-    if (m_jobFile.isEmpty())
-        return;
-    QFile::remove(m_jobFile);
-    m_jobFile.clear();
-    m_printer.setOutputFileName(QString());
+    if (m_pdfFile.isEmpty())
+        return submitPrintJob(m_printer->printerName(), m_workFile, m_printer->docName(), m_printer->pageLayout());
+    if (m_workFile.isEmpty())
+        return isWholePdf(m_pdfFile);
+    return isWholePdf(m_workFile)
+           && std::rename(QFile::encodeName(m_workFile).constData(), QFile::encodeName(m_pdfPlace).constData()) == 0;
 }
 
 void Printer::cancelDocument()
 {
-    const bool begun = m_painter != nullptr;
-    const QString file = pdfFile();
     abandonDocument();
-    if (begun && !file.isEmpty())
-        QFile::remove(file);
-    m_x = 0;
-    m_y = 0;
-    if (m_measures)
-        m_measures->widths.clear();
 }
 
 void Printer::abandonDocument()
 {
-    m_printer.abort();
     if (m_painter) {
+        m_printer->abort();
         m_painter->end();
         m_painter.reset();
     }
-    forgetJobFile();
+    finishDocument();
+}
+
+// After every document, printed or not: its work file goes, and a fresh device takes the
+// settings for the next one.
+void Printer::finishDocument()
+{
+    if (!m_workFile.isEmpty())
+        QFile::remove(m_workFile);
+    m_workFile.clear();
+    m_pdfPlace.clear();
+    renewDevice();
     m_page = 1;
+    m_x = 0;
+    m_y = 0;
+}
+
+void Printer::renewDevice()
+{
+    auto fresh = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    if (m_pdfFile.isEmpty()) {
+        fresh->setOutputFormat(QPrinter::NativeFormat);
+        if (!m_printer->printerName().isEmpty())
+            fresh->setPrinterName(m_printer->printerName());
+    } else {
+        fresh->setOutputFormat(QPrinter::PdfFormat);
+    }
+    fresh->setPageLayout(m_printer->pageLayout());
+    fresh->setDocName(m_printer->docName());
+    m_printer = std::move(fresh);
+    forgetMeasures(); // a document's texts are not the next one's
 }
 
 } // namespace platform

@@ -29,7 +29,14 @@ struct PrintedLine
 // top left of the printable area. Text is printed at a current position, as a line printer
 // would: print() writes at it and moves it on, endLine() goes to the left edge of the next
 // line, tab() moves to a print column (column 1 is the left edge, each as wide as the font's
-// average character). Failures to start a document or a page throw PrinterError.
+// average character). A line's characters stand clear of the 0.2 cells at the top of the next
+// line, where a rule may be drawn between the two. Failures to start a document or a page
+// throw PrinterError.
+//
+// A document is written whole into a work file first and only then handed on: a PDF file takes
+// the place of the file of that name in one step, a job file goes to the printer of the system.
+// A document that fails or is stopped leaves an earlier PDF file as it was, and the printer
+// ready for the next document.
 class Printer
 {
 public:
@@ -73,8 +80,7 @@ public:
     // The page being printed, 1 on the first page of each document.
     int page() const { return m_page; }
     void endDocument();
-    // Stops the document being printed: nothing of it is printed, and a PDF file begun for it is
-    // removed.
+    // Stops the document being printed: nothing of it is printed.
     void cancelDocument();
 
     // The rules of the document being printed, or of the last one ended.
@@ -87,8 +93,11 @@ private:
     Printer &operator=(const Printer &) = delete;
 
     QPainter &painter();
+    void beginDocument();
+    bool handOnDocument();
     void abandonDocument();
-    void forgetJobFile();
+    void finishDocument();
+    void renewDevice();
     double columnWidth() const;
     QPointF devicePoint(double x, double y) const;
 
@@ -100,16 +109,20 @@ private:
         double dotsPerCellAcross;
         double dotsPerCellDown;
         double columnWidth; // in cells
+        double baseline; // in dots below the top of a line
         QHash<QString, double> widths; // in cells
     };
     Measures &measures() const;
     void forgetMeasures() { m_measures.reset(); }
 
-    QPrinter m_printer;
+    // Made again after each document: a device that failed or was stopped refuses new settings.
+    std::unique_ptr<QPrinter> m_printer;
     std::unique_ptr<QPainter> m_painter;
     QFont m_font;
     mutable std::optional<Measures> m_measures;
-    QString m_jobFile; // the job file of the document being printed for a printer of the system
+    QString m_pdfFile; // where documents go; empty: to a printer of the system
+    QString m_workFile; // what the document being printed is written into, when not its file
+    QString m_pdfPlace; // the file that the finished work file replaces
     int m_lineWidth = 1;
     double m_x = 0;
     double m_y = 0;

@@ -21,6 +21,14 @@ namespace {
 
 const char *const kPdfEntry = "PDF ファイル";
 
+// A file named without a suffix is given ".pdf", as a reader of the printed list looks for it.
+QString withPdfSuffix(const QString &path)
+{
+    if (!QFileInfo(path).suffix().isEmpty())
+        return path;
+    return path + (path.endsWith(QLatin1Char('.')) ? QStringLiteral("pdf") : QStringLiteral(".pdf"));
+}
+
 } // namespace
 
 bool PrinterSetupDialog::run(QWidget *parent)
@@ -127,7 +135,7 @@ void PrinterSetupDialog::applyChoices() const
 {
     Printer &printer = Printer::instance();
     if (pdfChosen())
-        printer.printToPdfFile(QFileInfo(m_file->text().trimmed()).absoluteFilePath());
+        printer.printToPdfFile(withPdfSuffix(QFileInfo(m_file->text().trimmed()).absoluteFilePath()));
     else
         printer.printToPrinter(m_printers->currentData().toString());
     // A paper the table has no code for is the printer's own: it stays as it is.

@@ -64,10 +64,13 @@ QStringList PrintedPdf::pageLines(int page) const
     return lines;
 }
 
-int PrintedPdf::ruleCount(int page) const
+namespace {
+
+// The first and last row of each horizontal rule of the page: rows crossed by a dark line longer
+// than half the page width.
+QVector<QPair<int, int>> ruleRows(const QImage &image)
 {
-    const QImage image = rendered(m_path, page, 72);
-    int rules = 0;
+    QVector<QPair<int, int>> rules;
     bool inRule = false;
     for (int y = 0; y < image.height(); ++y) {
         const uchar *row = image.constScanLine(y);
@@ -79,10 +82,38 @@ int PrintedPdf::ruleCount(int page) const
         }
         const bool crossed = longest > image.width() / 2;
         if (crossed && !inRule)
-            ++rules;
+            rules.append({y, y});
+        if (crossed)
+            rules.last().second = y;
         inRule = crossed;
     }
     return rules;
+}
+
+} // namespace
+
+int PrintedPdf::ruleCount(int page) const
+{
+    return int(ruleRows(rendered(m_path, page, 72)).size());
+}
+
+int PrintedPdf::rulesTouchingText(int page) const
+{
+    const QImage image = rendered(m_path, page, 150);
+    int through = 0;
+    for (const auto &[top, bottom] : ruleRows(image)) {
+        if (top == 0 || bottom + 1 >= image.height())
+            continue;
+        const uchar *above = image.constScanLine(top - 1);
+        const uchar *below = image.constScanLine(bottom + 1);
+        for (int x = 0; x < image.width(); ++x) {
+            if (above[x] < 128 || below[x] < 128) {
+                ++through;
+                break;
+            }
+        }
+    }
+    return through;
 }
 
 void PrintedPdf::savePng(int page, const QString &pngPath, int dpi) const

@@ -16,6 +16,9 @@ public:
     QStringList pageLines(int page) const;
     // Rendered, the rows of the page crossed by a dark line longer than half the page width.
     int ruleCount(int page) const;
+    // Of those rules, the ones that touch printed characters: ink in the row just above or just
+    // below the rule.
+    int rulesTouchingText(int page) const;
     // Renders a page into a PNG file (for looking at it).
     void savePng(int page, const QString &pngPath, int dpi) const;
 

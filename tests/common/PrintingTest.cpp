@@ -229,6 +229,7 @@ TEST_F(Printing, APdfFileCutShortIsReportedAndRemoved)
     appendNumberedGrades(db(), 22, 40);
     RankSeiseki(22);
     MakePrintQuery(22);
+    QCoreApplication::processEvents(); // the query is stored before the disk fills
     {
         // The disk takes the first few kilobytes of the file, then no more.
         std::signal(SIGXFSZ, SIG_IGN);
@@ -265,6 +266,10 @@ TEST_F(Printing, RulesStandJustAboveEachEntry)
         EXPECT_NEAR(rules[i].cells.x1(), 1, 1e-9);
         EXPECT_NEAR(rules[i].cells.x2(), 30 * w, 1e-9);
     }
+    // On the page the rules fall between the lines of text, clear of every character.
+    const PrintedPdf pdf(pdfPath);
+    for (int page = 1; page <= 2; ++page)
+        EXPECT_EQ(pdf.rulesTouchingText(page), 0) << "page " << page;
 }
 
 TEST_F(Printing, FailuresAreReportedAndNothingIsPrinted)

@@ -132,3 +132,24 @@ TEST_F(PrinterSetup, CancelledChangesNothing)
     EXPECT_EQ(Printer::instance().pdfFile(), file("before.pdf"));
     EXPECT_EQ(Printer::instance().paperSizeCode(), kA4);
 }
+
+// A PDF file named without a suffix gets ".pdf"; a name with a suffix of its own keeps it.
+TEST_F(PrinterSetup, AFileNamedWithoutSuffixGetsPdf)
+{
+    const struct
+    {
+        const char *typed;
+        const char *chosen;
+    } cases[] = {
+        {"grades", "grades.pdf"}, {"grades.", "grades.pdf"}, {"grades.pdf", "grades.pdf"},
+        {"grades.PDF", "grades.PDF"}, {"grades.txt", "grades.txt"}, {"list.v2/grades", "list.v2/grades.pdf"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.typed);
+        runSetup([&](QWidget *dialog) {
+            choosePdfFile(dialog, file(c.typed), kA4);
+            button(dialog, QStringLiteral("OK"))->click();
+        });
+        EXPECT_EQ(Printer::instance().pdfFile(), file(c.chosen));
+    }
+}
