@@ -16,6 +16,8 @@ void setAnswerText(QWidget *control, const QString &text)
 {
     if (auto *box = qobject_cast<QLineEdit *>(control)) {
         box->setText(text);
+        // A text longer than its box shows its beginning, as the learner reads it.
+        box->setCursorPosition(0);
     } else if (auto *combo = qobject_cast<QComboBox *>(control)) {
         if (combo->isEditable())
             combo->setEditText(text);

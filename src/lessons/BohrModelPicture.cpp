@@ -3,6 +3,7 @@
 #include "platform/FontMap.h"
 #include "platform/Twips.h"
 
+#include <QFontMetricsF>
 #include <QPainter>
 
 #include <algorithm>
@@ -66,6 +67,20 @@ void drawCircle(QPainter &painter, const QRectF &circle, const QColor &outline, 
     painter.drawEllipse(circle.adjusted(kPen / 2, kPen / 2, -kPen / 2, -kPen / 2));
 }
 
+// The label's font: its own size where the label fits the nucleus, smaller where it would not
+// (full-width digits are twice as wide), so that the "+" at its end stays on the nucleus.
+QFont nucleusLabelFont(const QString &label)
+{
+    constexpr double kPoints = 14.25;
+    QFont font = platform::FontMap::font(QStringLiteral("ＭＳ ゴシック"), kPoints, true);
+    // The room across the nucleus at the height of the writing, clear of its rim.
+    const double room = circleIn(pixels(kNucleus)).width() * 0.7;
+    const double width = QFontMetricsF(font).horizontalAdvance(label);
+    if (width > room)
+        font.setPointSizeF(kPoints * room / width);
+    return font;
+}
+
 } // namespace
 
 QRectF nucleusCircle()
@@ -105,7 +120,7 @@ void paint(QPainter &painter, const QSizeF &size, const BohrModel &model)
             drawCircle(painter, electronDisc(slot), kElectronColour, kElectronColour);
     }
 
-    painter.setFont(platform::FontMap::font(QStringLiteral("ＭＳ ゴシック"), 14.25, true));
+    painter.setFont(nucleusLabelFont(model.nucleusLabel()));
     painter.setPen(kLabelText);
     painter.drawText(nucleusLabelBox(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, model.nucleusLabel());
     painter.restore();

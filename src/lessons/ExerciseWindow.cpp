@@ -173,6 +173,12 @@ void ExerciseWindow::makeSet()
     if (MessageBox::show(question, QStringLiteral("確認ウィンドウ"), MsgIcon::Question, MsgButtons::YesNo)
         == MsgAnswer::No)
         return;
+    try {
+        prepareSet();
+    } catch (...) {
+        platform::showCurrentFailure();
+        return;
+    }
 
     resetAnswers();
     for (int item = 0; item < int(m_scored.size()); ++item)

@@ -54,6 +54,9 @@ protected:
     virtual std::vector<QWidget *> answerItems() const { return {}; }
     // The boxes with focus colours and the Enter ring; the answer items unless the lesson says otherwise.
     virtual std::vector<QWidget *> ringBoxes() const { return answerItems(); }
+    // Making a set, before anything of the set on show is reset: reads what the new set needs, so
+    // that a set that cannot be made (a failure is thrown) leaves the set on show as it was.
+    virtual void prepareSet() {}
     // Making a set: the answers enabled, emptied and black; then the lesson's own resets.
     virtual void resetAnswers();
     virtual void resetLesson() {}

@@ -156,7 +156,7 @@ void FrmPro1::readQuestions()
     engine::Recordset atom = table.openRecordset();
     atom.moveFirst();
     const auto field = [&atom](const char *name) { return atom.field(QString::fromUtf8(name)); };
-    label(QStringLiteral("Atom"))->setText(engine::toText(field("元素記号")));
+    showSymbol(engine::toText(field("元素記号")));
     label(QStringLiteral("Atom2"))->setText(engine::toText(field("原子番号")));
     label(QStringLiteral("Atom1"))->setText(engine::toText(field("質量数")));
 
@@ -174,6 +174,19 @@ void FrmPro1::readQuestions()
     m_ansNumber[9] = engine::toInt16(field("価電子"));
     label(QStringLiteral("Aname"))->setText(QStringLiteral("で表される") + engine::toText(field("元素"))
                                            + QStringLiteral("原子について、次の各数を求めよ。"));
+}
+
+void FrmPro1::showSymbol(const QString &symbol)
+{
+    QLabel *atom = label(QStringLiteral("Atom"));
+    atom->setText(symbol);
+    // The sentence reads on a short way after the symbol's ink, one letter or two, whatever room
+    // the letters leave at their right; its right edge stays where it is.
+    constexpr int kGapPixels = 4;
+    QLabel *sentence = label(QStringLiteral("Aname"));
+    const QRect place = sentence->geometry();
+    const int left = atom->x() + atom->fontMetrics().boundingRect(symbol).right() + 1 + kGapPixels;
+    sentence->setGeometry(QRect(QPoint(left, place.top()), place.bottomRight()));
 }
 
 MarkResult FrmPro1::markItem(int item)

@@ -39,6 +39,8 @@ private:
     static constexpr int kItems = 10;
     platform::DataControl *data1() const;
     void showBohrModel();
+    // Shows the element symbol of the set and lets the question sentence follow it.
+    void showSymbol(const QString &symbol);
 
     // The expected answers of items 1 to 10 of the set shown.
     std::array<short, kItems> m_ansNumber{};

@@ -88,15 +88,20 @@ void FrmPro2::resetLesson()
         controls().widget(QString::fromUtf8(name))->setVisible(false);
 }
 
+void FrmPro2::prepareSet()
+{
+    // Both tables are read before anything is cleared: a table too short or a row that cannot be
+    // read leaves the set on show, its answers and its marks as they were, so that it cannot be
+    // scored a second time.
+    engine::Database &db = appState().questionDb();
+    m_nextCations = ReadSixIons(db, QStringLiteral("T_陽イオン"));
+    m_nextAnions = ReadSixIons(db, QStringLiteral("T_陰イオン"));
+}
+
 void FrmPro2::readQuestions()
 {
-    // Both tables are read before either replaces the set shown, so that the names on show and
-    // the formulas expected always come from the same pairs.
-    engine::Database &db = appState().questionDb();
-    SixIons cations = ReadSixIons(db, QStringLiteral("T_陽イオン"));
-    SixIons anions = ReadSixIons(db, QStringLiteral("T_陰イオン"));
-    m_cations = std::move(cations);
-    m_anions = std::move(anions);
+    m_cations = m_nextCations;
+    m_anions = m_nextAnions;
 }
 
 void FrmPro2::afterSetCounted()

@@ -19,6 +19,7 @@ public:
 
 protected:
     std::vector<QWidget *> answerItems() const override;
+    void prepareSet() override;
     void resetLesson() override;
     void readQuestions() override;
     void afterSetCounted() override;
@@ -30,6 +31,9 @@ private:
     // The ions of questions 1 to 6 of the set shown; empty, with all numbers 0, before the first set.
     SixIons m_cations;
     SixIons m_anions;
+    // The ions of the set being made, read in full before the set on show is cleared.
+    SixIons m_nextCations;
+    SixIons m_nextAnions;
     // The answer box that last had the focus: whose hint the Study menu shows.
     short CurrentField = 0;
 };

@@ -13,7 +13,6 @@
 #include "platform/PaintedPicture.h"
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 
 namespace {
@@ -84,6 +83,14 @@ short numberField(engine::Recordset &row, const char *name)
     return engine::toInt16(row.field(QString::fromUtf8(name)));
 }
 
+// The question sentence for a row's name. An ion (アンモニウムイオン) is no molecule, so its
+// name is not followed by "分子".
+QString questionSentence(const QString &name)
+{
+    const QString kind = name.endsWith(QStringLiteral("イオン")) ? QString() : QStringLiteral("分子");
+    return name + kind + QStringLiteral("について、次の各問いに答えよ。");
+}
+
 } // namespace
 
 FrmPro4::FrmPro4()
@@ -127,7 +134,7 @@ void FrmPro4::readQuestions()
     table.setFilter(QStringLiteral("[問題No] = ") + QString::number(questionNo));
     engine::Recordset row = table.openRecordset();
     row.moveFirst();
-    label(QStringLiteral("Aname"))->setText(textField(row, "分子名") + QStringLiteral("分子について、次の各問いに答えよ。"));
+    label(QStringLiteral("Aname"))->setText(questionSentence(textField(row, "分子名")));
     m_ansFormula = textField(row, "分子式");
     for (std::size_t i = 0; i < m_ansCounts.size(); ++i)
         m_ansCounts[i] = numberField(row, kCountFields[i]);
@@ -149,11 +156,10 @@ MarkResult FrmPro4::markItem(int item)
 {
     QWidget *answer = answerItems().at(std::size_t(item));
     if (item == 0) {
-        auto *formula = static_cast<QLineEdit *>(answer);
-        const QString normalised = NormalizeAnswer(formula->text());
+        const QString normalised = NormalizeAnswer(answerText(answer));
         if (normalised != m_ansFormula)
             return MarkResult::Wrong;
-        formula->setText(normalised);
+        setAnswerText(answer, normalised);
         return MarkResult::Right;
     }
     if (item <= kCounts)

@@ -1,5 +1,8 @@
 #include "platform/ControlStyle.h"
 
+#include <QAbstractItemView>
+#include <QApplication>
+#include <QComboBox>
 #include <QWidget>
 
 namespace platform {
@@ -22,20 +25,49 @@ bool withColour(const QWidget *control, std::initializer_list<QPalette::ColorRol
     return changed;
 }
 
+constexpr std::initializer_list<QPalette::ColorRole> kForeRoles = {QPalette::WindowText, QPalette::Text,
+                                                                   QPalette::ButtonText};
+constexpr std::initializer_list<QPalette::ColorRole> kBackRoles = {QPalette::Window, QPalette::Base,
+                                                                   QPalette::Button};
+
+// A combo box hands its palette on to its drop-down list. The list keeps the normal colours
+// whatever the box shows (red for a wrong answer, yellow while it has the focus), so that its
+// items read as ever.
+void keepListColours(QWidget *control)
+{
+    auto *combo = qobject_cast<QComboBox *>(control);
+    QWidget *popup = combo ? combo->view()->parentWidget() : nullptr;
+    if (!popup)
+        return;
+    const QPalette normal = QApplication::palette(combo->view());
+    QPalette palette = popup->palette();
+    for (const auto &roles : {kForeRoles, kBackRoles}) {
+        for (QPalette::ColorRole role : roles) {
+            for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+                palette.setColor(group, role, normal.color(group, role));
+        }
+    }
+    popup->setPalette(palette);
+}
+
 } // namespace
 
 void setForeColor(QWidget *control, const QColor &color)
 {
     QPalette palette;
-    if (withColour(control, {QPalette::WindowText, QPalette::Text, QPalette::ButtonText}, color, palette))
+    if (withColour(control, kForeRoles, color, palette)) {
         control->setPalette(palette);
+        keepListColours(control);
+    }
 }
 
 void setBackColor(QWidget *control, const QColor &color)
 {
     QPalette palette;
-    if (withColour(control, {QPalette::Window, QPalette::Base, QPalette::Button}, color, palette))
+    if (withColour(control, kBackRoles, color, palette)) {
         control->setPalette(palette);
+        keepListColours(control);
+    }
     control->setAttribute(Qt::WA_TranslucentBackground, false);
     control->setAttribute(Qt::WA_NoSystemBackground, false);
     control->setAutoFillBackground(true);

@@ -46,6 +46,10 @@ QComboBox *makeCombo(QWidget *parent, const Look &look)
     combo->setEditable(look.editable);
     // Enter in an editable box takes the typed text as it is: the list stays as loaded.
     combo->setInsertPolicy(QComboBox::NoInsert);
+    // What is typed stays as typed: no list item is completed from its first letters, since
+    // the typed text is the answer that is marked ("サ" is not "サ・シ").
+    if (look.editable)
+        combo->setCompleter(nullptr);
     for (const char *item : look.items)
         combo->addItem(QString::fromUtf8(item));
     if (look.editable)

@@ -194,7 +194,11 @@ TEST_F(PeriodicHintWindow, EachTermButtonExplainsItsTermCodePointForCodePoint)
             // ，the full-width comma and ～ U+FF5E.
             {9, NL + T("１\uFF0C２及び１２\uFF5E１８族の元素群を典型元素という。") + NL
                     + T("価電子の数は族番号とともに変化し、同族元素は") + NL + T("性質が類似している。") + NL
-                    + T("単体は密度は小さいものが多く、化合物は無色の") + NL + T("ものがが多い。")},
+                    + T("単体は密度は小さいものが多く、化合物は無色の") + NL + T("ものが多い。")},
+            {10, NL + T("第４周期以降の３\uFF5E１１族の元素群を遷移元素という。") + NL
+                     + T("最外殻電子の数は１\uFF5E２で、同一周期で互いの性質が") + NL
+                     + T("類似している。１\uFF5E３価の陽イオンになる。") + NL
+                     + T("単体は密度は大きいものが多く、化合物は有色の") + NL + T("ものが多い。")},
         };
         for (const auto &[fullIndex, expected] : full) {
             if (fullIndex == index)

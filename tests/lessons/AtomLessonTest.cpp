@@ -21,6 +21,8 @@
 #include <QTest>
 
 #include <array>
+#include <map>
+#include <set>
 #include <cmath>
 
 namespace {
@@ -380,4 +382,44 @@ TEST_F(AtomLesson, AFailedReadIsShownAndLeavesTheWindowUsable)
         m_boxes.clear();
         discardWindows();
     }
+}
+
+// Symbols of one letter and of two: the sentence begins the same short way after the symbol as
+// drawn, measured on the question panel's pixels.
+TEST_F(AtomLesson, TheSentenceFollowsTheSymbolAsDrawnOneLetterOrTwo)
+{
+    openAtoms();
+    const QRect panel = control("Shape2")->geometry().adjusted(4, 4, -4, -4);
+    const QLabel *sentence = label("Aname");
+    std::map<QString, int> gapBySymbol; // in pixels, from the symbol's ink to the sentence's
+    std::set<int> letters;
+    for (int set = 0; set < 40; ++set) {
+        makeSet();
+        const QImage image = control("Shape2")->parentWidget()->grab(panel).toImage();
+        int symbolRight = -1, sentenceLeft = image.width();
+        for (int y = 0; y < image.height(); ++y) {
+            const bool sentenceRow = y + panel.top() >= sentence->y() && y + panel.top() <= sentence->geometry().bottom();
+            for (int x = 0; x < image.width(); ++x) {
+                const QColor c = image.pixelColor(x, y);
+                if (c.red() > c.green() + 60 && c.red() < 220 && c.blue() < 100)
+                    symbolRight = std::max(symbolRight, x); // the dark red symbol
+                else if (sentenceRow && qGray(c.rgb()) < 100 && c.blue() < 100)
+                    sentenceLeft = std::min(sentenceLeft, x); // the black sentence
+            }
+        }
+        ASSERT_GE(symbolRight, 0);
+        EXPECT_TRUE(control("Shape2")->geometry().contains(sentence->geometry()));
+        EXPECT_LE(sentence->fontMetrics().boundingRect(sentence->text()).width(), sentence->width());
+        gapBySymbol[text("Atom")] = sentenceLeft - symbolRight;
+        letters.insert(int(text("Atom").size()));
+    }
+    ASSERT_EQ(letters, (std::set<int>{1, 2})) << "both kinds of symbol were shown";
+    int least = 1000, most = 0;
+    for (const auto &[symbol, gap] : gapBySymbol) {
+        least = std::min(least, gap);
+        most = std::max(most, gap);
+        EXPECT_GE(gap, 3) << symbol.toStdString();
+        EXPECT_LE(gap, 14) << symbol.toStdString();
+    }
+    EXPECT_LE(most - least, 4);
 }

@@ -206,3 +206,33 @@ TEST(BohrModelPicture, PaintsTheShownShellsAndElectronsOnBlackAtAnyPixelRatio)
             EXPECT_EQ(shellPainted(image, Shell(shell)), shell != int(Shell::N)) << shell << " at " << dpr;
     }
 }
+
+// The typed protons with their "+" stand whole on the nucleus, in full-width digits too: no
+// writing reaches the nucleus's rim, and the "+" shows right of the centre.
+TEST(BohrModelPicture, TheNucleusLabelStandsWholeOnTheNucleus)
+{
+    const QRectF nucleus = bohr_picture::nucleusCircle();
+    const double r = nucleus.width() / 2;
+    for (const char *typed : {"16", "１６", "１２０", "abc", ""}) {
+        BohrModel model;
+        model.showProtons(QString::fromUtf8(typed));
+        for (double dpr : {1.0, 2.0}) {
+            SCOPED_TRACE(std::string(typed) + " at " + std::to_string(dpr));
+            const QImage image = painted(model, dpr);
+            int rimWriting = 0;
+            bool plusShown = false;
+            for (double y = nucleus.top(); y < nucleus.bottom(); y += 0.5) {
+                for (double x = nucleus.left(); x < nucleus.right(); x += 0.5) {
+                    const QPointF p(x, y);
+                    const double d = std::hypot(x - nucleus.center().x(), y - nucleus.center().y());
+                    const bool dark = qGray(at(image, p).rgb()) < 40;
+                    if (dark && d > r - 3.5 && d < r - 1.5)
+                        ++rimWriting;
+                    plusShown = plusShown || (dark && d < r - 3.5 && x > nucleus.center().x() + 2);
+                }
+            }
+            EXPECT_EQ(rimWriting, 0);
+            EXPECT_TRUE(plusShown);
+        }
+    }
+}

@@ -425,6 +425,65 @@ TEST_F(FormulasLesson, AFailedSetLeavesTheSetOnShowMarkedAgainstItsOwnPairs)
     EXPECT_EQ(text("Scor"), "6");
 }
 
+// A set marked all right, then a new set that cannot be made: the set on show stays as marked,
+// and marking it again earns nothing more.
+TEST_F(FormulasLesson, ANewSetThatCannotBeMadeChangesNothingAndTheSetOnShowIsNotScoredTwice)
+{
+    const struct
+    {
+        const char *what;
+        QString sql;
+    } cases[] = {
+        {"too few anions", QStringLiteral("DELETE FROM \"T_陰イオン\" WHERE \"問題No\" > 5;")},
+        {"cations without their names", QStringLiteral("ALTER TABLE \"T_陽イオン\" DROP COLUMN \"ｲｵﾝ名\";")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TestProgramFolder folder;
+        writeIonTable(folder.questionDbPath(), kCations, sixOf(kCalcium));
+        writeIonTable(folder.questionDbPath(), kAnions, sixOf(kChloride));
+        folder.openDatabasesAsAtStartUp();
+        ASSERT_NE(openLesson(1), nullptr);
+        makeSet();
+        for (int i = 0; i < 6; ++i)
+            type(i, "CaCl2");
+        mark();
+        ASSERT_EQ(text("Scor"), "6");
+        showHint();
+        runSql(folder.questionDbPath(), c.sql);
+        m_boxes.clear();
+        makeSet();
+        ASSERT_EQ(m_boxes.requests().size(), 2);
+        expectPlainErrorBox();
+        EXPECT_EQ(text("Q_No"), "1");
+        EXPECT_EQ(text("KR"), kAllRight);
+        EXPECT_TRUE(hintShows());
+        for (int i = 0; i < 6; ++i) {
+            EXPECT_EQ(name(i), "塩化カルシウム") << i;
+            EXPECT_EQ(ans(i)->text(), "ＣａＣｌ2") << i;
+            EXPECT_EQ(textColour(ans(i)), kRightGreen) << i;
+        }
+        mark();
+        EXPECT_EQ(text("Scor"), "6") << "the set on show earns its points once";
+        EXPECT_EQ(text("KR"), kAllRight);
+        m_boxes.clear();
+        discardWindows();
+    }
+}
+
+// A typed answer written back wider than its box shows its beginning, where the learner starts reading.
+TEST_F(FormulasLesson, AnAnswerWrittenBackLongerThanItsBoxShowsItsBeginning)
+{
+    openFormulas(sixOf(kCalcium), sixOf(kChloride));
+    makeSet();
+    type(0, "NaClNaClNaCl");
+    mark();
+    ASSERT_EQ(ans(0)->text(), "ＮａＣｌＮａＣｌＮａＣｌ");
+    ASSERT_GT(ans(0)->fontMetrics().horizontalAdvance(ans(0)->text()), ans(0)->width()) << "the text overflows";
+    ans(0)->grab(); // painted, as the window shows it after marking
+    EXPECT_EQ(ans(0)->cursorPositionAt(QPoint(6, ans(0)->height() / 2)), 0) << "its first letter shows at the left";
+}
+
 TEST_F(FormulasLesson, AnAnionNameThatCannotBeCutIsReportedAfterTheSetIsCounted)
 {
     IonRow chlorine = kChloride;

@@ -27,6 +27,13 @@ using platform::MsgButtons;
 using platform::MsgIcon;
 
 const QString kQuestionTail = QStringLiteral("分子について、次の各問いに答えよ。");
+const QString kAskTail = QStringLiteral("について、次の各問いに答えよ。");
+
+// The question sentence that names a row: a molecule is asked about as one, an ion by its name alone.
+QString questionFor(const MoleculeRow &row)
+{
+    return row.name + (row.name.endsWith(QStringLiteral("イオン")) ? kAskTail : kQuestionTail);
+}
 
 class MolecularLesson : public LessonWindowFixture
 {
@@ -60,7 +67,7 @@ protected:
     {
         const QString sentence = text("Aname");
         for (const MoleculeRow &row : m_rows) {
-            if (sentence == row.name + kQuestionTail)
+            if (sentence == questionFor(row))
                 return row;
         }
         ADD_FAILURE() << "no row for " << sentence.toStdString();
@@ -142,7 +149,7 @@ TEST_F(MolecularLesson, OpensWithItsFieldsListsAndPictureButtonsAndASetShowsOneM
     EXPECT_EQ(lastBox().title, "確認ウィンドウ");
     EXPECT_EQ(text("Q_No"), "1");
     EXPECT_EQ(text("KR"), "");
-    EXPECT_EQ(text("Aname"), shownRow().name + kQuestionTail);
+    EXPECT_EQ(text("Aname"), questionFor(shownRow()));
     for (int k = 1; k <= 9; ++k) {
         EXPECT_TRUE(field(k)->isEnabled()) << k;
         EXPECT_EQ(shown(k), "") << k;
@@ -154,6 +161,46 @@ TEST_F(MolecularLesson, OpensWithItsFieldsListsAndPictureButtonsAndASetShowsOneM
     EXPECT_TRUE(menuItem("mnuStadyNo(1)")->isEnabled());
     EXPECT_EQ(focused(), box(1));
     EXPECT_EQ(backColour(box(1)), kYellow);
+}
+
+// The sentence names the molecule as a molecule, and an ion as an ion.
+TEST_F(MolecularLesson, TheQuestionCallsAMoleculeAMoleculeAndAnIonAnIon)
+{
+    const struct
+    {
+        const char *name;
+        const char *sentence;
+    } cases[] = {
+        {"アンモニウムイオン", "アンモニウムイオンについて、次の各問いに答えよ。"},
+        {"オキソニウムイオン", "オキソニウムイオンについて、次の各問いに答えよ。"},
+        {"二酸化炭素", "二酸化炭素分子について、次の各問いに答えよ。"},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.name);
+        TestProgramFolder folder;
+        runSql(folder.questionDbPath(), QStringLiteral("UPDATE \"分子の構造\" SET \"分子名\" = '%1';").arg(c.name));
+        folder.openDatabasesAsAtStartUp();
+        ASSERT_NE(openLesson(3), nullptr);
+        makeSet();
+        EXPECT_EQ(text("Aname"), QString::fromUtf8(c.sentence));
+        m_boxes.clear();
+        discardWindows();
+    }
+}
+
+// A right formula written back in full-width letters, wider than its box, shows its beginning.
+TEST_F(MolecularLesson, ARightFormulaWrittenBackLongerThanItsBoxShowsItsBeginning)
+{
+    openMolecules(QStringLiteral("UPDATE \"分子の構造\" SET \"分子式\" = 'ＣＨ3ＣＨ2ＣＨ2ＣＨ2ＯＨ';"));
+    makeSet();
+    type(1, "CH3CH2CH2CH2OH");
+    mark();
+    QLineEdit *formula = box(1);
+    ASSERT_EQ(textColour(formula), kRightGreen);
+    ASSERT_EQ(formula->text(), "ＣＨ3ＣＨ2ＣＨ2ＣＨ2ＯＨ");
+    ASSERT_GT(formula->fontMetrics().horizontalAdvance(formula->text()), formula->width()) << "the text overflows";
+    formula->grab(); // painted, as the window shows it after marking
+    EXPECT_EQ(formula->cursorPositionAt(QPoint(6, formula->height() / 2)), 0) << "its first letter shows at the left";
 }
 
 TEST_F(MolecularLesson, ASetAnsweredRightFromItsRowEarnsNinePointsOnceAndKeepsItsAllRightLine)
@@ -402,7 +449,7 @@ TEST_F(MolecularLesson, AFailedReadIsShownKeepsWhatWasReadAndCountsNoSet)
         makeSet();
         ASSERT_EQ(m_boxes.requests().size(), 2);
         expectPlainErrorBox();
-        EXPECT_EQ(text("Aname").endsWith(kQuestionTail) && text("Aname") != kQuestionTail, c.nameShown);
+        EXPECT_EQ(text("Aname").endsWith(kAskTail) && text("Aname") != kQuestionTail, c.nameShown);
         EXPECT_EQ(text("Q_No"), "0");
         for (const char *button : {"Cmd2", "Cmd3", "Cmd4"})
             EXPECT_FALSE(control(button)->isEnabled()) << button;

@@ -16,6 +16,7 @@
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHash>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QSet>
@@ -84,7 +85,8 @@ protected:
     void markByMenu() { menuItem("mnuStadyNo(1)")->trigger(); }
 
     QComboBox *list(int k) const { return m_window->findChild<QComboBox *>(QStringLiteral("kai_Combo(%1)").arg(k)); }
-    // Types into list k's box: keys for Latin letters, Japanese as an input method hands it over.
+    // Types into list k's box: keys for Latin letters, Japanese as an input method hands it over,
+    // committed in one piece once converted.
     void type(int k, const QString &typed)
     {
         QLineEdit *box = list(k)->lineEdit();
@@ -92,10 +94,13 @@ protected:
         bool latin = true;
         for (QChar c : typed)
             latin = latin && c.unicode() < 128;
-        if (latin)
+        if (latin) {
             QTest::keyClicks(box, typed);
-        else
-            box->insert(typed);
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(typed);
+            QCoreApplication::sendEvent(box, &commit);
+        }
     }
     static QStringList items(const QComboBox *box)
     {
@@ -202,6 +207,40 @@ TEST_F(PeriodicLesson, ARegionAnswerIsComparedAsTypedAndEnterLeavesTheListAsLoad
     EXPECT_EQ(text("Scor"), "0");
     EXPECT_EQ(text("KR"), kWrong);
     EXPECT_EQ(focused(), list(0));
+}
+
+// What is typed is what is marked: no list item that begins with it is put in its place, so a
+// whole answer typed is right and the first letter of a longer answer is wrong.
+TEST_F(PeriodicLesson, ATypedAnswerIsMarkedAsTypedAndNoListItemCompletesIt)
+{
+    const struct
+    {
+        const char *question;
+        const char *typed;
+        bool right;
+    } cases[] = {
+        {"ヘリウムが属する領域を答えよ。", "サ", true},       // サ・シ is listed first
+        {"フッ素が属する領域を答えよ。", "ケ", true},         // ケ・コ
+        {"硫黄の元素記号を答えよ。", "Ｓ", true},             // Ｓｉ
+        {"ホウ素の元素記号を答えよ。", "Ｂ", true},           // Ｂｅ stands before Ｂ
+        {"1族元素の領域をすべて答えよ。", "ア", false},       // ア・イ・ウ
+        {"ハロゲン（17族元素）の領域をすべて答えよ。", "ケ", false}, // ケ・コ
+    };
+    openPeriodic();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.question);
+        const Question question =
+            newQuestionWhere([&](const Question &q) { return q.text == QString::fromUtf8(c.question); });
+        const int k = question.kind - 1;
+        const QString score = text("Scor");
+        list(k)->setFocus(); // the learner types into the box
+        type(k, QString::fromUtf8(c.typed));
+        EXPECT_EQ(list(k)->currentText(), QString::fromUtf8(c.typed));
+        mark();
+        EXPECT_EQ(list(k)->currentText(), QString::fromUtf8(c.typed));
+        EXPECT_EQ(textColour(list(k)), c.right ? kRightGreen : kWrongRed);
+        EXPECT_EQ(text("Scor").toInt() - score.toInt(), c.right ? question.kind == 1 ? 2 : 1 : 0);
+    }
 }
 
 TEST_F(PeriodicLesson, ASymbolTypedInHalfWidthLettersIsRightAndStaysAsTyped)

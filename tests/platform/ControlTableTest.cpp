@@ -13,6 +13,7 @@
 #include "platform/Twips.h"
 
 #include <QComboBox>
+#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
@@ -112,6 +113,33 @@ TEST(ControlTable, EnterInAnEditableListKeepsItsItemsAsLoaded)
     QTest::keyClick(combo, Qt::Key_Return);
     EXPECT_EQ(combo->count(), 2);
     EXPECT_EQ(combo->currentText(), QStringLiteral("正四面体形")) << "the typed text stays in the box";
+}
+
+// An editable list completes nothing: the first letters of an item, typed by keys or handed over
+// by an input method, stay as they were typed.
+TEST(ControlTable, AnEditableListKeepsWhatIsTypedWithoutCompletingAnItem)
+{
+    TableWindow window({{"kai_Combo(0)", ControlKind::ComboBox, 0, 0, 2000, 375, "", {}, nullptr,
+                         {.editable = true, .items = {"Si", "サ・シ", "Ｂｅ", "Ｂ"}}}});
+    auto *combo = window.controls.get<QComboBox>(QStringLiteral("kai_Combo(0)"));
+    window.form.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&window.form));
+    combo->setFocus(); // the learner types into the box
+    ASSERT_TRUE(combo->lineEdit()->hasFocus());
+    for (const char *typed : {"S", "サ", "Ｂ"}) {
+        SCOPED_TRACE(typed);
+        const QString text = QString::fromUtf8(typed);
+        combo->lineEdit()->clear();
+        if (text.at(0).unicode() < 128) {
+            QTest::keyClicks(combo->lineEdit(), text);
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QCoreApplication::sendEvent(combo->lineEdit(), &commit);
+        }
+        EXPECT_EQ(combo->currentText(), text);
+        EXPECT_EQ(combo->lineEdit()->selectedText(), QString()) << "nothing completed after the cursor";
+    }
 }
 
 TEST(ControlTable, AGroupSharesOneClickHandlerThatReceivesTheIndex)
