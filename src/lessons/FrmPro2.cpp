@@ -93,8 +93,8 @@ void FrmPro2::readQuestions()
     // Both tables are read before either replaces the set shown, so that the names on show and
     // the formulas expected always come from the same pairs.
     engine::Database &db = appState().questionDb();
-    SixIons cations = ReadSixIons(db, QStringLiteral("T_陽イオン"));
-    SixIons anions = ReadSixIons(db, QStringLiteral("T_陰イオン"));
+    SixIons cations = ReadSixIons(db, questionTable(0));
+    SixIons anions = ReadSixIons(db, questionTable(1));
     m_cations = std::move(cations);
     m_anions = std::move(anions);
 }
