@@ -300,19 +300,7 @@ void ExerciseWindow::showHint()
 
 LessonFileMenuTarget ExerciseWindow::fileMenuTarget()
 {
-    return {.window = this,
-            .lesson = m_lesson.lesson,
-            .score = label(QStringLiteral("Scor")),
-            .back = [this] {
-                returnToOpener();
-                close();
-            }};
-}
-
-void ExerciseWindow::returnToOpener() const
-{
-    if (m_closedStep)
-        m_closedStep();
+    return {.window = this, .lesson = m_lesson.lesson, .score = label(QStringLiteral("Scor"))};
 }
 
 void ExerciseWindow::onUnload()
@@ -321,5 +309,6 @@ void ExerciseWindow::onUnload()
         if (hintWindow)
             platform::unloadForm(text(hintWindow));
     }
-    returnToOpener();
+    if (m_closedStep)
+        m_closedStep();
 }

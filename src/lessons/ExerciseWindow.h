@@ -90,7 +90,6 @@ private:
     void focusAfterFailure(int item);
     void focusWhenNotAllRight();
     LessonFileMenuTarget fileMenuTarget();
-    void returnToOpener() const;
 
     const LessonWindowInfo &m_lesson;
     platform::ControlSet m_controls;

@@ -10,6 +10,7 @@
 #include "platform/ProgramEnd.h"
 
 #include <QLabel>
+#include <QWidget>
 
 namespace {
 
@@ -59,7 +60,8 @@ void runFileItem(const LessonFileMenuTarget &target, int index)
         Ranking::showRanking(target.window);
         break;
     case Back:
-        target.back();
+        // Closing, the lesson window hands back to the window that opened it.
+        target.window->close();
         break;
     case PrinterSetup:
         platform::PrinterSetupDialog::run(target.window);

@@ -4,8 +4,6 @@
 
 #include <QString>
 
-#include <functional>
-
 class QLabel;
 class QWidget;
 
@@ -15,14 +13,13 @@ constexpr int kFileMenuItemCount = 9;
 
 QString fileMenuItemText(int index);
 
-// What the File menu works on: the lesson window (owner of the windows it opens), its lesson,
-// the score on show, and the way back ("戻る(&C)").
+// What the File menu works on: the lesson window (owner of the windows it opens, closed by
+// "戻る(&C)"), its lesson and the score on show.
 struct LessonFileMenuTarget
 {
     QWidget *window;
     Lesson lesson;
     const QLabel *score;
-    std::function<void()> back;
 };
 
 // The File menu's handler: player, saving, ranking, back, printer set-up, printing, end. A failure
