@@ -32,7 +32,7 @@ public:
     {
         if (!m_hintWindow.isEmpty())
             platform::unloadForm(m_hintWindow);
-        delete m_window; // not closed: the main window would come back
+        delete m_window; // not closed: its closing steps are not measured
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         appState().reset();
     }

@@ -4,7 +4,6 @@
 #include "hints/CrystalMessages.h"
 #include "hints/CrystalTable.h"
 #include "hints/CrystalTablePicture.h"
-#include "hints/HintWindows.h"
 #include "platform/EventGuard.h"
 #include "platform/PaintedPicture.h"
 
@@ -55,11 +54,14 @@ void explainRegion(int region)
 
 } // namespace
 
-FrmHint5::FrmHint5() : HintWindow(kInfo, controlTable())
+FrmHint5::FrmHint5(std::function<void()> showLattices) : HintWindow(kInfo, controlTable())
 {
     controls().get<platform::PaintedPicture>(QStringLiteral("Image1"))->setPainter(paintCrystalTable);
     controls().onGroupClick(QStringLiteral("hintbtan"), this, explainRegion);
     connect(controls().get<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this,
-            platform::guarded([] { ShowHintWindow(QStringLiteral("FrmHint52")); }));
+            platform::guarded([showLattices = std::move(showLattices)] {
+                if (showLattices)
+                    showLattices();
+            }));
     closeOn(QStringLiteral("Comd1"));
 }

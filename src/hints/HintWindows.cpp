@@ -20,7 +20,7 @@ const std::vector<std::pair<const char *, platform::FormFactory>> &hintWindows()
         {"FrmHint1", [] { return new FrmHint1; }},
         {"FrmHint2", [] { return new FrmHint2; }},
         {"FrmHint4", [] { return new FrmHint4; }},
-        {"FrmHint5", [] { return new FrmHint5; }},
+        {"FrmHint5", [] { return new FrmHint5([] { ShowHintWindow(QStringLiteral("FrmHint52")); }); }},
         {"FrmHint52", [] { return new FrmHint52; }},
     };
     return table;

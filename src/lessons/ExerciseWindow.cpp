@@ -6,7 +6,6 @@
 #include "hints/HintWindows.h"
 #include "lessons/AnswerText.h"
 #include "lessons/LessonMenus.h"
-#include "lessons/MainWindowReturn.h"
 #include "platform/BoxRing.h"
 #include "platform/Clock.h"
 #include "platform/ControlStyle.h"
@@ -65,12 +64,17 @@ QLabel *ExerciseWindow::label(const QString &name) const
     return m_controls.get<QLabel>(name);
 }
 
+QString ExerciseWindow::questionTable(int index) const
+{
+    return text(m_lesson.questionTables.at(std::size_t(index)));
+}
+
 void ExerciseWindow::buildMenus()
 {
     QMenu *file = addMenu(QStringLiteral("mnuFile"), QStringLiteral("ファイル(&F)"));
     for (int i = 0; i < kFileMenuItemCount; ++i) {
         QAction *item = addMenuItem(file, QStringLiteral("mnuFileNo(%1)").arg(i), fileMenuItemText(i));
-        connect(item, &QAction::triggered, this, platform::guarded([this, i] { runFileMenuItem(*this, i); }));
+        connect(item, &QAction::triggered, this, platform::guarded([this, i] { runFileMenuItem(fileMenuTarget(), i); }));
     }
     QMenu *study = addMenu(QStringLiteral("mnuStady"), QStringLiteral("学習スタート(&S)"));
     for (int i = 0; i < 3; ++i)
@@ -300,9 +304,17 @@ void ExerciseWindow::showHint()
         ShowHintWindow(text(m_lesson.hintWindow));
 }
 
+LessonFileMenuTarget ExerciseWindow::fileMenuTarget()
+{
+    return {.window = this, .lesson = m_lesson.lesson, .score = label(QStringLiteral("Scor"))};
+}
+
 void ExerciseWindow::onUnload()
 {
-    for (const char *hintWindow : m_lesson.hintWindowsClosed)
-        platform::unloadForm(text(hintWindow));
-    ReturnToMainWindow();
+    for (const char *hintWindow : m_lesson.hintWindowsClosed) {
+        if (hintWindow)
+            platform::unloadForm(text(hintWindow));
+    }
+    if (m_closedStep)
+        m_closedStep();
 }

@@ -5,8 +5,10 @@
 #include "platform/ControlTable.h"
 #include "platform/Form.h"
 
+#include <functional>
 #include <vector>
 
+struct LessonFileMenuTarget;
 class QAction;
 class QLabel;
 class QMenu;
@@ -33,6 +35,9 @@ public:
     const LessonWindowInfo &lesson() const { return m_lesson; }
     const platform::ControlSet &controls() const { return m_controls; }
 
+    // Runs when the window closes, by its close box or by "戻る(&C)": the opener comes back.
+    void setClosedStep(std::function<void()> step) { m_closedStep = std::move(step); }
+
     // The window's opening steps; run once, before it is first shown.
     void load() override;
     // "問題作成" and Study item 0.
@@ -45,6 +50,8 @@ protected:
 
     platform::ControlSet &controls() { return m_controls; }
     QLabel *label(const QString &name) const;
+    // The lesson's question table `index` (most lessons have one).
+    QString questionTable(int index) const;
     QAction *studyItem(int index) const { return m_studyItems.at(std::size_t(index)); }
 
     // The lesson's preparations at opening: before the common steps, and after LessonStart.
@@ -85,10 +92,12 @@ private:
     void addToScore(int points);
     void focusAfterFailure(int item);
     void focusWhenNotAllRight();
+    LessonFileMenuTarget fileMenuTarget();
 
     const LessonWindowInfo &m_lesson;
     platform::ControlSet m_controls;
     std::vector<QAction *> m_studyItems;
     std::vector<bool> m_scored;
     platform::BoxRing *m_ring = nullptr;
+    std::function<void()> m_closedStep;
 };

@@ -121,7 +121,7 @@ void FrmPro1::showBohrModel()
 void FrmPro1::prepareLesson()
 {
     data1()->setDatabaseName(appState().QuestionDbPath);
-    data1()->setRecordSource(QStringLiteral("原子の構造"));
+    data1()->setRecordSource(questionTable(0));
 }
 
 void FrmPro1::load()

@@ -87,7 +87,7 @@ void FrmPro3::resetAnswers()
 
 void FrmPro3::readQuestions()
 {
-    engine::Recordset table = appState().questionDb().openRecordset(QStringLiteral("元素の周期表"),
+    engine::Recordset table = appState().questionDb().openRecordset(questionTable(0),
                                                                     engine::RecordsetType::Dynaset);
     table.moveLast();
     const short number = PickQuestionNo(engine::toInt16(table.recordCount()), lesson().drawLimit);

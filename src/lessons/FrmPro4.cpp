@@ -127,7 +127,7 @@ void FrmPro4::resetLesson()
 
 void FrmPro4::readQuestions()
 {
-    engine::Recordset table = appState().questionDb().openRecordset(QStringLiteral("分子の構造"),
+    engine::Recordset table = appState().questionDb().openRecordset(questionTable(0),
                                                                     engine::RecordsetType::Dynaset);
     table.moveLast();
     const short questionNo = PickQuestionNo(engine::toInt16(table.recordCount()), lesson().drawLimit);

@@ -62,7 +62,7 @@ std::vector<QWidget *> FrmPro5::answerItems() const
 
 void FrmPro5::readQuestions()
 {
-    engine::Recordset table = appState().questionDb().openRecordset(QStringLiteral("結晶の種類と性質"),
+    engine::Recordset table = appState().questionDb().openRecordset(questionTable(0),
                                                                     engine::RecordsetType::Dynaset);
     table.moveLast();
     const short count = engine::toInt16(table.recordCount());

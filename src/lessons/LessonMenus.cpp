@@ -5,13 +5,12 @@
 #include "common/Ranking.h"
 #include "gradewindows/FPlayer.h"
 #include "gradewindows/Ranking.h"
-#include "lessons/ExerciseWindow.h"
-#include "lessons/MainWindowReturn.h"
 #include "platform/MessageBox.h"
 #include "platform/PrinterSetupDialog.h"
 #include "platform/ProgramEnd.h"
 
 #include <QLabel>
+#include <QWidget>
 
 namespace {
 
@@ -35,39 +34,39 @@ void closePlayerAndEnd()
 }
 
 // The player as the player window holds it (loaded hidden when it is not) and the score shown.
-void saveGrade(const ExerciseWindow &window)
+void saveGrade(const LessonFileMenuTarget &target)
 {
     if (MessageBox::show(QStringLiteral("今回の成績を保存します。よろしいですか？"), QStringLiteral("確認メッセージ"),
                          MsgIcon::Question, MsgButtons::YesNo)
         == MsgAnswer::Yes)
-        SaveSeiseki(FPlayer::instance(true)->entry(), window.controls().get<QLabel>(QStringLiteral("Scor"))->text(),
-                    window.lesson().lessonNo, QString::fromUtf8(window.lesson().lessonName));
+        SaveSeiseki(FPlayer::instance(true)->entry(), target.score->text(), target.lesson.number,
+                    QString::fromUtf8(target.lesson.name));
 }
 
 // The grade routines report their own failures and return; the next step runs regardless, but
 // for a grade file that another copy held past the wait: that failure is told once.
-void runFileItem(ExerciseWindow &window, int index)
+void runFileItem(const LessonFileMenuTarget &target, int index)
 {
-    const short lessonNo = window.lesson().lessonNo;
+    const short lessonNo = target.lesson.number;
     switch (index) {
     case Player:
-        FPlayer::instance(true)->showUntilHidden(&window);
+        FPlayer::instance(true)->showUntilHidden(target.window);
         break;
     case Save:
-        saveGrade(window);
+        saveGrade(target);
         break;
     case BestRanking:
         if (!RankSeiseki(lessonNo))
             break;
         MakeRankingQuery(lessonNo);
-        Ranking::showRanking(&window);
+        Ranking::showRanking(target.window);
         break;
     case Back:
-        ReturnToMainWindow();
-        window.close();
+        // Closing, the lesson window hands back to the window that opened it.
+        target.window->close();
         break;
     case PrinterSetup:
-        platform::PrinterSetupDialog::run(&window);
+        platform::PrinterSetupDialog::run(target.window);
         break;
     case Print:
         PrintLessonGrades(lessonNo);
@@ -87,7 +86,7 @@ QString fileMenuItemText(int index)
     return QString::fromUtf8(kFileItems[index]);
 }
 
-void runFileMenuItem(ExerciseWindow &window, int index)
+void runFileMenuItem(const LessonFileMenuTarget &target, int index)
 {
-    runFileItem(window, index);
+    runFileItem(target, index);
 }

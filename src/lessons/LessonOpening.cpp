@@ -5,36 +5,61 @@
 #include "lessons/FrmPro3.h"
 #include "lessons/FrmPro4.h"
 #include "lessons/FrmPro5.h"
-#include "platform/LoadedForms.h"
 
 #include <QApplication>
 
+#include <array>
+
 namespace {
 
-ExerciseWindow *newLessonWindow(int index)
+template <typename Window>
+ExerciseWindow *makeWindow()
 {
-    switch (index) {
-    case 0: return new FrmPro1;
-    case 1: return new FrmPro2;
-    case 2: return new FrmPro3;
-    case 3: return new FrmPro4;
-    case 4: return new FrmPro5;
-    default: return nullptr;
-    }
+    return new Window;
 }
+
+// How each lesson's window is made, one row per lesson of the catalogue, in its order.
+struct LessonWindowMaker
+{
+    short number;
+    ExerciseWindow *(*make)();
+};
+
+constexpr auto kWindowMakers = std::to_array<LessonWindowMaker>({
+    {.number = 21, .make = &makeWindow<FrmPro1>},
+    {.number = 22, .make = &makeWindow<FrmPro2>},
+    {.number = 23, .make = &makeWindow<FrmPro3>},
+    {.number = 24, .make = &makeWindow<FrmPro4>},
+    {.number = 25, .make = &makeWindow<FrmPro5>},
+});
+
+constexpr bool makersFollowTheCatalogue()
+{
+    for (int i = 0; i < kLessonCount; ++i) {
+        if (kWindowMakers[std::size_t(i)].number != kLessons[std::size_t(i)].number)
+            return false;
+    }
+    return true;
+}
+
+static_assert(kWindowMakers.size() == kLessons.size(), "one window maker per lesson of the catalogue");
+static_assert(makersFollowTheCatalogue(), "the window makers stand in the catalogue's order");
 
 } // namespace
 
-void OpenLesson(int index)
+void OpenLesson(int index, const LessonHandOff &handOff)
 {
+    if (index < 0 || index >= kLessonCount)
+        return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    if (ExerciseWindow *window = newLessonWindow(index)) {
-        window->load();
-        window->show();
-        platform::unloadForm(QStringLiteral("FrmMain"));
-        // The lesson takes over from the main window: it becomes the active window.
-        window->raise();
-        window->activateWindow();
-    }
+    ExerciseWindow *window = kWindowMakers[std::size_t(index)].make();
+    window->setClosedStep(handOff.closed);
+    window->load();
+    window->show();
+    if (handOff.opened)
+        handOff.opened();
+    // The lesson takes over from its opener: it becomes the active window.
+    window->raise();
+    window->activateWindow();
     QApplication::restoreOverrideCursor();
 }

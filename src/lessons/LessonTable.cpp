@@ -1,6 +1,6 @@
 #include "lessons/LessonTable.h"
 
-#include <array>
+#include <string_view>
 
 namespace {
 
@@ -9,37 +9,123 @@ constexpr const char *kFixIt = " 間違った箇所を訂正しましょう！";
 constexpr const char *kNonNumberError = "エラーメッセージ";
 constexpr const char *kNonNumberInput = "入力エラー";
 
-const std::array<LessonWindowInfo, kLessonCount> &lessons()
+// One row per lesson of the catalogue, in its order.
+constexpr auto kLessonWindows = std::to_array<LessonWindowInfo>({
+    {.lesson = kLessons[0],
+     .windowName = "FrmPro1",
+     .caption = "ポルデナ Vol ２ （原子の構造と電子配置）",
+     .widthTwips = 8625,
+     .heightTwips = 8250,
+     .questionTables = {"原子の構造"},
+     .drawLimit = 40,
+     .hintWindow = "FrmHint1",
+     .hintWindowsClosed = {"FrmHint1"},
+     .krAfterSet = "",
+     .focusAfterSet = FocusAfterSet::FirstAnswer,
+     .pointsPerItem = 1,
+     .focusWhenNotAllRight = FocusWhenNotAllRight::FirstAnswer,
+     .focusAfterFailure = FocusAfterFailure::ItemInHand,
+     .nonNumberTitle = kNonNumberError,
+     .cmd1LeavesTabOrder = false,
+     .allRightText = kAllRight,
+     .fixItText = kFixIt,
+     .frame = {240, 240, 960, 180, 6390, 240, 7230, 180, 345, 6960, 4770, 5580, 6960, 6900, 6960, 8535}},
+    {.lesson = kLessons[1],
+     .windowName = "FrmPro2",
+     .caption = "ポルデナ Vol ２ （組成式の決定）",
+     .widthTwips = 8640,
+     .heightTwips = 7695,
+     .questionTables = {"T_陽イオン", "T_陰イオン"},
+     .drawLimit = 0,
+     .hintWindow = nullptr,
+     .hintWindowsClosed = {},
+     .krAfterSet = "TABｷｰでｶｰｿﾙ移動",
+     .focusAfterSet = FocusAfterSet::FirstAnswer,
+     .pointsPerItem = 1,
+     .focusWhenNotAllRight = FocusWhenNotAllRight::FirstNotScored,
+     .focusAfterFailure = FocusAfterFailure::FirstAnswer,
+     .nonNumberTitle = kNonNumberError,
+     .cmd1LeavesTabOrder = false,
+     .allRightText = kAllRight,
+     .fixItText = kFixIt,
+     .frame = {240, 240, 960, 180, 6390, 240, 7230, 180, 480, 6360, 4770, 5460, 6360, 6780, 6360, 8535}},
+    {.lesson = kLessons[2],
+     .windowName = "FrmPro3",
+     .caption = "ポルデナ Vol ２ （元素の周期表）",
+     .widthTwips = 9150,
+     .heightTwips = 7215,
+     .questionTables = {"元素の周期表"},
+     .drawLimit = 50,
+     .hintWindow = "FrmHint2",
+     .hintWindowsClosed = {"FrmHint2"},
+     .krAfterSet = "",
+     .focusAfterSet = FocusAfterSet::Unchanged,
+     .pointsPerItem = 2,
+     .focusWhenNotAllRight = FocusWhenNotAllRight::ChosenByLesson,
+     .focusAfterFailure = FocusAfterFailure::Unchanged,
+     .nonNumberTitle = kNonNumberError,
+     .cmd1LeavesTabOrder = false,
+     .allRightText = " 正解です！次にチャレンジしよう。",
+     .fixItText = " 間違っています。もう一度考えて！",
+     .frame = {240, 240, 960, 180, 6990, 240, 7830, 180, 240, 5940, 4740, 5880, 5940, 7500, 5940, 9030}},
+    {.lesson = kLessons[3],
+     .windowName = "FrmPro4",
+     .caption = "ポルデナ Vol ２ （分子の構造と共有結合）",
+     .widthTwips = 8715,
+     .heightTwips = 7335,
+     .questionTables = {"分子の構造"},
+     .drawLimit = 20,
+     .hintWindow = "FrmHint4",
+     .hintWindowsClosed = {"FrmHint4"},
+     .krAfterSet = "",
+     .focusAfterSet = FocusAfterSet::FirstAnswer,
+     .pointsPerItem = 1,
+     .focusWhenNotAllRight = FocusWhenNotAllRight::FirstAnswer,
+     .focusAfterFailure = FocusAfterFailure::ItemInHand,
+     .nonNumberTitle = kNonNumberInput,
+     .cmd1LeavesTabOrder = true,
+     .allRightText = kAllRight,
+     .fixItText = kFixIt,
+     .frame = {240, 240, 960, 180, 6390, 240, 7230, 180, 405, 6000, 4770, 5460, 6000, 6960, 6000, 8535}},
+    {.lesson = kLessons[4],
+     .windowName = "FrmPro5",
+     .caption = "ポルデナ Vol ２ （結晶の種類と性質）",
+     .widthTwips = 9180,
+     .heightTwips = 7995,
+     .questionTables = {"結晶の種類と性質"},
+     .drawLimit = 20,
+     .hintWindow = "FrmHint5",
+     .hintWindowsClosed = {"FrmHint5", "FrmHint52"},
+     .krAfterSet = "",
+     .focusAfterSet = FocusAfterSet::FirstAnswer,
+     .pointsPerItem = 2,
+     .focusWhenNotAllRight = FocusWhenNotAllRight::FirstNotScored,
+     .focusAfterFailure = FocusAfterFailure::ItemInHand,
+     .nonNumberTitle = kNonNumberInput,
+     .cmd1LeavesTabOrder = true,
+     .allRightText = kAllRight,
+     .fixItText = kFixIt,
+     .frame = {240, 240, 960, 180, 6930, 240, 7770, 180, 360, 6600, 4770, 6000, 6600, 7500, 6600, 9060}},
+});
+
+// Row i stands for lesson i of the catalogue: a row added, left out or moved is found here.
+constexpr bool rowsFollowTheCatalogue()
 {
-    static const std::array<LessonWindowInfo, kLessonCount> table = {{
-        {kLessons[0].windowName, "ポルデナ Vol ２ （原子の構造と電子配置）", 8625, 8250, kLessons[0].number, kLessons[0].name, 40,
-         "FrmHint1", {"FrmHint1"}, "", FocusAfterSet::FirstAnswer, 1, FocusWhenNotAllRight::FirstAnswer,
-         FocusAfterFailure::ItemInHand, kNonNumberError, false, kAllRight, kFixIt,
-         {240, 240, 960, 180, 6390, 240, 7230, 180, 345, 6960, 4770, 5580, 6960, 6900, 6960, 8535}},
-        {kLessons[1].windowName, "ポルデナ Vol ２ （組成式の決定）", 8640, 7695, kLessons[1].number, kLessons[1].name, 0,
-         nullptr, {}, "TABｷｰでｶｰｿﾙ移動", FocusAfterSet::FirstAnswer, 1, FocusWhenNotAllRight::FirstNotScored,
-         FocusAfterFailure::FirstAnswer, kNonNumberError, false, kAllRight, kFixIt,
-         {240, 240, 960, 180, 6390, 240, 7230, 180, 480, 6360, 4770, 5460, 6360, 6780, 6360, 8535}},
-        {kLessons[2].windowName, "ポルデナ Vol ２ （元素の周期表）", 9150, 7215, kLessons[2].number, kLessons[2].name, 50,
-         "FrmHint2", {"FrmHint2"}, "", FocusAfterSet::Unchanged, 2, FocusWhenNotAllRight::ChosenByLesson,
-         FocusAfterFailure::Unchanged, kNonNumberError, false, " 正解です！次にチャレンジしよう。",
-         " 間違っています。もう一度考えて！",
-         {240, 240, 960, 180, 6990, 240, 7830, 180, 240, 5940, 4740, 5880, 5940, 7500, 5940, 9030}},
-        {kLessons[3].windowName, "ポルデナ Vol ２ （分子の構造と共有結合）", 8715, 7335, kLessons[3].number, kLessons[3].name, 20,
-         "FrmHint4", {"FrmHint4"}, "", FocusAfterSet::FirstAnswer, 1, FocusWhenNotAllRight::FirstAnswer,
-         FocusAfterFailure::ItemInHand, kNonNumberInput, true, kAllRight, kFixIt,
-         {240, 240, 960, 180, 6390, 240, 7230, 180, 405, 6000, 4770, 5460, 6000, 6960, 6000, 8535}},
-        {kLessons[4].windowName, "ポルデナ Vol ２ （結晶の種類と性質）", 9180, 7995, kLessons[4].number, kLessons[4].name, 20,
-         "FrmHint5", {"FrmHint5", "FrmHint52"}, "", FocusAfterSet::FirstAnswer, 2,
-         FocusWhenNotAllRight::FirstNotScored, FocusAfterFailure::ItemInHand, kNonNumberInput, true, kAllRight,
-         kFixIt, {240, 240, 960, 180, 6930, 240, 7770, 180, 360, 6600, 4770, 6000, 6600, 7500, 6600, 9060}},
-    }};
-    return table;
+    for (int i = 0; i < kLessonCount; ++i) {
+        const Lesson &row = kLessonWindows[std::size_t(i)].lesson;
+        const Lesson &lesson = kLessons[std::size_t(i)];
+        if (row.number != lesson.number || std::string_view(row.name) != lesson.name)
+            return false;
+    }
+    return true;
 }
+
+static_assert(kLessonWindows.size() == kLessons.size(), "one lesson window per lesson of the catalogue");
+static_assert(rowsFollowTheCatalogue(), "the lesson windows stand in the catalogue's order");
 
 } // namespace
 
 const LessonWindowInfo &lessonWindowInfo(int index)
 {
-    return lessons().at(static_cast<std::size_t>(index));
+    return kLessonWindows.at(static_cast<std::size_t>(index));
 }

@@ -2,7 +2,7 @@
 
 #include "common/Lessons.h"
 
-#include <vector>
+#include <array>
 
 // Where the frame's controls stand in one lesson window (twips, inner area).
 struct FrameLayout
@@ -22,19 +22,19 @@ enum class FocusAfterSet { FirstAnswer, Unchanged };
 enum class FocusWhenNotAllRight { FirstAnswer, FirstNotScored, ChosenByLesson };
 enum class FocusAfterFailure { ItemInHand, FirstAnswer, Unchanged };
 
-// One lesson window: what the frame needs to know of it. The five rows differ only in data;
-// each window's own questions and comparisons live in its class.
+// One lesson window: what the frame needs to know of it. The rows differ only in data; each
+// window's own comparisons live in its class.
 struct LessonWindowInfo
 {
-    const char *windowName;   // FrmPro1 .. FrmPro5, from the lesson table
+    Lesson lesson;            // its row of the lesson catalogue: number and name
+    const char *windowName;   // FrmPro1 .. FrmPro5
     const char *caption;
     int widthTwips;           // outer size when opened
     int heightTwips;
-    short lessonNo;           // the lesson table's number and name
-    const char *lessonName;
+    std::array<const char *, 2> questionTables; // the question file's tables it draws from; null when unused
     short drawLimit;          // PickQuestionNo's limit; 0 where the lesson draws by itself
     const char *hintWindow;   // opened by Study item 2; null where the hint lives in the window
-    std::vector<const char *> hintWindowsClosed; // closed, in this order, when the window closes
+    std::array<const char *, 2> hintWindowsClosed; // closed, in this order, when the window closes; null when unused
     const char *krAfterSet;
     FocusAfterSet focusAfterSet;
     int pointsPerItem;
@@ -47,5 +47,5 @@ struct LessonWindowInfo
     FrameLayout frame;
 };
 
-// The lesson of index 0 .. 4 (FrmPro1 .. FrmPro5).
+// The window of lesson index 0 .. kLessonCount - 1, in the order of the lesson catalogue.
 const LessonWindowInfo &lessonWindowInfo(int index);

@@ -7,6 +7,8 @@
 #include <QCheckBox>
 #include <QPushButton>
 
+#include <array>
+
 namespace {
 
 using platform::ControlKind;
@@ -15,31 +17,44 @@ constexpr platform::FontLook kLabelFont{"ＭＳ Ｐゴシック", 11.25};
 constexpr platform::FontLook kButtonFont{"ＭＳ Ｐゴシック", 12};
 const platform::Look kClear{.transparent = true};
 
-// Checkdata(i) stands for lesson i of the lesson table; its label is kLessonLabels[i].
-const char *const kLessonLabels[kLessonCount] = {"Label1(0)", "Label1(2)", "Label1(3)", "Label1(4)", "Label1(5)"};
-
-const std::vector<platform::ControlRow> kControls = {
-    {"Frame1", ControlKind::Frame, 360, 240, 3345, 2415, "初期化する成績データ"},
-    {"Checkdata(0)", ControlKind::CheckBox, 240, 300, 300, 375, "", {}, "Frame1"},
-    {"Checkdata(1)", ControlKind::CheckBox, 240, 660, 300, 375, "", {}, "Frame1"},
-    {"Checkdata(2)", ControlKind::CheckBox, 240, 1080, 300, 375, "", {}, "Frame1"},
-    {"Checkdata(3)", ControlKind::CheckBox, 240, 1500, 300, 375, "", {}, "Frame1"},
-    {"Checkdata(4)", ControlKind::CheckBox, 240, 1920, 300, 375, "", {}, "Frame1"},
-    {kLessonLabels[0], ControlKind::Label, 540, 360, 2535, 315, kLessons[0].name, kLabelFont, "Frame1", kClear},
-    {kLessonLabels[1], ControlKind::Label, 540, 720, 2535, 315, kLessons[1].name, kLabelFont, "Frame1", kClear},
-    {kLessonLabels[2], ControlKind::Label, 540, 1140, 2535, 315, kLessons[2].name, kLabelFont, "Frame1", kClear},
-    {kLessonLabels[3], ControlKind::Label, 540, 1560, 2535, 315, kLessons[3].name, kLabelFont, "Frame1", kClear},
-    {kLessonLabels[4], ControlKind::Label, 540, 1980, 2535, 315, kLessons[4].name, kLabelFont, "Frame1", kClear},
-    {"Command1", ControlKind::Button, 540, 2760, 1395, 435, "ｷｬﾝｾﾙ", kButtonFont},
-    {"Cmd1", ControlKind::Button, 2280, 2760, 1395, 450, "初期化", kButtonFont},
+// The tick box of each lesson of the catalogue, in its order, with the label beside it that shows
+// the lesson's name: their names and tops in the frame.
+struct LessonBox
+{
+    const char *box;
+    const char *label;
+    int boxTop;
+    int labelTop;
 };
+
+constexpr auto kLessonBoxes = std::to_array<LessonBox>({
+    {"Checkdata(0)", "Label1(0)", 300, 360},
+    {"Checkdata(1)", "Label1(2)", 660, 720},
+    {"Checkdata(2)", "Label1(3)", 1080, 1140},
+    {"Checkdata(3)", "Label1(4)", 1500, 1560},
+    {"Checkdata(4)", "Label1(5)", 1920, 1980},
+});
+static_assert(kLessonBoxes.size() == kLessons.size(), "one clearing box per lesson");
+
+std::vector<platform::ControlRow> controlRows()
+{
+    std::vector<platform::ControlRow> rows = {{"Frame1", ControlKind::Frame, 360, 240, 3345, 2415, "初期化する成績データ"}};
+    for (const LessonBox &box : kLessonBoxes)
+        rows.push_back({box.box, ControlKind::CheckBox, 240, box.boxTop, 300, 375, "", {}, "Frame1"});
+    for (std::size_t i = 0; i < kLessons.size(); ++i)
+        rows.push_back({kLessonBoxes[i].label, ControlKind::Label, 540, kLessonBoxes[i].labelTop, 2535, 315,
+                        kLessons[i].name, kLabelFont, "Frame1", kClear});
+    rows.push_back({"Command1", ControlKind::Button, 540, 2760, 1395, 435, "ｷｬﾝｾﾙ", kButtonFont});
+    rows.push_back({"Cmd1", ControlKind::Button, 2280, 2760, 1395, 450, "初期化", kButtonFont});
+    return rows;
+}
 
 } // namespace
 
 Clsdata::Clsdata()
     : Form(QStringLiteral("Clsdata"), QStringLiteral("成績データの初期化"), platform::BorderStyle::FixedDialog)
 {
-    m_controls.build(client(), kControls);
+    m_controls.build(client(), controlRows());
     connect(m_controls.get<QPushButton>(QStringLiteral("Cmd1")), &QPushButton::clicked, this, &Clsdata::clearTicked);
     connect(m_controls.get<QPushButton>(QStringLiteral("Command1")), &QPushButton::clicked, this, &QWidget::close);
     setShowInTaskbar(false);
@@ -56,7 +71,7 @@ void Clsdata::clearTicked()
     if (answer != platform::MsgAnswer::Yes)
         return;
     for (int i = 0; i < kLessonCount; ++i) {
-        if (m_controls.get<QCheckBox>(QStringLiteral("Checkdata(%1)").arg(i))->isChecked())
+        if (m_controls.get<QCheckBox>(QString::fromUtf8(kLessonBoxes[std::size_t(i)].box))->isChecked())
             ClearSeiseki(kLessons[std::size_t(i)].number);
     }
     platform::MessageBox::show(QStringLiteral("終了しました。"), QStringLiteral("確認ウィンド"),

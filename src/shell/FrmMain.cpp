@@ -6,6 +6,7 @@
 #include "gradewindows/FPlayer.h"
 #include "gradewindows/HelpMenu.h"
 #include "lessons/LessonOpening.h"
+#include "platform/LoadedForms.h"
 #include "platform/PaintedPicture.h"
 #include "platform/Pictures.h"
 #include "platform/ProgramEnd.h"
@@ -17,6 +18,7 @@
 #include <QMenu>
 #include <QPushButton>
 
+#include <array>
 #include <iterator>
 
 namespace {
@@ -27,19 +29,40 @@ constexpr platform::FontLook kButtonFont{"ＭＳ 明朝", 11.25, true};
 
 // Later rows stand above earlier ones: the panel behind the buttons comes first. The panels are
 // labels with a single line around their colour.
-const std::vector<platform::ControlRow> kControls = {
+const std::vector<platform::ControlRow> kPanels = {
     {"Label1", ControlKind::Label, 4920, 780, 3015, 3495, "", {}, nullptr,
      {.backColor = QColor(0, 64, 0), .lineBorder = true}},
     {"Label2", ControlKind::Label, 0, 0, 8355, 60, "", {}, nullptr,
      {.backColor = QColor(192, 192, 192), .lineBorder = true}},
     {"Label6", ControlKind::Label, 1020, 2160, 3195, 285, "Poldena", {"Nimrod", 11.25, true}, nullptr,
      {.foreColor = QColor(128, 0, 0), .transparent = true}},
-    {"MainCmd(0)", ControlKind::Button, 5100, 1080, 2655, 495, kLessons[0].name, kButtonFont},
-    {"MainCmd(1)", ControlKind::Button, 5100, 1680, 2655, 495, kLessons[1].name, kButtonFont},
-    {"MainCmd(2)", ControlKind::Button, 5100, 2280, 2655, 495, kLessons[2].name, kButtonFont},
-    {"MainCmd(3)", ControlKind::Button, 5100, 2880, 2655, 495, kLessons[3].name, kButtonFont},
-    {"MainCmd(4)", ControlKind::Button, 5100, 3480, 2655, 495, kLessons[4].name, kButtonFont},
 };
+
+// The button of each lesson of the catalogue, in its order: its name and top; each shows the
+// lesson's name.
+struct LessonButton
+{
+    const char *name;
+    int top;
+};
+
+constexpr auto kLessonButtons = std::to_array<LessonButton>({
+    {"MainCmd(0)", 1080},
+    {"MainCmd(1)", 1680},
+    {"MainCmd(2)", 2280},
+    {"MainCmd(3)", 2880},
+    {"MainCmd(4)", 3480},
+});
+static_assert(kLessonButtons.size() == kLessons.size(), "one main-window button per lesson");
+
+std::vector<platform::ControlRow> controlRows()
+{
+    std::vector<platform::ControlRow> rows = kPanels;
+    for (std::size_t i = 0; i < kLessons.size(); ++i)
+        rows.push_back({kLessonButtons[i].name, ControlKind::Button, 5100, kLessonButtons[i].top, 2655, 495,
+                        kLessons[i].name, kButtonFont});
+    return rows;
+}
 
 const char *const kFileItems[] = {"初期設定", "成績データの消去", "成績データの最適化", "-", "終了(&X)"};
 
@@ -58,8 +81,9 @@ bool anotherFormShown(const QWidget *except)
 
 } // namespace
 
-FrmMain::FrmMain()
-    : Form(QStringLiteral("FrmMain"), QStringLiteral("torvi ポルデナ（メイン画面）"), platform::BorderStyle::FixedDialog)
+FrmMain::FrmMain(std::function<void()> showAgain)
+    : Form(QStringLiteral("FrmMain"), QStringLiteral("torvi ポルデナ（メイン画面）"), platform::BorderStyle::FixedDialog),
+      m_showAgain(std::move(showAgain))
 {
     buildMenus();
 
@@ -69,10 +93,10 @@ FrmMain::FrmMain()
     picture->setGeometry(0, 0, 557, 335);
     picture->setPainter(platform::picturePainter(QStringLiteral("main")));
 
-    m_controls.build(client(), kControls);
+    m_controls.build(client(), controlRows());
     for (int i = 0; i < kLessonCount; ++i) {
-        auto *button = m_controls.get<QPushButton>(QStringLiteral("MainCmd(%1)").arg(i));
-        connect(button, &QPushButton::clicked, this, [i] { OpenLesson(i); });
+        auto *button = m_controls.get<QPushButton>(QString::fromUtf8(kLessonButtons[std::size_t(i)].name));
+        connect(button, &QPushButton::clicked, this, [this, i] { openLesson(i); });
     }
 
     setShowInTaskbar(false);
@@ -90,9 +114,15 @@ void FrmMain::buildMenus()
     QMenu *lessons = addMenu(QStringLiteral("mnuPro"), QStringLiteral("教材選択(&S)"));
     for (int i = 0; i < kLessonCount; ++i) {
         QAction *item = addMenuItem(lessons, QStringLiteral("mnuProNo(%1)").arg(i), QString::fromUtf8(kLessons[std::size_t(i)].name));
-        connect(item, &QAction::triggered, this, [i] { OpenLesson(i); });
+        connect(item, &QAction::triggered, this, [this, i] { openLesson(i); });
     }
     addHelpMenu(*this, VersionItem::WithAccessKey);
+}
+
+void FrmMain::openLesson(int index)
+{
+    // The main window closes once the lesson is on the screen, and comes back when it closes.
+    OpenLesson(index, {.opened = [this] { platform::unloadForm(objectName()); }, .closed = m_showAgain});
 }
 
 void FrmMain::fileItemChosen(int index)

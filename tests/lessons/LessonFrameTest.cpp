@@ -2,12 +2,12 @@
 // window by name, a step after the set is counted, and failures of any kind shown in the plain
 // error box with the window left usable.
 #include "LessonWindowFixture.h"
+#include "support/Windows.h"
 
 #include "common/AppState.h"
 #include "common/FileLocations.h"
 #include "lessons/ExerciseWindow.h"
 #include "lessons/LessonTable.h"
-#include "platform/FormRegistry.h"
 #include "platform/LoadedForms.h"
 #include "platform/ProgramInfo.h"
 
@@ -145,7 +145,7 @@ TEST_F(LessonFrame, TheHintItemOpensTheHintWindowOnceAndBringsItBackWhereTheUser
 {
     startUp();
     int loads = 0;
-    platform::registerForm(QStringLiteral("FrmHint1"), [&loads] { return new StandInHint(&loads); });
+    const ScopedFormRegistration standIn(QStringLiteral("FrmHint1"), [&loads] { return new StandInHint(&loads); });
     open(new ProbeLesson(0));
     menuItem("mnuStadyNo(2)")->trigger();
     QWidget *hint = platform::loadedForm(QStringLiteral("FrmHint1"));
@@ -162,5 +162,4 @@ TEST_F(LessonFrame, TheHintItemOpensTheHintWindowOnceAndBringsItBackWhereTheUser
 
     m_window->close();
     EXPECT_FALSE(IsFormLoaded(QStringLiteral("FrmHint1")));
-    platform::registerForm(QStringLiteral("FrmHint1"), nullptr);
 }

@@ -7,6 +7,7 @@
 #include "common/QuestionDraw.h"
 #include "gradewindows/FPlayer.h"
 #include "lessons/ExerciseWindow.h"
+#include "lessons/LessonOpening.h"
 #include "platform/Clock.h"
 #include "platform/LoadedForms.h"
 #include "platform/Twips.h"
@@ -147,6 +148,40 @@ TEST_F(LessonWindows, TheMainWindowsButtonsAndLessonItemsOpenTheLessonAndCloseTh
             EXPECT_TRUE(main->isVisible());
             discardWindows();
         }
+    }
+}
+
+TEST_F(LessonWindows, ALessonHandsBackOnceToTheOpenerThatOpenedItAndToNoOther)
+{
+    startUp();
+    // A main window shown before, gone without its closing steps: nothing of it may linger.
+    showMainWindow();
+    discardWindows();
+    for (bool byBackItem : {false, true}) {
+        SCOPED_TRACE(byBackItem ? "by 戻る(&C)" : "by its close box");
+        int opened = 0;
+        int closed = 0;
+        bool shownWhenOpened = false;
+        OpenLesson(2, {.opened =
+                           [&] {
+                               ++opened;
+                               const QWidget *lesson = platform::loadedForm("FrmPro3");
+                               shownWhenOpened = lesson && lesson->isVisible();
+                           },
+                       .closed = [&] { ++closed; }});
+        m_window = qobject_cast<ExerciseWindow *>(platform::loadedForm("FrmPro3"));
+        ASSERT_NE(m_window, nullptr);
+        EXPECT_EQ(opened, 1);
+        EXPECT_TRUE(shownWhenOpened) << "the opener steps aside once the lesson is on the screen";
+        EXPECT_EQ(closed, 0);
+
+        if (byBackItem)
+            menuItem("mnuFileNo(3)")->trigger();
+        else
+            m_window->close();
+        EXPECT_EQ(closed, 1);
+        EXPECT_FALSE(IsFormLoaded("FrmPro3"));
+        EXPECT_FALSE(IsFormLoaded("FrmMain")) << "only the opener's own step runs";
     }
 }
 

@@ -32,3 +32,13 @@ void discardWindows()
         delete window.data();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
+
+ScopedFormRegistration::ScopedFormRegistration(const QString &name, platform::FormFactory factory) : m_name(name)
+{
+    platform::registerForm(m_name, std::move(factory));
+}
+
+ScopedFormRegistration::~ScopedFormRegistration()
+{
+    platform::registerForm(m_name, nullptr);
+}

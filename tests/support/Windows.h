@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/FormRegistry.h"
+
 #include <QString>
 #include <QWidget>
 
@@ -17,3 +19,17 @@ void clickButton(QWidget *window, const QString &name);
 // Deletes every window left open by a test, without running any unload (so that no closing
 // shows another window or ends the program), so that the next test starts with none.
 void discardWindows();
+
+// A stand-in window registered under a name for as long as the guard lives: the name is forgotten
+// when it ends, however the test ends, and the program's own window takes it back.
+class ScopedFormRegistration
+{
+public:
+    ScopedFormRegistration(const QString &name, platform::FormFactory factory);
+    ~ScopedFormRegistration();
+    ScopedFormRegistration(const ScopedFormRegistration &) = delete;
+    ScopedFormRegistration &operator=(const ScopedFormRegistration &) = delete;
+
+private:
+    QString m_name;
+};
