@@ -9,6 +9,7 @@ packages=(
   libsqlite3-dev libgtest-dev libbenchmark-dev
   fonts-ipafont-gothic fonts-ipafont-mincho
   xvfb xauth poppler-utils
+  openbox x11-utils
 )
 
 missing=()

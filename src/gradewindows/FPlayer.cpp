@@ -1,6 +1,8 @@
 #include "gradewindows/FPlayer.h"
 
 #include "platform/BoxRing.h"
+#include "platform/FocusKeeper.h"
+#include "platform/WindowFlags.h"
 #include "platform/MessageBox.h"
 
 #include <QCloseEvent>
@@ -61,7 +63,7 @@ FPlayer::FPlayer()
     : Form(QStringLiteral("F_Player"), QStringLiteral("プレイヤーの登録"), platform::BorderStyle::FixedDialog)
 {
     // A dialog frame with a title only: no close box, no system menu, no task-bar button.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+    setWindowFlags(platform::windowFlagsFor(platform::BorderStyle::FixedDialog, false));
     setShowInTaskbar(false);
     m_controls.build(client(), kControls);
     for (int i = 1; i <= 4; ++i) {
@@ -106,6 +108,7 @@ PlayerEntry FPlayer::entry() const
 void FPlayer::showUntilHidden(QWidget *owner)
 {
     QPointer<FPlayer> self(this);
+    const platform::FocusKeeper ownerFocus(owner);
     // Owned while it shows, so that no window manager puts it behind the window it blocks; not
     // for good, as its entries outlive the lesson window that showed it.
     setOwner(owner);

@@ -4,6 +4,7 @@
 #include "hints/LatticeStrip.h"
 #include "platform/PaintedPicture.h"
 #include "platform/PictureStrip.h"
+#include "platform/RunningText.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -55,7 +56,7 @@ const std::vector<platform::ControlRow> kControls = {
     {"Label11", ControlKind::Label, 3060, 3780, 1455, 315, "Ａｌ，Ｃｕ，Ａｇ", kPMincho, nullptr, kPlain},
     {"Label12", ControlKind::Label, 4680, 3780, 1515, 315, "Ｍｇ，Ｚｎ，Ｃｏ", kPMincho, nullptr, kPlain},
     {"H_label", ControlKind::Label, 60, 4440, 4575, 1335, "説明文", {"ＭＳ 明朝", 12, true, true}, nullptr,
-     {.backColor = QColor(255, 255, 255), .border = true}},
+     {.backColor = QColor(255, 255, 255), .lineBorder = true}},
     {"Comd1", ControlKind::Button, 4740, 5340, 1455, 375, "閉じる", kPMincho},
 };
 
@@ -77,6 +78,7 @@ FrmHint52::FrmHint52() : HintWindow(kInfo, kControls)
     for (const QString group : {QStringLiteral("Cmd2"), QStringLiteral("Cmd3")})
         controls().onGroupClick(group, this, [this, group](int index) { step(counterOf(group, index)); });
     closeOn(QStringLiteral("Comd1"));
+    platform::showAsRunningText(controls().get<QLabel>(QStringLiteral("H_label")));
 }
 
 void FrmHint52::load()

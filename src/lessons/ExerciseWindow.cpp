@@ -45,9 +45,6 @@ ExerciseWindow::ExerciseWindow(const LessonWindowInfo &lesson)
     : platform::Form(text(lesson.windowName), text(lesson.caption), platform::BorderStyle::Sizable),
       m_lesson(lesson)
 {
-    // A sizable border that may be minimised but not maximised.
-    setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
-                   | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
     // The window's own background only: text boxes and buttons keep their own colours.
     QPalette palette = client()->palette();
     palette.setColor(QPalette::Window, kWindowGrey);

@@ -5,6 +5,7 @@
 #include "platform/DataControl.h"
 #include "platform/EventGuard.h"
 #include "platform/FontMap.h"
+#include "platform/FrameBox.h"
 #include "platform/LineWidget.h"
 #include "platform/PaintedPicture.h"
 #include "platform/Twips.h"
@@ -12,7 +13,6 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -80,7 +80,7 @@ QWidget *newControl(QWidget *parent, const ControlRow &row, const QString &text)
     case ControlKind::OptionButton:
         return new QRadioButton(text, parent);
     case ControlKind::Frame:
-        return new QGroupBox(text, parent);
+        return new FrameBox(text, parent);
     case ControlKind::ComboBox:
         return makeCombo(parent, row.look);
     case ControlKind::PictureBox: {

@@ -22,7 +22,7 @@ enum class ControlKind {
     Button,           // QPushButton
     CheckBox,         // QCheckBox
     OptionButton,     // QRadioButton
-    Frame,            // QGroupBox: its title is the text; controls may stand in it
+    Frame,            // FrameBox (a QGroupBox): its caption is the text; controls may stand in it
     ComboBox,         // QComboBox, a drop-down list; editable when its look says so
     PictureBox,       // PaintedPicture with a sunken border
     Image,            // PaintedPicture, no border

@@ -1,9 +1,12 @@
 #include "platform/Form.h"
 
+#include "platform/FocusKeeper.h"
 #include "platform/FontMap.h"
 #include "platform/Screen.h"
 #include "platform/Twips.h"
+#include "platform/WindowFlags.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QMenuBar>
@@ -20,22 +23,9 @@ Form::Form(const QString &name, const QString &caption, BorderStyle border, QWid
     setAttribute(Qt::WA_DeleteOnClose);
     setFont(FontMap::defaultFont());
     m_client->setObjectName(name + QStringLiteral("_client"));
-    Qt::WindowFlags flags = Qt::Window;
-    switch (border) {
-    case BorderStyle::None:
-        flags |= Qt::FramelessWindowHint;
-        break;
-    case BorderStyle::FixedSingle:
-    case BorderStyle::FixedDialog:
-        flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint
-                 | Qt::WindowSystemMenuHint;
-        break;
-    case BorderStyle::Sizable:
-        flags |= Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint;
-        break;
-    }
-    setWindowFlags(flags);
+    setWindowFlags(windowFlagsFor(border));
 }
+
 
 Form::~Form() = default;
 
@@ -95,9 +85,11 @@ void Form::applySize()
     if (m_menuBar)
         m_menuBar->setGeometry(0, 0, width, menu);
     m_client->setGeometry(0, menu, width, std::max(0, height - menu));
-    if (m_border == BorderStyle::Sizable)
+    if (m_border == BorderStyle::Sizable) {
+        // Larger, never smaller than its design size: every control stays in view.
+        setMinimumSize(width, height);
         resize(width, height);
-    else
+    } else
         setFixedSize(width, height);
 }
 
@@ -152,6 +144,7 @@ void Form::setOwner(QWidget *owner)
 void Form::showModal()
 {
     QPointer<Form> self(this);
+    const FocusKeeper owner(parentWidget() ? parentWidget() : QApplication::activeWindow());
     setWindowModality(Qt::ApplicationModal);
     show();
     if (!self || m_unloaded)

@@ -13,7 +13,7 @@ enum class BorderStyle {
     None,        // no border and no title bar (the splash)
     FixedSingle, // fixed size, title bar with close box
     FixedDialog, // fixed size, dialog frame
-    Sizable,
+    Sizable,     // resizable down to its design size; minimise box, no maximise box
 };
 
 // A top-level window of the program. Its controls stand on client(), placed in twips from the

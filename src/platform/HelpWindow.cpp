@@ -1,8 +1,10 @@
 #include "platform/HelpWindow.h"
 
 #include "platform/HelpBrowser.h"
+#include "platform/Form.h"
 #include "platform/HelpCollection.h"
 #include "platform/ProgramInfo.h"
+#include "platform/Screen.h"
 
 #include <QHBoxLayout>
 #include <QHelpContentWidget>
@@ -22,6 +24,9 @@ namespace {
 QPointer<HelpWindow> s_window;
 
 enum Tab { ContentsTab = 0, IndexTab = 1 };
+
+// The inner size the window opens at on a screen large enough for it.
+constexpr QSize kUsualSize(820, 580);
 
 } // namespace
 
@@ -67,7 +72,7 @@ HelpWindow::HelpWindow(const QString &collectionFile, const QString &helpFileSta
     setAttribute(Qt::WA_DeleteOnClose);
     // The program ends when its own last window closes, whether the help is open or not.
     setAttribute(Qt::WA_QuitOnClose, false);
-    resize(820, 580);
+    placeOnScreen();
 
     QHelpContentWidget *contents = m_engine->contentWidget();
     contents->setObjectName(QStringLiteral("HelpContents"));
@@ -119,6 +124,18 @@ HelpWindow::HelpWindow(const QString &collectionFile, const QString &helpFileSta
 
     // Reads the contents tree and the index; both arrive a moment later, in the background.
     m_engine->setupData();
+}
+
+// Centred on the screen's free area, and smaller than its usual size where that would run off a
+// small screen: the title bar and every edge stay in view.
+void HelpWindow::placeOnScreen()
+{
+    const QRect area = availableScreenArea();
+    const QSize frame(Form::kFrameWidthPx, Form::kFrameHeightPx);
+    const QSize size = kUsualSize.boundedTo(area.size() - frame);
+    resize(size);
+    move(area.left() + (area.width() - size.width() - frame.width()) / 2,
+         area.top() + (area.height() - size.height() - frame.height()) / 2);
 }
 
 void HelpWindow::switchToContents()

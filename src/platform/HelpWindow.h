@@ -37,6 +37,7 @@ private:
 
     void switchToContents();
     void switchToIndex(const QString &searchText);
+    void placeOnScreen();
     void bringForward();
     void showContentsPage();
     void showDocuments(const QList<QHelpLink> &documents);

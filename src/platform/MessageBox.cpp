@@ -1,6 +1,7 @@
 #include "platform/MessageBox.h"
 
 #include "engine/EngineError.h"
+#include "platform/FocusKeeper.h"
 #include "platform/ProgramInfo.h"
 #include "platform/Translations.h"
 
@@ -74,6 +75,7 @@ MsgAnswer MessageBox::show(const QString &text, const QString &title, MsgIcon ic
             return firstButtonOf(buttons);
         return s_recorder->m_answers.takeFirst();
     }
+    const FocusKeeper owner;
     QMessageBox box(qtIcon(icon), title, text, qtButtons(buttons), QApplication::activeWindow());
     box.setObjectName(QStringLiteral("MessageBox"));
     setButtonTexts(box);

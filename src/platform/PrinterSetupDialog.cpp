@@ -1,5 +1,6 @@
 #include "platform/PrinterSetupDialog.h"
 
+#include "platform/FocusKeeper.h"
 #include "platform/Printer.h"
 #include "platform/PrinterPaperSize.h"
 #include "platform/Translations.h"
@@ -33,6 +34,7 @@ QString withPdfSuffix(const QString &path)
 
 bool PrinterSetupDialog::run(QWidget *parent)
 {
+    const FocusKeeper owner(parent);
     PrinterSetupDialog dialog(parent);
     if (dialog.exec() != QDialog::Accepted)
         return false;

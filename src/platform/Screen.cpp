@@ -23,6 +23,14 @@ QRect screenArea()
     return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
 }
 
+QRect availableScreenArea()
+{
+    if (!overriddenSize().isEmpty())
+        return screenArea();
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    return screen ? screen->availableGeometry() : screenArea();
+}
+
 void overrideScreenSize(const QSize &size)
 {
     overriddenSize() = size;

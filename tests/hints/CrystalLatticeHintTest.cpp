@@ -6,8 +6,10 @@
 #include "hints/LatticeStrip.h"
 #include "platform/PaintedPicture.h"
 #include "platform/PictureStrip.h"
+#include "platform/RunningText.h"
 
 #include <QCoreApplication>
+#include <QFontInfo>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
@@ -184,4 +186,35 @@ TEST_F(CrystalLatticeHint, OpenedAgainAfterClosingItStartsAtRest)
     m_hint = open(QStringLiteral("FrmHint52"));
     ASSERT_NE(m_hint, nullptr);
     expectAtRest();
+}
+
+TEST_F(CrystalLatticeHint, TheExplanationBreaksAtItsPaddingAndSentencesAndShowsWhole)
+{
+    const QLabel *label = m_hint->controls().get<QLabel>(QStringLiteral("H_label"));
+    EXPECT_TRUE(m_hint->client()->rect().contains(label->geometry())) << "the box's border shows all round";
+    const QFontMetrics metrics = label->fontMetrics();
+    QStringList lastLines;
+    for (const StepButton &button : kStepButtons) {
+        for (std::size_t k = 0; k <= button.steps.size(); ++k) {
+            press(button.name);
+            const QStringList lines = platform::runningTextLines(label);
+            const std::string shown = lines.join(QLatin1Char('|')).toStdString();
+            // Every line shows, none over another.
+            EXPECT_LE(platform::runningTextHeight(label), label->contentsRect().height()) << shown;
+            EXPECT_GE(platform::runningTextHeight(label), int(lines.size()) * QFontInfo(label->font()).pixelSize()) << shown;
+            for (int i = 0; i < lines.size(); ++i) {
+                EXPECT_LE(metrics.horizontalAdvance(lines[i]), label->contentsRect().width()) << shown;
+                EXPECT_FALSE(lines[i].startsWith(QStringLiteral("解")) || lines[i].startsWith(QStringLiteral("個"))
+                             || lines[i].startsWith(QStringLiteral("、")))
+                    << shown;
+            }
+            lastLines.append(lines.last());
+        }
+    }
+    EXPECT_TRUE(lastLines.contains(QStringLiteral("理解できましたか。")));
+    EXPECT_TRUE(lastLines.contains(QStringLiteral("理解できましたか？")));
+    press("Cmd2(0)");
+    press("Cmd2(0)");
+    EXPECT_EQ(platform::runningTextLines(label), QStringList({QStringLiteral("単位格子中の粒子数は、1/8個×４＋"), QStringLiteral("１個")}));
+    EXPECT_EQ(label->text(), "単位格子中の粒子数は、1/8個×４＋\u3000１個") << "the text itself stays as it is";
 }

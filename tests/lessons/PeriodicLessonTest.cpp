@@ -10,7 +10,9 @@
 #include "engine/FieldValue.h"
 #include "lessons/ExerciseWindow.h"
 #include "support/SqlFile.h"
+#include "platform/FrameBox.h"
 #include "platform/LoadedForms.h"
+#include "platform/Twips.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -159,6 +161,38 @@ TEST_F(PeriodicLesson, OpensWithPicturesAndListsHiddenAndListsHoldingEveryStored
     EXPECT_EQ(list(0)->itemText(0), "サ・シ");
     EXPECT_EQ(list(0)->itemText(10), "ｱ･ｲ･ｳ･ｴ･ｵ･ｷ･ｸ･ｹ･ｺ･ｻ･ｼ");
     EXPECT_EQ(list(1)->itemText(34), "Ｐｂ");
+}
+
+TEST_F(PeriodicLesson, TheQuestionFrameHasItsCaptionOnItsTopLineAndItsLabelsClearOfTheBorder)
+{
+    openPeriodic();
+    auto *frame = qobject_cast<platform::FrameBox *>(control("Frame1"));
+    ASSERT_NE(frame, nullptr);
+    const QRect border = frame->borderRect();
+    EXPECT_NEAR(frame->captionRect().center().y(), border.top(), 1) << "the caption stands on the top line";
+    struct Placed
+    {
+        const char *name;
+        QRect twips;
+    };
+    // Placed from the frame's own top left, inside the border, below its top line.
+    for (const Placed &placed : {Placed{"protext", {195, 240, 4710, 645}}, Placed{"K_Label", {5100, 180, 2235, 255}}}) {
+        const QRect shown = control(placed.name)->geometry();
+        EXPECT_EQ(shown, platform::rectFromTwips(placed.twips.x(), placed.twips.y(), placed.twips.width(), placed.twips.height()))
+            << placed.name;
+        EXPECT_GT(shown.top(), border.top() + 1) << placed.name;
+        EXPECT_TRUE(border.adjusted(2, 0, -2, -2).contains(shown)) << placed.name;
+    }
+    // Down a column right of the labels, the etched border crosses twice: its top and bottom lines.
+    const QImage drawn = frame->grab().toImage();
+    const int x = border.right() - 20;
+    const QColor background = drawn.pixelColor(x, border.center().y());
+    QList<int> lineRows;
+    for (int y = 0; y < drawn.height(); ++y) {
+        if (drawn.pixelColor(x, y) != background)
+            lineRows.append(y);
+    }
+    EXPECT_EQ(lineRows, QList<int>({border.top(), border.top() + 1, border.bottom() - 1, border.bottom()}));
 }
 
 TEST_F(PeriodicLesson, ARegionAnswerChosenFromTheListIsRightAndEarnsTwoPointsOnce)

@@ -5,6 +5,7 @@
 #include "platform/Form.h"
 #include "platform/Screen.h"
 #include "platform/Twips.h"
+#include "platform/WindowFlags.h"
 
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -161,4 +162,35 @@ TEST(Form, ClosingUnloadsAndEndsTheModalLoop)
     EXPECT_FALSE(IsFormLoaded(QStringLiteral("FrmVer")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(form.isNull()) << "a closed window is gone";
+}
+
+TEST(Form, NoWindowHasAMaximiseBoxFixedOnesKeepTheirSizeSizableOnesNeverShrinkBelowIt)
+{
+    struct Case
+    {
+        platform::BorderStyle border;
+        bool sizable;
+    };
+    const Case cases[] = {
+        {platform::BorderStyle::FixedSingle, false},
+        {platform::BorderStyle::FixedDialog, false},
+        {platform::BorderStyle::Sizable, true},
+    };
+    for (const Case &c : cases) {
+        platform::Form form(QStringLiteral("F"), QStringLiteral("F"), c.border);
+        form.setOuterSizeTwips(8625, 8250);
+        const Qt::WindowFlags flags = form.windowFlags();
+        EXPECT_FALSE(flags & Qt::WindowMaximizeButtonHint) << int(c.border);
+        EXPECT_EQ(bool(flags & Qt::WindowMinimizeButtonHint), c.sizable) << int(c.border);
+        EXPECT_TRUE(flags & Qt::WindowCloseButtonHint) << int(c.border);
+        const QSize designed = form.size();
+        EXPECT_EQ(form.minimumSize(), designed) << int(c.border);
+        form.resize(designed / 2);
+        EXPECT_EQ(form.size(), designed) << int(c.border);
+        form.resize(designed * 2);
+        EXPECT_EQ(form.size(), c.sizable ? designed * 2 : designed) << int(c.border);
+    }
+    // A window without a control box has neither close box nor system menu.
+    const Qt::WindowFlags bare = platform::windowFlagsFor(platform::BorderStyle::FixedDialog, false);
+    EXPECT_FALSE(bare & (Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint));
 }

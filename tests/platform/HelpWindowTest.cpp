@@ -1,9 +1,11 @@
 // The help window as both Help menu items open it.
 #include "HelpTestSupport.h"
 
+#include "platform/Form.h"
 #include "platform/HelpWindow.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramInfo.h"
+#include "platform/Screen.h"
 #include "support/SqlFile.h"
 #include "support/TestProgramFolder.h"
 
@@ -222,3 +224,27 @@ TEST_F(HelpWindowTest, AChangedHelpFileIsShownAsItIsNow)
 }
 
 } // namespace
+
+TEST_F(HelpWindowTest, OpensWholeAndCentredOnASmallScreen)
+{
+    struct Case
+    {
+        QSize screen;
+        bool smallerThanUsual;
+    };
+    for (const Case &c : {Case{{800, 600}, true}, Case{{1024, 768}, false}}) {
+        platform::overrideScreenSize(c.screen);
+        HelpWindow::showContents(helpFile());
+        QWidget *window = helptest::helpWindow();
+        ASSERT_NE(window, nullptr);
+        // With its title bar and borders, as a window manager adds them.
+        const QRect framed = window->geometry().adjusted(0, 0, platform::Form::kFrameWidthPx, platform::Form::kFrameHeightPx);
+        const QRect outer(window->pos(), framed.size());
+        EXPECT_TRUE(QRect(QPoint(0, 0), c.screen).contains(outer)) << c.screen.width();
+        EXPECT_NEAR(outer.center().x(), c.screen.width() / 2, 1) << c.screen.width();
+        EXPECT_NEAR(outer.center().y(), c.screen.height() / 2, 1) << c.screen.width();
+        EXPECT_EQ(window->width() < 820 || window->height() < 580, c.smallerThanUsual) << c.screen.width();
+        delete window;
+    }
+    platform::overrideScreenSize({});
+}

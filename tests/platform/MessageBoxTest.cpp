@@ -5,8 +5,10 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QProcess>
+#include <QTest>
 #include <QTimer>
 
 #include <gtest/gtest.h>
@@ -124,4 +126,20 @@ TEST(MessageBoxButtons, ReadJapaneseWhateverTheMachinesLanguage)
         EXPECT_EQ(copy.exitCode(), 0) << output.toStdString();
         EXPECT_TRUE(output.contains(QStringLiteral("[  PASSED  ] 1 test"))) << output.toStdString();
     }
+}
+
+TEST(MessageBoxOwner, IsTheActiveWindowAgainWithItsFocusWhereItWas)
+{
+    QWidget owner;
+    auto *first = new QLineEdit(&owner);
+    auto *second = new QLineEdit(&owner);
+    second->move(0, 40);
+    owner.show();
+    owner.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&owner));
+    second->setFocus();
+    showAndPress(QStringLiteral("OK"), [] { MessageBox::show(QStringLiteral("完了"), QStringLiteral("確認メッセージ"), MsgIcon::Information); });
+    EXPECT_TRUE(QTest::qWaitFor([&] { return QApplication::activeWindow() == &owner; }));
+    EXPECT_EQ(QApplication::focusWidget(), second);
+    EXPECT_NE(QApplication::focusWidget(), first);
 }

@@ -1,0 +1,25 @@
+#include "platform/WindowFlags.h"
+
+namespace platform {
+
+Qt::WindowFlags windowFlagsFor(BorderStyle border, bool controlBox)
+{
+    // Every framed window names its buttons itself, so that no window manager adds a maximise
+    // button: a window of fixed size has none, and a sizable window may be minimised only.
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    switch (border) {
+    case BorderStyle::None:
+        return Qt::Window | Qt::FramelessWindowHint;
+    case BorderStyle::FixedSingle:
+    case BorderStyle::FixedDialog:
+        break;
+    case BorderStyle::Sizable:
+        flags |= Qt::WindowMinimizeButtonHint;
+        break;
+    }
+    if (controlBox)
+        flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
+    return flags;
+}
+
+} // namespace platform
