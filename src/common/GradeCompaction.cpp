@@ -66,7 +66,14 @@ std::unique_ptr<engine::FileClaim> claimCopy(const QString &copy)
             throw fileError(QStringLiteral("作成"), copy, errno);
         ::close(fd);
         try {
-            return engine::FileClaim::take(copy, engine::FileClaim::Kind::Exclusive);
+            auto claim = engine::FileClaim::take(copy, engine::FileClaim::Kind::Exclusive);
+            // A copy left by a run that broke off after writing it back beside the grade file
+            // shares its bytes with the grade file: its name goes, and a new one is made.
+            struct stat info = {};
+            if (::stat(name.constData(), &info) != 0 || info.st_nlink == 1)
+                return claim;
+            removeIfExists(copy);
+            continue;
         } catch (const engine::EngineError &error) {
             if (error.number() == engine::ErrorNo::InUseByOthers)
                 throw engine::EngineError::of(engine::ErrorNo::InExclusiveUse, copy);
