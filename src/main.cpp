@@ -1,3 +1,4 @@
+#include "common/AppState.h"
 #include "platform/Application.h"
 #include "platform/Pictures.h"
 #include "platform/ProgramEnd.h"
@@ -10,5 +11,8 @@ int main(int argc, char *argv[])
     // The program ends where its windows say so, not when a window happens to be the last.
     app.setQuitOnLastWindowClosed(false);
     Opning::start();
-    return platform::runUntilEnd();
+    const int code = platform::runUntilEnd();
+    // The databases are closed while the application still stands.
+    appState().reset();
+    return code;
 }

@@ -6,7 +6,7 @@ CREATE TABLE "T_成績記録" (
   "番"         SMALLINT,
   "氏名"       TEXT NOT NULL CHECK ("氏名" <> ''),
   "得点"       INTEGER,
-  "順位"       SMALLINT,
+  "順位"       INTEGER,
   "時間"       TEXT,
   "日付"       DATE,
   "ﾃｰﾌﾞﾙ名"    TEXT

@@ -6,6 +6,7 @@
 #include "engine/EngineError.h"
 #include "engine/FileClaim.h"
 #include "engine/FileSync.h"
+#include "engine/SystemErrorText.h"
 #include "platform/MessageBox.h"
 
 #include <QFile>
@@ -13,7 +14,6 @@
 
 #include <cerrno>
 #include <cstdio>
-#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -40,19 +40,54 @@ void beginStep(CompactionStep step)
         stepHook()(step);
 }
 
-engine::EngineError fileError(const QString &what, const QString &path, const QString &reason)
+// The file that failed, what was done to it and the system's reason (an errno value).
+engine::EngineError fileError(const QString &what, const QString &path, int error)
 {
-    return engine::EngineError(kFileAccessError,
-                               QStringLiteral("ファイル '%1' を%2できません。（%3）").arg(path, what, reason));
+    return engine::EngineError(kFileAccessError, QStringLiteral("ファイル '%1' を%2できません。（%3）")
+                                                     .arg(path, what, engine::systemErrorText(error)));
 }
 
 void removeIfExists(const QString &path)
 {
-    if (!QFileInfo::exists(path) && !QFileInfo(path).isSymLink())
-        return;
-    QFile file(path);
-    if (!file.remove())
-        throw fileError(QStringLiteral("削除"), path, file.errorString());
+    if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
+        throw fileError(QStringLiteral("削除"), path, errno);
+}
+
+// "s_bak.mdb" for this compaction alone, made (empty) where it is missing. It is claimed as the
+// grade file is, so that a compaction of another copy run from the same program folder, on
+// whatever grade file, is refused instead of writing into it or deleting it; a copy left by a
+// run that broke off is claimed like any other, and emptied before it is written.
+std::unique_ptr<engine::FileClaim> claimCopy(const QString &copy)
+{
+    const QByteArray name = QFile::encodeName(copy);
+    for (int attempt = 0;; ++attempt) {
+        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+        if (fd < 0)
+            throw fileError(QStringLiteral("作成"), copy, errno);
+        ::close(fd);
+        try {
+            auto claim = engine::FileClaim::take(copy, engine::FileClaim::Kind::Exclusive);
+            // A copy left by a run that broke off after writing it back beside the grade file
+            // shares its bytes with the grade file: its name goes, and a new one is made.
+            struct stat info = {};
+            if (::stat(name.constData(), &info) != 0 || info.st_nlink == 1)
+                return claim;
+            removeIfExists(copy);
+            continue;
+        } catch (const engine::EngineError &error) {
+            if (error.number() == engine::ErrorNo::InUseByOthers)
+                throw engine::EngineError::of(engine::ErrorNo::InExclusiveUse, copy);
+            // Deleted by the other copy as its compaction ended, between making and claiming.
+            if (error.number() != engine::ErrorNo::FileNotFound || attempt == 3)
+                throw;
+        }
+    }
+}
+
+void emptyCopy(const QString &copy)
+{
+    if (::truncate(QFile::encodeName(copy).constData(), 0) != 0)
+        throw fileError(QStringLiteral("空に"), copy, errno);
 }
 
 
@@ -60,7 +95,7 @@ void removeIfExists(const QString &path)
 void replaceFile(const QString &newFile, const QString &target)
 {
     if (std::rename(QFile::encodeName(newFile).constData(), QFile::encodeName(target).constData()) != 0)
-        throw fileError(QStringLiteral("置き換え"), target, QString::fromLocal8Bit(std::strerror(errno)));
+        throw fileError(QStringLiteral("置き換え"), target, errno);
     engine::syncToDisk(QFileInfo(target).absolutePath());
 }
 
@@ -85,22 +120,31 @@ void keepOwnerAndRights(int fd, const struct stat &original)
 
 void copyBytes(const QString &source, int to, const QString &destination)
 {
-    QFile from(source);
-    if (!from.open(QIODevice::ReadOnly))
-        throw fileError(QStringLiteral("読み取り"), source, from.errorString());
-    QByteArray block;
-    while (!(block = from.read(1 << 20)).isEmpty()) {
-        for (qint64 done = 0; done < block.size();) {
-            const ssize_t wrote = ::write(to, block.constData() + done, size_t(block.size() - done));
+    const int from = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
+    if (from < 0)
+        throw fileError(QStringLiteral("読み取り"), source, errno);
+    const auto fail = [from](const QString &what, const QString &path) {
+        const int error = errno;
+        ::close(from);
+        return fileError(what, path, error);
+    };
+    QByteArray block(1 << 20, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t got = ::read(from, block.data(), size_t(block.size()));
+        if (got < 0)
+            throw fail(QStringLiteral("読み取り"), source);
+        if (got == 0)
+            break;
+        for (ssize_t done = 0; done < got;) {
+            const ssize_t wrote = ::write(to, block.constData() + done, size_t(got - done));
             if (wrote < 0)
-                throw fileError(QStringLiteral("作成"), destination, QString::fromLocal8Bit(std::strerror(errno)));
+                throw fail(QStringLiteral("作成"), destination);
             done += wrote;
         }
     }
-    if (from.error() != QFileDevice::NoError)
-        throw fileError(QStringLiteral("読み取り"), source, from.errorString());
     if (::fsync(to) != 0)
-        throw fileError(QStringLiteral("作成"), destination, QString::fromLocal8Bit(std::strerror(errno)));
+        throw fail(QStringLiteral("作成"), destination);
+    ::close(from);
 }
 
 // The compacted copy `source`, already on the disk, made whole as the new file `destination`
@@ -120,7 +164,7 @@ void writeWhole(const QString &source, const QString &destination, const QString
     } else {
         fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0)
-            throw fileError(QStringLiteral("作成"), destination, QString::fromLocal8Bit(std::strerror(errno)));
+            throw fileError(QStringLiteral("作成"), destination, errno);
         try {
             copyBytes(source, fd, destination);
         } catch (...) {
@@ -151,17 +195,19 @@ void CompactSeiseki()
     bool besideWritten = false;
     try {
         beginStep(CompactionStep::CloseGradeDb);
-        // The file for this copy alone before anything is closed or touched: refused while
-        // another copy has it open, and then the grade database stays open as it was. Held until
-        // the compacted file stands in its place and is open again, so that no other copy
-        // compacts it meanwhile, nor takes "s_bak.mdb" from under this one.
+        // The grade file and "s_bak.mdb" for this copy alone before anything is closed or
+        // touched: refused while another copy has the grade file open or compacts through
+        // "s_bak.mdb", and then the grade database stays open as it was. Held until the compacted
+        // file stands in its place and is open again, so that no other copy compacts it
+        // meanwhile, nor writes into or deletes "s_bak.mdb" under this one.
         const auto claim = state.gradeDb().claimExclusively();
+        const auto copyClaim = claimCopy(copy);
         state.gradeDb().close();
         state.setGradeDb(nullptr);
         std::unique_ptr<engine::FileClaim> newFileClaim;
 
         beginStep(CompactionStep::DeleteOldCopy);
-        removeIfExists(copy);
+        emptyCopy(copy);
 
         beginStep(CompactionStep::CompactIntoCopy);
         engine::compactDatabase(gradeFile, copy);

@@ -8,13 +8,14 @@
 // grade file stands under its name at every moment, old or new. The new file keeps the old one's
 // owner, group and rights where the system allows; a grade file that is a symbolic link stays
 // one, and the file it names is the one compacted. A grade file that another copy of the program
-// has open is not compacted, and the grade database then stays open.
+// has open is not compacted, nor is any while another copy run from the same program folder
+// compacts through "s_bak.mdb"; the grade database then stays open.
 void CompactSeiseki();
 
 // The steps of a compaction, in their order.
 enum class CompactionStep {
     CloseGradeDb,
-    DeleteOldCopy,    // a "s_bak.mdb" left from before
+    DeleteOldCopy,    // a "s_bak.mdb" left from before emptied
     CompactIntoCopy,  // the grade file compacted into "s_bak.mdb"
     WriteBeside,      // the copy written whole beside the grade file, under a temporary name
     ReplaceGradeFile, // that file renamed over the grade file

@@ -22,7 +22,7 @@ std::optional<GradeList> ReadGradeList(engine::Database &db, const QString &quer
         entry.score = engine::toInt32(records.field(QStringLiteral("得点")));
         const QVariant rank = records.field(QStringLiteral("順位"));
         if (!rank.isNull())
-            entry.rank = engine::toInt16(rank);
+            entry.rank = engine::toInt32(rank);
         entry.minutes = engine::toText(records.field(QStringLiteral("時間")));
         entry.date = engine::toDate(records.field(QStringLiteral("日付")));
         list.entries.append(entry);

@@ -19,7 +19,7 @@ struct GradeListEntry
     short number = 0;
     QString name;
     int score = 0;
-    std::optional<short> rank; // none before the lesson's next ranking
+    std::optional<int> rank; // none before the lesson's next ranking; 32-bit, as large lessons need
     QString minutes;
     QDate date;
 };

@@ -69,6 +69,9 @@ bool RankSeiseki(short lessonNo)
             // change a record between the read and the write (a copy saving meanwhile waits, and
             // its record is ranked by the next ranking), and the ranks are written together.
             transaction.emplace(db);
+            // A grade file made while 順位 was 16-bit takes the ranks of a lesson of 32,768 records
+            // and more once it is widened.
+            db.widenToLong(kGradeTable, QStringLiteral("順位"));
             auto all = db.openRecordset(kGradeTable, engine::RecordsetType::Dynaset);
             all.setOptimisticLocking(true);
             all.setSort(QStringLiteral("[得点] DESC "));

@@ -205,7 +205,10 @@ std::unique_ptr<FileClaim> Database::claimExclusively()
 
 void compactDatabase(const QString &source, const QString &destination)
 {
-    if (QFileInfo::exists(destination))
+    // A destination that the caller holds for itself may stand already, empty; any other file
+    // under that name is refused.
+    const bool claimed = FileClaim::heldExclusively(destination);
+    if (QFileInfo::exists(destination) && !(claimed && QFileInfo(destination).size() == 0))
         throw EngineError::of(ErrorNo::DestinationExists, destination);
     if (!QFileInfo(source).isFile())
         throw EngineError::of(ErrorNo::FileNotFound, source);
@@ -215,8 +218,13 @@ void compactDatabase(const QString &source, const QString &destination)
     try {
         applyCompactionSettings(db.handle());
         db.run(QStringLiteral("VACUUM INTO ?"), {destination});
-    } catch (...) {
-        QFile::remove(destination);
+    } catch (const EngineError &error) {
+        if (!claimed)
+            QFile::remove(destination);
+        // What fails in making and writing the copy is the copy's failure, not the source's.
+        if (error.number() == ErrorNo::DiskFull || error.number() == ErrorNo::CannotOpenFile
+            || error.number() == ErrorNo::ReadOnly)
+            throw EngineError::of(error.number(), destination);
         throw;
     }
     db.close();

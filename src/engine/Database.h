@@ -49,6 +49,10 @@ public:
     void commit();
     void rollback();
 
+    // Makes a 16-bit whole-number field of a table a 32-bit one, for files made while it was
+    // 16-bit; the stored values stay as they are. A field that is not 16-bit is left alone.
+    void widenToLong(const QString &table, const QString &field);
+
     // The file for this database alone, as long as the claim is held, also after this database
     // is closed: refused (3356) while any other database, of this copy or another, has it open.
     std::unique_ptr<FileClaim> claimExclusively();
@@ -69,7 +73,9 @@ private:
 void setLockWaitForTesting(int ms);
 
 // Writes a compacted copy of a closed database file under a new name. The source must exist
-// and the destination must not (3204); the copy holds every row and every stored query.
+// and the destination must not (3204), unless it is an empty file that the caller holds by an
+// exclusive claim (FileClaim); the copy holds every row and every stored query. A failure to
+// make or write the copy names the destination.
 void compactDatabase(const QString &source, const QString &destination);
 
 } // namespace engine

@@ -64,11 +64,13 @@ struct FileClaim::File
 
 namespace {
 
-// The files this process holds claims on.
+// The files this process holds claims on. Never destroyed: claims held by objects that live
+// to the program's end (the run-wide state's databases) are let go after every static object
+// of the program has gone, and still find it.
 std::map<FileId, std::weak_ptr<FileClaim::File>> &heldFiles()
 {
-    static std::map<FileId, std::weak_ptr<FileClaim::File>> files;
-    return files;
+    static auto *files = new std::map<FileId, std::weak_ptr<FileClaim::File>>;
+    return *files;
 }
 
 std::shared_ptr<FileClaim::File> heldFile(const FileId &id)

@@ -8,6 +8,7 @@
 #include "platform/ProgramInfo.h"
 #include "support/GradeFileFixture.h"
 #include "support/PeerProcess.h"
+#include "support/SqlFile.h"
 #include "support/TestProgramFolder.h"
 
 #include <QApplication>
@@ -104,6 +105,52 @@ TEST_F(Ranking, CompetitionRanksByScoreOverEveryRecordOfTheLesson)
         EXPECT_TRUE(storedGrades(folder.gradeDbPath(), 23).first().value(QStringLiteral("順位")).isNull())
             << "another lesson is not ranked";
         EXPECT_TRUE(boxes.requests().isEmpty());
+    }
+}
+
+// A lesson of more records than a 16-bit number counts is ranked to its last record, in a grade
+// file made now and in one made while 順位 was a 16-bit field; the older file keeps working for
+// saving afterwards.
+TEST_F(Ranking, ALessonOfMoreThan32767RecordsIsRankedWhole)
+{
+    constexpr int kRecords = 32770;
+    const struct
+    {
+        const char *label;
+        const char *rankType;
+    } cases[] = {{"a grade file made now", nullptr}, {"a grade file made while 順位 was 16-bit", "SMALLINT"}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        appState().setGradeDb(nullptr);
+        QString sql;
+        if (c.rankType)
+            sql += QStringLiteral("DROP TABLE T_成績記録;"
+                                  "CREATE TABLE \"T_成績記録\" (\"ProNo\" SMALLINT, \"年\" SMALLINT, \"組\" SMALLINT,"
+                                  " \"番\" SMALLINT, \"氏名\" TEXT NOT NULL CHECK (\"氏名\" <> ''), \"得点\" INTEGER,"
+                                  " \"順位\"       %1, \"時間\" TEXT, \"日付\" DATE, \"ﾃｰﾌﾞﾙ名\" TEXT);")
+                       .arg(QLatin1String(c.rankType));
+        else
+            sql += QStringLiteral("DELETE FROM T_成績記録;");
+        // Every record a score of its own, the first one highest.
+        sql += QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                              "INSERT INTO T_成績記録 (ProNo, 年, 組, 番, 氏名, 得点) "
+                              "SELECT 22, 1, 1, i % 1000, 'p' || i, 100000 - i FROM n;")
+                   .arg(kRecords);
+        runSql(folder.gradeDbPath(), sql);
+        folder.openDatabasesAsAtStartUp();
+        boxes.clear();
+
+        RankSeiseki(22);
+
+        EXPECT_TRUE(boxes.requests().isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+        const QVector<int> ranks = storedRanks();
+        ASSERT_EQ(ranks.size(), kRecords);
+        for (int i = 0; i < kRecords; ++i)
+            ASSERT_EQ(ranks[i], i + 1) << "record " << i;
+        appendGrade(db(), {22, 1, 1, 1, QStringLiteral("佐藤"), 1});
+        RankSeiseki(22);
+        EXPECT_EQ(storedRanks().last(), kRecords + 1);
+        EXPECT_TRUE(boxes.requests().isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
     }
 }
 

@@ -3,6 +3,7 @@
 #include "engine/EngineTestSupport.h"
 #include "engine/FileClaim.h"
 #include "engine/FieldValue.h"
+#include "engine/FullDisk.h"
 #include "support/GradeFileFixture.h"
 
 #include <QFileInfo>
@@ -74,4 +75,38 @@ TEST(Compaction, OpeningWaitsWhileTheFileIsHeldForCompaction)
     auto later = engine::Database::open(folder.gradeDbPath());
     EXPECT_ENGINE_ERROR(engine::FileClaim::take(folder.gradeDbPath(), engine::FileClaim::Kind::Exclusive),
                         engine::ErrorNo::InUseByOthers);
+}
+
+// A copy that cannot be written, on a full disk or in a folder that does not take it, is named in
+// the failure, in the engine's Japanese words; the source stays as it was.
+TEST(Compaction, AFailureToWriteTheCopyNamesTheCopy)
+{
+    TestProgramFolder folder;
+    const struct
+    {
+        const char *label;
+        QString copy;
+        int number;
+        bool fullDisk;
+    } cases[] = {
+        {"a full disk", folder.file(QStringLiteral("s_bak.mdb")), engine::ErrorNo::DiskFull, true},
+        {"a folder that is not there", folder.file(QStringLiteral("gone/s_bak.mdb")), engine::ErrorNo::CannotOpenFile,
+         false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        FullDisk disk;
+        if (c.fullDisk)
+            disk.fill();
+        try {
+            engine::compactDatabase(folder.gradeDbPath(), c.copy);
+            ADD_FAILURE() << "no failure";
+        } catch (const engine::EngineError &error) {
+            EXPECT_EQ(error.number(), c.number);
+            EXPECT_EQ(error.text(), engine::EngineError::of(c.number, c.copy).text());
+        }
+        EXPECT_FALSE(QFileInfo::exists(c.copy));
+    }
+    auto db = engine::Database::open(folder.gradeDbPath());
+    EXPECT_EQ(countGrades(*db, 21), 0);
 }

@@ -366,6 +366,49 @@ TEST_F(CompactionTest, TwoCopiesCompactingAtOnceAreRefusedAndGoOnSaving)
     EXPECT_FALSE(QFileInfo::exists(copyPath()));
 }
 
+// Two copies run from one program folder, each on a grade file of its own (one copy's settings
+// changed while the other ran), both compact through "s_bak.mdb": while one compacts, the
+// other's compaction is refused, says so and changes nothing, and its grade database stays open.
+TEST_F(CompactionTest, ACompactionOfAnotherGradeFileIsRefusedWhileOneUsesTheCopy)
+{
+    QTemporaryDir otherFolder;
+    const QString otherFile = otherFolder.filePath(QStringLiteral("seiseki.dat"));
+    const QString refused = QStringLiteral("box: ")
+                            + engine::EngineError::of(engine::ErrorNo::InExclusiveUse, copyPath()).text();
+    const QString question = QStringLiteral("box: 成績データファイルを最適化します。\\r\\nよろしいですか？");
+    const CompactionStep whileTheCopyIsHeld[] = {CompactionStep::DeleteOldCopy, CompactionStep::CompactIntoCopy,
+                                                 CompactionStep::WriteBeside, CompactionStep::ReplaceGradeFile,
+                                                 CompactionStep::DeleteCopy};
+    for (CompactionStep step : whileTheCopyIsHeld) {
+        SCOPED_TRACE(int(step));
+        startAfresh();
+        QFile::remove(otherFile);
+        ASSERT_TRUE(QFile::copy(folder.gradeDbPath(), otherFile));
+        QByteArray copyDuring;
+        QStringList otherSaid;
+        SetCompactionStepHookForTesting([&](CompactionStep now) {
+            if (now != step)
+                return;
+            copyDuring = contentOf(copyPath());
+            PeerProcess other({QStringLiteral("compact"), folder.path(), QStringLiteral("1"), otherFolder.path()});
+            ASSERT_TRUE(other.waitReady()) << other.errors().toStdString();
+            other.go();
+            ASSERT_TRUE(other.finish());
+            otherSaid = other.lines();
+            EXPECT_EQ(contentOf(copyPath()), copyDuring) << "this copy's s_bak.mdb is left alone";
+        });
+
+        CompactSeiseki();
+
+        EXPECT_EQ(otherSaid, (QStringList{question, refused, QStringLiteral("done")}))
+            << "refused, and the other copy goes on saving";
+        EXPECT_EQ(boxLines(boxes), (std::vector<std::string>{questionLine(), doneLine()}));
+        EXPECT_EQ(recordsInFile(folder.gradeDbPath()), kRecords);
+        EXPECT_EQ(recordsInFile(otherFile), kRecords + 1);
+        EXPECT_FALSE(QFileInfo::exists(copyPath()));
+    }
+}
+
 // A copy killed at any moment of its compaction leaves the grade file under its name with every
 // record, and the next compaction clears away what the killed one left.
 TEST_F(CompactionTest, ACopyKilledWhileCompactingLeavesTheGradeFileWhole)

@@ -8,10 +8,11 @@
 //                                    until a line comes on stdin
 //   grade_peer try-write FILE MS     tries for MS milliseconds to begin writing; prints "free" or
 //                                    "locked" (exit code 3)
-//   grade_peer compact FOLDER N      a copy of the program run from the program folder FOLDER:
-//   grade_peer clear FOLDER N        compacts the grade file N times (0: until killed), or N times
+//   grade_peer compact FOLDER N [G]  a copy of the program run from the program folder FOLDER:
+//   grade_peer clear FOLDER N [G]    compacts the grade file N times (0: until killed), or N times
 //                                    adds three records of lesson 21 and clears that lesson; then
-//                                    stores one record through its grade database
+//                                    stores one record through its grade database. Its grade file
+//                                    lies in the program folder, or in the folder G when given
 //
 // The holders print "ready" once they hold; the copies print "ready" once their grade database
 // is open and start at the next line on stdin, so that several of them start together. The
@@ -113,9 +114,9 @@ void appendGrades(engine::Database &db, int lesson, int count)
     transaction.commit();
 }
 
-// A copy of the program started from `folder`, its grade database open, running `routine`
-// `times` times (0: until killed).
-int runCopy(const QString &folder, int times, const std::function<void()> &routine)
+// A copy of the program started from `folder`, its grade database open (in `gradeFolder`, or in
+// the program folder when that is empty), running `routine` `times` times (0: until killed).
+int runCopy(const QString &folder, const QString &gradeFolder, int times, const std::function<void()> &routine)
 {
     SetAppPath(folder);
     AppState &state = appState();
@@ -123,7 +124,7 @@ int runCopy(const QString &folder, int times, const std::function<void()> &routi
     state.GradeFileName = QStringLiteral("seiseki.dat");
     platform::MessageBox::Recorder boxes;
     try {
-        FormGradeDbPath(QString(), 0);
+        FormGradeDbPath(gradeFolder, gradeFolder.isEmpty() ? 0 : 1);
         OpenGradeDb();
     } catch (const engine::EngineError &error) {
         say(QStringLiteral("failed: ") + error.text());
@@ -166,9 +167,9 @@ int main(int argc, char **argv)
         if (command == QLatin1String("try-write"))
             return tryWrite(file, number);
         if (command == QLatin1String("compact"))
-            return runCopy(file, number, [] { CompactSeiseki(); });
+            return runCopy(file, args.value(3), number, [] { CompactSeiseki(); });
         if (command == QLatin1String("clear")) {
-            return runCopy(file, number, [] {
+            return runCopy(file, args.value(3), number, [] {
                 try {
                     appendGrades(appState().gradeDb(), 21, 3);
                 } catch (const engine::EngineError &error) {
