@@ -263,7 +263,7 @@ void SaveSeisekiBesideInsert(benchmark::State &state)
     {
         PairedRatio ratio(state, "save_grade", 1.5);
         for (auto _ : state) {
-            ratio.timePair([&] { SaveSeiseki(player, QStringLiteral("80"), kLesson, QStringLiteral("結晶の種類と性質")); },
+            ratio.timePair([&] { SaveSeiseki(player, 80, kLesson, QStringLiteral("結晶の種類と性質")); },
                            [&] {
                                sqlite3_step(insert);
                                sqlite3_reset(insert);

@@ -23,7 +23,7 @@ bool isPlayerRefused(int number)
 
 } // namespace
 
-void SaveSeiseki(const PlayerEntry &player, const QString &score, short lessonNo, const QString &lessonName)
+void SaveSeiseki(const PlayerEntry &player, int score, short lessonNo, const QString &lessonName)
 {
     AppState &state = appState();
     state.SaveTime = platform::Clock::wholeSecondsSinceMidnight();

@@ -11,7 +11,7 @@ struct PlayerEntry
     QString name;
 };
 
-// Appends one grade record of the lesson: the player as entered, the score as the lesson window
-// shows it, today's date and the whole minutes since the lesson window opened. Tells the user how
-// it went; nothing is stored when it fails.
-void SaveSeiseki(const PlayerEntry &player, const QString &score, short lessonNo, const QString &lessonName);
+// Appends one grade record of the lesson: the player as entered, the score of the stay in the
+// lesson window, today's date and the whole minutes since the lesson window opened. Tells the user
+// how it went; nothing is stored when it fails.
+void SaveSeiseki(const PlayerEntry &player, int score, short lessonNo, const QString &lessonName);

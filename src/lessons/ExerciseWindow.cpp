@@ -116,7 +116,7 @@ void ExerciseWindow::buildFrameControls()
 
 void ExerciseWindow::load()
 {
-    m_scored.assign(answerItems().size(), false);
+    m_progress = LessonProgress(int(answerItems().size()));
     const std::vector<QWidget *> ring = ringBoxes();
     m_ring = new platform::BoxRing(ring, this);
     // Tab goes through the answer boxes in their Enter order, then to the two buttons.
@@ -152,16 +152,6 @@ void ExerciseWindow::resetAnswers()
     }
 }
 
-bool ExerciseWindow::isScored(int item) const
-{
-    return m_scored.at(std::size_t(item));
-}
-
-void ExerciseWindow::setScored(int item, bool scored)
-{
-    m_scored.at(std::size_t(item)) = scored;
-}
-
 void ExerciseWindow::makeSet()
 {
     if (answerItems().empty()) {
@@ -182,8 +172,8 @@ void ExerciseWindow::makeSet()
     }
 
     resetAnswers();
-    for (int item = 0; item < int(m_scored.size()); ++item)
-        setScored(item, false);
+    m_progress.clearMarks();
+    showScoredMarks();
     label("KR")->setText(text(m_lesson.krAfterSet));
     try {
         resetLesson();
@@ -193,8 +183,8 @@ void ExerciseWindow::makeSet()
         return;
     }
 
-    QLabel *qNo = label("Q_No");
-    qNo->setText(QString::number(qNo->text().toInt() + 1));
+    m_progress.countSet();
+    showProgress();
     auto *cmd1 = m_controls.widget(QStringLiteral("Cmd1"));
     m_controls.widget(QStringLiteral("Cmd2"))->setEnabled(true);
     studyItem(1)->setEnabled(true);
@@ -217,9 +207,9 @@ void ExerciseWindow::markAnswers()
             switch (markItem(item)) {
             case MarkResult::Right:
                 platform::setForeColor(items[std::size_t(item)], kRight);
-                if (!isScored(item)) {
-                    addToScore(pointsFor(item));
-                    setScored(item, true);
+                if (m_progress.scoreRight(item, pointsFor(item))) {
+                    showProgress();
+                    showScoredMarks();
                 }
                 break;
             case MarkResult::Wrong:
@@ -240,10 +230,7 @@ void ExerciseWindow::markAnswers()
         return;
     }
 
-    bool allScored = true;
-    for (int i = 0; i < int(items.size()); ++i)
-        allScored = allScored && isScored(i);
-    if (allScored) {
+    if (m_progress.allScored()) {
         label("KR")->setText(text(m_lesson.allRightText));
         m_controls.widget(QStringLiteral("Cmd1"))->setFocus(Qt::OtherFocusReason);
     } else {
@@ -252,10 +239,10 @@ void ExerciseWindow::markAnswers()
     }
 }
 
-void ExerciseWindow::addToScore(int points)
+void ExerciseWindow::showProgress()
 {
-    QLabel *score = label("Scor");
-    score->setText(QString::number(score->text().toInt() + points));
+    label("Q_No")->setText(QString::number(m_progress.setNumber()));
+    label("Scor")->setText(QString::number(m_progress.score()));
 }
 
 void ExerciseWindow::focusAfterFailure(int item)
@@ -283,7 +270,7 @@ void ExerciseWindow::focusWhenNotAllRight()
         break;
     case FocusWhenNotAllRight::FirstNotScored:
         for (int i = 0; i < int(items.size()) && !target; ++i) {
-            if (!isScored(i))
+            if (!m_progress.isScored(i))
                 target = items[std::size_t(i)];
         }
         break;
@@ -303,7 +290,7 @@ void ExerciseWindow::showHint()
 
 LessonFileMenuTarget ExerciseWindow::fileMenuTarget()
 {
-    return {.window = this, .lesson = m_lesson.lesson, .score = label(QStringLiteral("Scor"))};
+    return {.window = this, .lesson = m_lesson.lesson, .score = m_progress.score()};
 }
 
 void ExerciseWindow::onUnload()

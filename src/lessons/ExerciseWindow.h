@@ -1,5 +1,6 @@
 #pragma once
 
+#include "lessons/LessonProgress.h"
 #include "lessons/LessonTable.h"
 #include "lessons/MarkResult.h"
 #include "platform/ControlTable.h"
@@ -34,6 +35,8 @@ public:
 
     const LessonWindowInfo &lesson() const { return m_lesson; }
     const platform::ControlSet &controls() const { return m_controls; }
+    // The sets made, the score and the marks of this stay; Q_No and Scor show them.
+    const LessonProgress &progress() const { return m_progress; }
 
     // Runs when the window closes, by its close box or by "戻る(&C)": the opener comes back.
     void setClosedStep(std::function<void()> step) { m_closedStep = std::move(step); }
@@ -80,16 +83,15 @@ protected:
     virtual void showHint();
     // A ring box (by its place in the ring) gained the focus.
     virtual void answerBoxFocused(int /*ringIndex*/) {}
-    // The Scored marks; lessons that keep them elsewhere override both.
-    virtual bool isScored(int item) const;
-    virtual void setScored(int item, bool scored);
+    // The Scored marks changed; lessons that show them somewhere show them anew.
+    virtual void showScoredMarks() {}
 
     void onUnload() override;
 
 private:
     void buildMenus();
     void buildFrameControls();
-    void addToScore(int points);
+    void showProgress();
     void focusAfterFailure(int item);
     void focusWhenNotAllRight();
     LessonFileMenuTarget fileMenuTarget();
@@ -97,7 +99,7 @@ private:
     const LessonWindowInfo &m_lesson;
     platform::ControlSet m_controls;
     std::vector<QAction *> m_studyItems;
-    std::vector<bool> m_scored;
+    LessonProgress m_progress;
     platform::BoxRing *m_ring = nullptr;
     std::function<void()> m_closedStep;
 };

@@ -1,8 +1,7 @@
 #include "lessons/FrmPro1.h"
 
 #include "common/AppState.h"
-#include "common/QuestionDraw.h"
-#include "engine/FieldValue.h"
+#include "common/QuestionRows.h"
 #include "lessons/AnswerReading.h"
 #include "lessons/BohrModelPicture.h"
 #include "platform/DataControl.h"
@@ -149,30 +148,25 @@ void FrmPro1::resetLesson()
 
 void FrmPro1::readQuestions()
 {
-    engine::Recordset &table = data1()->recordset();
-    table.moveLast();
-    const short number = PickQuestionNo(engine::toInt16(table.recordCount()), lesson().drawLimit);
-    table.setFilter(QStringLiteral("[問題No] = ") + QString::number(number));
-    engine::Recordset atom = table.openRecordset();
-    atom.moveFirst();
-    const auto field = [&atom](const char *name) { return atom.field(QString::fromUtf8(name)); };
-    showSymbol(engine::toText(field("元素記号")));
-    label(QStringLiteral("Atom2"))->setText(engine::toText(field("原子番号")));
-    label(QStringLiteral("Atom1"))->setText(engine::toText(field("質量数")));
+    QuestionRows table(data1()->recordset());
+    QuestionRow atom = table.draw(lesson().drawLimit);
+    showSymbol(atom.text("元素記号"));
+    label(QStringLiteral("Atom2"))->setText(atom.text("原子番号"));
+    label(QStringLiteral("Atom1"))->setText(atom.text("質量数"));
 
-    const short atomicNumber = engine::toInt16(field("原子番号"));
-    const short massNumber = engine::toInt16(field("質量数"));
+    const short atomicNumber = atom.number("原子番号");
+    const short massNumber = atom.number("質量数");
     m_ansNumber[0] = atomicNumber;
     m_ansNumber[1] = atomicNumber;
     m_ansNumber[2] = short(massNumber - atomicNumber);
     m_ansNumber[3] = massNumber;
     m_ansNumber[4] = atomicNumber;
-    m_ansNumber[5] = engine::toInt16(field("Ｋ殻"));
-    m_ansNumber[6] = engine::toInt16(field("Ｌ殻"));
-    m_ansNumber[7] = engine::toInt16(field("Ｍ殻"));
-    m_ansNumber[8] = engine::toInt16(field("Ｎ殻"));
-    m_ansNumber[9] = engine::toInt16(field("価電子"));
-    label(QStringLiteral("Aname"))->setText(QStringLiteral("で表される") + engine::toText(field("元素"))
+    m_ansNumber[5] = atom.number("Ｋ殻");
+    m_ansNumber[6] = atom.number("Ｌ殻");
+    m_ansNumber[7] = atom.number("Ｍ殻");
+    m_ansNumber[8] = atom.number("Ｎ殻");
+    m_ansNumber[9] = atom.number("価電子");
+    label(QStringLiteral("Aname"))->setText(QStringLiteral("で表される") + atom.text("元素")
                                            + QStringLiteral("原子について、次の各数を求めよ。"));
 }
 
@@ -194,12 +188,8 @@ MarkResult FrmPro1::markItem(int item)
     return MarkNumericAnswer(controls().get<QLineEdit>(kai(item + 1))->text(), m_ansNumber.at(std::size_t(item)));
 }
 
-bool FrmPro1::isScored(int item) const
+void FrmPro1::showScoredMarks()
 {
-    return controls().get<QCheckBox>(QStringLiteral("Check%1").arg(item + 1))->isChecked();
-}
-
-void FrmPro1::setScored(int item, bool scored)
-{
-    controls().get<QCheckBox>(QStringLiteral("Check%1").arg(item + 1))->setChecked(scored);
+    for (int item = 0; item < kItems; ++item)
+        controls().get<QCheckBox>(QStringLiteral("Check%1").arg(item + 1))->setChecked(progress().isScored(item));
 }

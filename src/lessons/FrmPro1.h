@@ -31,9 +31,8 @@ protected:
     void resetLesson() override;
     void readQuestions() override;
     MarkResult markItem(int item) override;
-    // The marks are the invisible check boxes Check1 .. Check10.
-    bool isScored(int item) const override;
-    void setScored(int item, bool scored) override;
+    // The invisible check boxes Check1 .. Check10 show the marks.
+    void showScoredMarks() override;
 
 private:
     static constexpr int kItems = 10;

@@ -2,9 +2,7 @@
 
 #include "common/AnswerNormalizer.h"
 #include "common/AppState.h"
-#include "common/QuestionDraw.h"
-#include "engine/Database.h"
-#include "engine/FieldValue.h"
+#include "common/QuestionRows.h"
 #include "lessons/PeriodicAnswerLists.h"
 #include "lessons/PeriodicRegionPicture.h"
 #include "lessons/PeriodicSymbolPicture.h"
@@ -87,19 +85,12 @@ void FrmPro3::resetAnswers()
 
 void FrmPro3::readQuestions()
 {
-    engine::Recordset table = appState().questionDb().openRecordset(questionTable(0),
-                                                                    engine::RecordsetType::Dynaset);
-    table.moveLast();
-    const short number = PickQuestionNo(engine::toInt16(table.recordCount()), lesson().drawLimit);
-    table.setFilter(QStringLiteral("[問題No] = ") + QString::number(number));
-    engine::Recordset question = table.openRecordset();
-    question.moveFirst();
-    label(QStringLiteral("protext"))->setText(engine::toText(question.field(QStringLiteral("問題文"))));
-    m_ansText = engine::toText(question.field(QStringLiteral("解")));
-    m_questionKind = engine::toInt16(question.field(QStringLiteral("Image")));
+    QuestionRows table(appState().questionDb(), questionTable(0));
+    QuestionRow question = table.draw(lesson().drawLimit);
+    label(QStringLiteral("protext"))->setText(question.text("問題文"));
+    m_ansText = question.text("解");
+    m_questionKind = question.number("Image");
     showKind(m_questionKind);
-    table.close();
-    question.close();
 }
 
 void FrmPro3::showKind(short kind)

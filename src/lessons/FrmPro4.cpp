@@ -2,9 +2,7 @@
 
 #include "common/AnswerNormalizer.h"
 #include "common/AppState.h"
-#include "common/QuestionDraw.h"
-#include "engine/Database.h"
-#include "engine/FieldValue.h"
+#include "common/QuestionRows.h"
 #include "lessons/AnswerReading.h"
 #include "lessons/AnswerText.h"
 #include "lessons/BallAndStickStrip.h"
@@ -73,16 +71,6 @@ const char *const kCountFields[] = {"共有電子対", "非共有電子対", "�
 
 const char *const kAnswerFields[] = {"Kai1", "Kai2", "Kai3", "Kai4", "Kai5", "Kai6", "Kai7", "kai8", "kai9"};
 
-QString textField(engine::Recordset &row, const char *name)
-{
-    return engine::toText(row.field(QString::fromUtf8(name)));
-}
-
-short numberField(engine::Recordset &row, const char *name)
-{
-    return engine::toInt16(row.field(QString::fromUtf8(name)));
-}
-
 // The question sentence for a row's name. An ion (アンモニウムイオン) is no molecule, so its
 // name is not followed by "分子".
 QString questionSentence(const QString &name)
@@ -127,23 +115,16 @@ void FrmPro4::resetLesson()
 
 void FrmPro4::readQuestions()
 {
-    engine::Recordset table = appState().questionDb().openRecordset(questionTable(0),
-                                                                    engine::RecordsetType::Dynaset);
-    table.moveLast();
-    const short questionNo = PickQuestionNo(engine::toInt16(table.recordCount()), lesson().drawLimit);
-    table.setFilter(QStringLiteral("[問題No] = ") + QString::number(questionNo));
-    engine::Recordset row = table.openRecordset();
-    row.moveFirst();
-    label(QStringLiteral("Aname"))->setText(questionSentence(textField(row, "分子名")));
-    m_ansFormula = textField(row, "分子式");
+    QuestionRows table(appState().questionDb(), questionTable(0));
+    QuestionRow row = table.draw(lesson().drawLimit);
+    label(QStringLiteral("Aname"))->setText(questionSentence(row.text("分子名")));
+    m_ansFormula = row.text("分子式");
     for (std::size_t i = 0; i < m_ansCounts.size(); ++i)
-        m_ansCounts[i] = numberField(row, kCountFields[i]);
-    m_ansPolarity = textField(row, "極性");
-    m_ansShape = textField(row, "立体構造");
-    m_denshiCell = numberField(row, "ｲﾒｰｼﾞNo");
-    m_rittaiCell = numberField(row, "ｲﾒｰｼﾞNo2");
-    row.close();
-    table.close();
+        m_ansCounts[i] = row.number(kCountFields[i]);
+    m_ansPolarity = row.text("極性");
+    m_ansShape = row.text("立体構造");
+    m_denshiCell = row.number("ｲﾒｰｼﾞNo");
+    m_rittaiCell = row.number("ｲﾒｰｼﾞNo2");
 }
 
 void FrmPro4::afterSetCounted()

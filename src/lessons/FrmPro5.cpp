@@ -1,9 +1,7 @@
 #include "lessons/FrmPro5.h"
 
 #include "common/AppState.h"
-#include "common/QuestionDraw.h"
-#include "engine/Database.h"
-#include "engine/FieldValue.h"
+#include "common/QuestionRows.h"
 #include "lessons/AnswerReading.h"
 
 #include <QLabel>
@@ -62,21 +60,14 @@ std::vector<QWidget *> FrmPro5::answerItems() const
 
 void FrmPro5::readQuestions()
 {
-    engine::Recordset table = appState().questionDb().openRecordset(questionTable(0),
-                                                                    engine::RecordsetType::Dynaset);
-    table.moveLast();
-    const short count = engine::toInt16(table.recordCount());
+    QuestionRows table(appState().questionDb(), questionTable(0));
+    const short count = table.countRows();
     for (int i = 0; i < kQuestionsPerSet; ++i) {
-        const short number = PickQuestionNo(count, lesson().drawLimit);
-        table.setFilter(QStringLiteral("[問題No] = ") + QString::number(number));
-        engine::Recordset question = table.openRecordset();
-        question.moveFirst();
-        m_ansNumber[std::size_t(i)] = engine::toInt16(question.field(QStringLiteral("解答")));
-        label(platform::indexedName(QStringLiteral("Protext1"), i + 1))->setText(engine::toText(question.field(QStringLiteral("問題文"))));
-        label(platform::indexedName(QStringLiteral("Protext2"), i + 1))->setText(engine::toText(question.field(QStringLiteral("選択文"))));
-        question.close();
+        QuestionRow question = table.draw(count, lesson().drawLimit);
+        m_ansNumber[std::size_t(i)] = question.number("解答");
+        label(platform::indexedName(QStringLiteral("Protext1"), i + 1))->setText(question.text("問題文"));
+        label(platform::indexedName(QStringLiteral("Protext2"), i + 1))->setText(question.text("選択文"));
     }
-    table.close();
 }
 
 MarkResult FrmPro5::markItem(int item)

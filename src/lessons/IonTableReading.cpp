@@ -1,8 +1,7 @@
 #include "lessons/IonTableReading.h"
 
-#include "engine/Database.h"
+#include "common/QuestionRows.h"
 #include "engine/EngineError.h"
-#include "engine/FieldValue.h"
 #include "platform/Random.h"
 
 #include <algorithm>
@@ -21,11 +20,10 @@ std::array<short, kIonQuestions> DrawSixIonNumbers(short rows)
 
 SixIons ReadSixIons(engine::Database &db, const QString &table)
 {
-    engine::Recordset ions = db.openRecordset(table, engine::RecordsetType::Dynaset);
+    QuestionRows ions(db, table);
     short rows = 0;
     try {
-        ions.moveLast(); // counts by row ids alone: the rows' fields are read only when drawn
-        rows = engine::toInt16(ions.recordCount());
+        rows = ions.countRows(); // counts by row ids alone: the rows' fields are read only when drawn
     } catch (const engine::EngineError &error) {
         if (error.number() != engine::ErrorNo::NoCurrentRecord)
             throw;
@@ -39,18 +37,14 @@ SixIons ReadSixIons(engine::Database &db, const QString &table)
     SixIons read;
     const std::array<short, kIonQuestions> numbers = DrawSixIonNumbers(rows);
     for (int i = 0; i < kIonQuestions; ++i) {
-        ions.setFilter(QStringLiteral("[問題No] = ") + QString::number(numbers[std::size_t(i)]));
-        engine::Recordset row = ions.openRecordset();
-        row.moveFirst();
+        QuestionRow row = ions.row(numbers[std::size_t(i)]);
         Ion &ion = read[std::size_t(i)];
-        ion.formula = engine::toText(row.field(QStringLiteral("ｲｵﾝ式1")));
-        ion.mark = engine::toText(row.field(QStringLiteral("ｲｵﾝ式2")));
-        ion.charge = engine::toInt16(row.field(QStringLiteral("ｲｵﾝ価")));
-        ion.name = engine::toText(row.field(QStringLiteral("ｲｵﾝ名")));
-        ion.type1 = engine::toInt16(row.field(QStringLiteral("ｲｵﾝﾀｲﾌﾟ1")));
-        ion.type2 = engine::toInt16(row.field(QStringLiteral("ｲｵﾝﾀｲﾌﾟ2")));
-        row.close();
+        ion.formula = row.text("ｲｵﾝ式1");
+        ion.mark = row.text("ｲｵﾝ式2");
+        ion.charge = row.number("ｲｵﾝ価");
+        ion.name = row.text("ｲｵﾝ名");
+        ion.type1 = row.number("ｲｵﾝﾀｲﾌﾟ1");
+        ion.type2 = row.number("ｲｵﾝﾀｲﾌﾟ2");
     }
-    ions.close();
     return read;
 }

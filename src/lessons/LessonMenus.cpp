@@ -9,7 +9,6 @@
 #include "platform/PrinterSetupDialog.h"
 #include "platform/ProgramEnd.h"
 
-#include <QLabel>
 #include <QWidget>
 
 namespace {
@@ -33,13 +32,13 @@ void closePlayerAndEnd()
     platform::endProgram();
 }
 
-// The player as the player window holds it (loaded hidden when it is not) and the score shown.
+// The player as the player window holds it (loaded hidden when it is not) and the score of the stay.
 void saveGrade(const LessonFileMenuTarget &target)
 {
     if (MessageBox::show(QStringLiteral("今回の成績を保存します。よろしいですか？"), QStringLiteral("確認メッセージ"),
                          MsgIcon::Question, MsgButtons::YesNo)
         == MsgAnswer::Yes)
-        SaveSeiseki(FPlayer::instance(true)->entry(), target.score->text(), target.lesson.number,
+        SaveSeiseki(FPlayer::instance(true)->entry(), target.score, target.lesson.number,
                     QString::fromUtf8(target.lesson.name));
 }
 

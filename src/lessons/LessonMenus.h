@@ -4,7 +4,6 @@
 
 #include <QString>
 
-class QLabel;
 class QWidget;
 
 // The File menu of every lesson window. The windows differ only in the lesson number and name
@@ -14,12 +13,12 @@ constexpr int kFileMenuItemCount = 9;
 QString fileMenuItemText(int index);
 
 // What the File menu works on: the lesson window (owner of the windows it opens, closed by
-// "戻る(&C)"), its lesson and the score on show.
+// "戻る(&C)"), its lesson and the score of the stay.
 struct LessonFileMenuTarget
 {
     QWidget *window;
     Lesson lesson;
-    const QLabel *score;
+    int score;
 };
 
 // The File menu's handler: player, saving, ranking, back, printer set-up, printing, end. A failure

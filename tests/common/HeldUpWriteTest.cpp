@@ -67,7 +67,7 @@ TEST_F(HeldUpWrite, TheRoutineEndsItsTransactionAndTheNextSaveIsStored)
 
         boxes.clear();
         SaveSeiseki({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("丙")},
-                    QStringLiteral("70"), 23, QStringLiteral("元素の周期表"));
+                    70, 23, QStringLiteral("元素の周期表"));
         EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("成績の保存が完了しました。")});
         // Stored for everyone, not left in a transaction that ends with the program.
         EXPECT_EQ(storedGrades(path, 23).size(), &c - cases + 1);

@@ -98,7 +98,7 @@ TEST_F(LockWait, TheWaitShowsAndTheRoutineEndsOnceTheOtherCopyLetsGo)
         {"saving", "hold-read", {}, QStringLiteral("成績を保存しています。"),
          [] {
              SaveSeiseki({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("丙")},
-                         QStringLiteral("70"), 22, QStringLiteral("化合物の化学式"));
+                         70, 22, QStringLiteral("化合物の化学式"));
          },
          {QStringLiteral("成績の保存が完了しました。")},
          [&] { EXPECT_EQ(storedGrades(path, 22).size(), 3); }},

@@ -32,7 +32,7 @@ TEST_F(Saving, StoresTheRecordAsTheLessonAndThePlayerGiveIt)
 {
     appState().LessonStart = 10 * 3600; // opened at 10:00:00, saved at 10:10:00
     SaveSeiseki(player({QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("15"), QStringLiteral("　山田花子 ")}),
-                QStringLiteral("85"), 22, kLessonName);
+                85, 22, kLessonName);
 
     EXPECT_EQ(appState().SaveTime, 10 * 3600 + 600);
     const auto grades = storedGrades(folder.gradeDbPath(), 22);
@@ -64,27 +64,27 @@ TEST_F(Saving, EachSaveAppendsWithTheMinutesSinceTheLessonOpened)
     {
         QTime lessonStart;
         QDateTime saved;
-        const char *score;
+        int score;
         const char *minutes;
     } saves[] = {
-        {QTime(10, 0, 0), QDateTime(QDate(2007, 3, 5), QTime(10, 0, 0)), "0", "0分"},
-        {QTime(10, 0, 0), QDateTime(QDate(2007, 3, 5), QTime(10, 10, 59)), "40", "10分"},
-        {QTime(23, 53, 20), QDateTime(QDate(2007, 3, 6), QTime(0, 6, 40)), "60", "13分"},
-        {QTime(23, 59, 59), QDateTime(QDate(2007, 3, 6), QTime(0, 0, 0)), "60", "0分"},
-        {QTime(9, 0, 0), QDateTime(QDate(2030, 1, 1), QTime(9, 1, 0)), "70", "1分"},
-        {QTime(9, 0, 0), QDateTime(QDate(2099, 12, 31), QTime(9, 0, 0)), "80", "0分"},
+        {QTime(10, 0, 0), QDateTime(QDate(2007, 3, 5), QTime(10, 0, 0)), 0, "0分"},
+        {QTime(10, 0, 0), QDateTime(QDate(2007, 3, 5), QTime(10, 10, 59)), 40, "10分"},
+        {QTime(23, 53, 20), QDateTime(QDate(2007, 3, 6), QTime(0, 6, 40)), 60, "13分"},
+        {QTime(23, 59, 59), QDateTime(QDate(2007, 3, 6), QTime(0, 0, 0)), 60, "0分"},
+        {QTime(9, 0, 0), QDateTime(QDate(2030, 1, 1), QTime(9, 1, 0)), 70, "1分"},
+        {QTime(9, 0, 0), QDateTime(QDate(2099, 12, 31), QTime(9, 0, 0)), 80, "0分"},
     };
     for (const auto &save : saves) {
         appState().LessonStart = save.lessonStart.msecsSinceStartOfDay() / 1000;
         clock.set(save.saved);
         SaveSeiseki(player({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral(" ")}),
-                    QString::fromUtf8(save.score), 22, kLessonName);
+                    save.score, 22, kLessonName);
     }
     const auto grades = storedGrades(folder.gradeDbPath(), 22);
     ASSERT_EQ(grades.size(), int(std::size(saves)));
     for (int i = 0; i < grades.size(); ++i) {
         EXPECT_EQ(grades[i].value(QStringLiteral("時間")).toString(), QString::fromUtf8(saves[i].minutes)) << i;
-        EXPECT_EQ(grades[i].value(QStringLiteral("得点")).toString(), QString::fromUtf8(saves[i].score)) << i;
+        EXPECT_EQ(grades[i].value(QStringLiteral("得点")).toString(), QString::number(saves[i].score)) << i;
         EXPECT_EQ(grades[i].value(QStringLiteral("日付")).toDate(), saves[i].saved.date()) << i;
         EXPECT_EQ(grades[i].value(QStringLiteral("氏名")).toString(), QStringLiteral(" "))
             << "the name box's initial blank is a name";
@@ -123,7 +123,7 @@ TEST_F(Saving, RefusedPlayerIsToldAndNothingIsStored)
         if (!c.gradeFileOpen)
             appState().setGradeDb(nullptr);
 
-        SaveSeiseki(player(c.player), QStringLiteral("70"), 22, kLessonName);
+        SaveSeiseki(player(c.player), 70, 22, kLessonName);
 
         ASSERT_EQ(boxes.requests().size(), 1);
         EXPECT_EQ(boxes.requests()[0].text, c.text);
