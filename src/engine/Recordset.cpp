@@ -49,26 +49,35 @@ void Recordset::load(Reading reading)
             return;
         }
     }
-    // A table sorted by fields alone: its records in order by their row ids and sort fields; the
-    // other fields of a record are read when they are asked for.
-    QVector<int> sortFields;
-    if (editable && !rowIdsOnly) {
-        for (const QString &name : m_source->sortFields) {
+    // A table sorted by fields alone: its records in order by their row ids, sort fields and the
+    // fields the caller reads of each; the other fields of a record are read when asked for.
+    QVector<int> someFields;
+    QString selectSome;
+    if (editable && !rowIdsOnly && !m_source->sortFields.isEmpty()) {
+        QStringList read = m_source->sortFields;
+        for (const QString &name : std::as_const(m_fieldsReadWithSort)) {
+            if (!read.contains(name, Qt::CaseInsensitive))
+                read.append(name);
+        }
+        for (const QString &name : std::as_const(read)) {
             const auto found = std::find_if(fields.cbegin(), fields.cend(), [&name](const FieldInfo &field) {
                 return field.name.compare(name, Qt::CaseInsensitive) == 0;
             });
             if (found == fields.cend()) {
-                sortFields.clear();
+                someFields.clear();
                 break;
             }
-            sortFields.append(int(found - fields.cbegin()));
+            someFields.append(int(found - fields.cbegin()));
         }
+        if (!someFields.isEmpty())
+            selectSome = read.size() == m_source->sortFields.size() ? m_source->selectSortFields
+                                                                     : m_source->selectFields(read);
     }
     const QString &select = rowIdsOnly            ? m_source->selectRowIds
-                            : !sortFields.isEmpty() ? m_source->selectSortFields
+                            : !someFields.isEmpty() ? selectSome
                                                     : m_source->select;
     sqlite3_stmt *statement = db.prepare(select, m_parameters);
-    m_readOnCurrency = !sortFields.isEmpty();
+    m_readOnCurrency = !someFields.isEmpty();
     const int first = editable ? 1 : 0;
     const int columns = sqlite3_column_count(statement);
 
@@ -88,8 +97,8 @@ void Recordset::load(Reading reading)
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
         if (editable)
             rowIds.append(sqlite3_column_int64(statement, 0));
-        if (!sortFields.isEmpty())
-            rows.appendSome(statement, first, sortFields);
+        if (!someFields.isEmpty())
+            rows.appendSome(statement, first, someFields);
         else if (!rowIdsOnly)
             rows.append(statement, first);
     }

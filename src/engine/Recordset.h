@@ -42,6 +42,10 @@ public:
     void setFilter(const QString &filter) { m_filter = filter; }
     void setSort(const QString &sort) { m_sort = sort; }
     Recordset openRecordset() const;
+    // The fields a caller reads of every record besides those the records are sorted by. A table
+    // sorted by fields alone reads them with its sort fields, and each record's other fields only
+    // when they are asked for; set before the records are read.
+    void setFieldsReadWithSort(const QStringList &names) { m_fieldsReadWithSort = names; }
 
     void addNew();
     void edit();
@@ -90,6 +94,7 @@ private:
     mutable Opened m_lastOpened;
     QString m_filter;
     QString m_sort;
+    QStringList m_fieldsReadWithSort;
     bool m_loaded = false;
     bool m_readOnCurrency = false; // records read by their sort fields alone, the rest when current
     bool m_optimistic = false;
