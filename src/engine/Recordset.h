@@ -66,9 +66,11 @@ private:
 
     enum class Reading { Whole, RowIdsOnly };
     void load(Reading reading = Reading::Whole);
-    // The row ids of a table not sorted from its count and its least and greatest row ids, when
-    // they fill that range; false when they must be read.
-    bool readRowIdRange(Connection &db, QVector<qlonglong> &rowIds);
+    // Counts the records of a table not sorted without reading them (false for other sources);
+    // their row ids follow from the least and greatest when they fill that range, and are
+    // otherwise left for rowIdAt to read when one is needed.
+    bool countByRowIdRange(Connection &db, qlonglong &count, QVector<qlonglong> &rowIds);
+    qlonglong rowIdAt(int position);
     void finishLoad(Connection &db, QVector<FieldInfo> fields, RowStore rows, QVector<qlonglong> rowIds);
     void requireCurrent();
     // Makes sure the current record's values are read: now, if only its row id was read before.
@@ -101,6 +103,7 @@ private:
     QVector<FieldInfo> m_fields;
     QHash<QString, int> m_fieldIndexes; // names asked for, as asked
     QVector<qlonglong> m_rowIds;
+    bool m_rowIdsUnread = false; // counted over a range with gaps, the row ids not read yet
     RowStore m_rows; // the records' stored values
     int m_position = 0;               // -1 before the first, m_rows.size() after the last
     int m_reached = 0;

@@ -305,3 +305,32 @@ TEST_F(RecordsetTest, FieldsReadWithTheSortAndTheOthersAreReadAndStoredAlike)
         EXPECT_EQ(withText, 15);
     }
 }
+
+// A table counted over row ids with gaps reads its row ids only when a record is read, stored or
+// added; what it stores and adds then lands on the right records.
+TEST_F(RecordsetTest, CountedOverGapsThenEditedAndAddedTo)
+{
+    makeDatabaseFile(path, QStringLiteral("DELETE FROM \"問題\" WHERE \"問題No\" IN (2, 15);"));
+    for (bool readFirst : {false, true}) {
+        SCOPED_TRACE(readFirst ? "read before storing" : "stored without a read");
+        auto table = db->openRecordset(QStringLiteral("問題"), engine::RecordsetType::Dynaset);
+        table.moveLast();
+        EXPECT_EQ(table.recordCount(), 28);
+        if (readFirst)
+            EXPECT_EQ(engine::toInt16(table.field(QStringLiteral("問題No"))), 30);
+        table.edit();
+        table.setField(QStringLiteral("空"), QStringLiteral("最後"));
+        table.update();
+        table.addNew();
+        table.setField(QStringLiteral("問題No"), readFirst ? 32 : 31);
+        table.update();
+        table.moveLast();
+        EXPECT_EQ(table.recordCount(), 29);
+        EXPECT_EQ(engine::toInt16(table.field(QStringLiteral("問題No"))), readFirst ? 32 : 31);
+        makeDatabaseFile(path, QStringLiteral("DELETE FROM \"問題\" WHERE \"問題No\" > 30;"));
+    }
+    auto check = db->openRecordset(QStringLiteral("問題"));
+    check.moveLast();
+    EXPECT_EQ(engine::toText(check.field(QStringLiteral("空"))), QStringLiteral("最後"));
+    EXPECT_EQ(engine::toInt16(check.field(QStringLiteral("問題No"))), 30);
+}
