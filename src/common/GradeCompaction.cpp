@@ -7,6 +7,7 @@
 #include "engine/FileClaim.h"
 #include "engine/FileSync.h"
 #include "platform/MessageBox.h"
+#include "platform/WorkProgress.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -150,6 +151,9 @@ void CompactSeiseki()
     const QString beside = gradeFile + kBesideSuffix;
     bool besideWritten = false;
     try {
+        // The wait cursor from here on, and past half a second a window saying what goes on;
+        // both go before the message that ends the compaction.
+        platform::WorkProgress progress(QStringLiteral("成績データを最適化しています。"), QString(), false);
         beginStep(CompactionStep::CloseGradeDb);
         // The file for this copy alone before anything is closed or touched: refused while
         // another copy has it open, and then the grade database stays open as it was. Held until
@@ -164,7 +168,7 @@ void CompactSeiseki()
         removeIfExists(copy);
 
         beginStep(CompactionStep::CompactIntoCopy);
-        engine::compactDatabase(gradeFile, copy);
+        engine::compactDatabase(gradeFile, copy, [&progress] { progress.report(0); });
 
         // The compacted copy goes back whole under a temporary name beside the grade file; until
         // the rename the old grade file stands untouched.

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -70,6 +71,8 @@ void setLockWaitForTesting(int ms);
 
 // Writes a compacted copy of a closed database file under a new name. The source must exist
 // and the destination must not (3204); the copy holds every row and every stored query.
-void compactDatabase(const QString &source, const QString &destination);
+// `whileWorking`, when given, is called every few milliseconds while the copy is written.
+void compactDatabase(const QString &source, const QString &destination,
+                     const std::function<void()> &whileWorking = {});
 
 } // namespace engine

@@ -125,10 +125,15 @@ void WorkProgress::showWindow()
 
 void WorkProgress::refresh()
 {
-    m_text->setText(m_what + QLatin1Char('\n') + QString::number(m_done) + QStringLiteral(" / ")
-                    + QString::number(m_total) + QLatin1Char(' ') + m_unit);
-    m_bar->setRange(0, std::max(m_total, 1));
-    m_bar->setValue(std::min(m_done, std::max(m_total, 1)));
+    if (m_unit.isEmpty()) {
+        m_text->setText(m_what);
+        m_bar->setRange(0, 0); // moves to and fro: how far the work is is not known
+    } else {
+        m_text->setText(m_what + QLatin1Char('\n') + QString::number(m_done) + QStringLiteral(" / ")
+                        + QString::number(m_total) + QLatin1Char(' ') + m_unit);
+        m_bar->setRange(0, std::max(m_total, 1));
+        m_bar->setValue(std::min(m_done, std::max(m_total, 1)));
+    }
     // The window stays painted and its button answers; the other windows take no input meanwhile.
     QCoreApplication::processEvents();
     m_window->repaint();

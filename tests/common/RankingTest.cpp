@@ -1,6 +1,6 @@
 // Ranking a lesson's grade records and storing its best-twenty query.
 #include "GradeTestSupport.h"
-#include "ProgressWatch.h"
+#include "support/ProgressWatch.h"
 
 #include "common/AppState.h"
 #include "common/Ranking.h"
