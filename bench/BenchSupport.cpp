@@ -4,6 +4,7 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QRegularExpression>
 #include <QWidget>
 
 #include <sqlite3.h>
@@ -219,15 +220,29 @@ QString gradeSchemaSql()
 
 QString gradeRecordsSql(int records, short lesson)
 {
-    return gradeSchemaSql()
+    // Ranks run to the number of records: the rank field holds them whole.
+    QString schema = gradeSchemaSql();
+    schema.replace(QRegularExpression(QStringLiteral("(\"順位\"\\s+)SMALLINT")), QStringLiteral("\\1INTEGER"));
+    return schema
            + QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                             "INSERT INTO \"T_成績記録\" (\"ProNo\", \"年\", \"組\", \"番\", \"氏名\", \"得点\", "
                             "\"時間\", \"日付\", \"ﾃｰﾌﾞﾙ名\") "
                             "SELECT %2, 1 + i % 3, 1 + i / 3 % 8, 1 + i / 24 % 40, '生徒' || i, "
-                            "CASE WHEN i % 100 < 32 THEN (i * 7919) % 100 + 1 ELSE 0 END, "
+                            "(i * 7919) % 101, "
                             "(i % 60) || '分', '2026-12-14', '結晶の種類と性質' FROM n;")
                  .arg(records)
                  .arg(lesson);
+}
+
+std::vector<int> storedRanks(sqlite3 *db)
+{
+    std::vector<int> ranks;
+    sqlite3_stmt *select = nullptr;
+    sqlite3_prepare_v2(db, "SELECT \"順位\" FROM \"T_成績記録\" ORDER BY rowid", -1, &select, nullptr);
+    while (sqlite3_step(select) == SQLITE_ROW)
+        ranks.push_back(sqlite3_column_type(select, 0) == SQLITE_NULL ? -1 : sqlite3_column_int(select, 0));
+    sqlite3_finalize(select);
+    return ranks;
 }
 
 QString questionFileSql(const QString &insertSql)

@@ -146,9 +146,12 @@ bool requireSameSettings(benchmark::State &state, sqlite3 *direct, const QString
 // The grade table's schema, as the grade file has it.
 QString gradeSchemaSql();
 
-// A grade file's SQL with `records` records of one lesson. 順位 is a 16-bit field, so the scores
-// keep every rank at 32,767 or below: about a third of the records score 1 to 100, the rest 0.
+// A grade file's SQL with `records` records of one lesson, scoring 0 to 100 alike, with a rank
+// field wide enough for every rank.
 QString gradeRecordsSql(int records, short lesson);
+// The ranks of a grade file's records in the order they were stored (-1: none), to check that
+// two sides of a comparison ranked alike.
+std::vector<int> storedRanks(sqlite3 *db);
 
 // The question file's schema followed by the given rows, inserted in one transaction.
 QString questionFileSql(const QString &insertSql);

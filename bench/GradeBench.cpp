@@ -61,38 +61,60 @@ int pairsFor(int records)
 
 // --- ranking ----------------------------------------------------------------------------------
 
+// The floor: the competition ranks written by one statement, to the records whose rank differs.
 const char *const kRankStatement =
     "UPDATE \"T_成績記録\" SET \"順位\" = ranked.rank FROM "
     "(SELECT rowid AS id, RANK() OVER (ORDER BY \"得点\" DESC) AS rank FROM \"T_成績記録\" "
-    "WHERE \"ProNo\" = 25) AS ranked WHERE \"T_成績記録\".rowid = ranked.id";
+    "WHERE \"ProNo\" = 25) AS ranked WHERE \"T_成績記録\".rowid = ranked.id AND \"順位\" IS NOT ranked.rank";
 
+void rankPlainly(sqlite3 *db)
+{
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, kRankStatement, nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+}
+
+// Fails the benchmark unless both files hold the same ranks.
+bool requireSameRanks(benchmark::State &state, sqlite3 *program, sqlite3 *baseline)
+{
+    if (storedRanks(program) == storedRanks(baseline))
+        return true;
+    state.SkipWithError("the two sides stored different ranks");
+    return false;
+}
+
+// Ranking from scratch (range(1) = 1: the ranks taken away before each pair, as the first
+// ranking after many savings finds them), or again with every rank already right (0).
 void RankSeisekiBesideRankStatement(benchmark::State &state)
 {
     const int records = int(state.range(0));
+    const bool fromScratch = state.range(1) != 0;
     const BenchDatabaseFile programFile(gradeRecordsSql(records, kLesson));
     const BenchDatabaseFile directFile(gradeRecordsSql(records, kLesson));
     OpenGradeFile open(programFile.path());
     sqlite3 *direct = openDirect(directFile.path());
     if (!requireSameSettings(state, direct, directFile.path()))
         return;
-    // Each side ranks records saved since the last ranking: the ranks are taken away before
-    // each run (a ranking that finds every rank as it was writes nothing).
     sqlite3 *programSide = openDirect(programFile.path());
     auto clearRanks = [](sqlite3 *db) {
         sqlite3_exec(db, "UPDATE \"T_成績記録\" SET \"順位\" = NULL", nullptr, nullptr, nullptr);
     };
     platform::MessageBox::Recorder boxes;
+    if (!fromScratch) {
+        RankSeiseki(kLesson);
+        rankPlainly(direct);
+    }
     {
-        PairedRatio ratio(state, "rank_" + std::to_string(records), 2);
+        PairedRatio ratio(state, (fromScratch ? "rank_" : "rerank_unchanged_") + std::to_string(records),
+                          1.5);
         for (auto _ : state) {
-            clearRanks(programSide);
-            clearRanks(direct);
-            ratio.timePair([] { RankSeiseki(kLesson); },
-                           [direct] {
-                               sqlite3_exec(direct, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-                               sqlite3_exec(direct, kRankStatement, nullptr, nullptr, nullptr);
-                               sqlite3_exec(direct, "COMMIT", nullptr, nullptr, nullptr);
-                           });
+            if (fromScratch) {
+                clearRanks(programSide);
+                clearRanks(direct);
+            }
+            ratio.timePair([] { RankSeiseki(kLesson); }, [direct] { rankPlainly(direct); });
+            if (!requireSameRanks(state, programSide, direct))
+                break;
         }
         requireOnly(state, boxes, QString());
     }
@@ -215,7 +237,7 @@ void PrintSeisekiPagesBesideOnePainter(benchmark::State &state)
     MakePrintQuery(kLesson);
     {
         sqlite3 *direct = openDirect(directFile.path());
-        sqlite3_exec(direct, kRankStatement, nullptr, nullptr, nullptr);
+        rankPlainly(direct);
         const bool same = requireSameSettings(state, direct, directFile.path());
         sqlite3_close(direct);
         if (!same || !requireOnly(state, boxes, QString()))
@@ -288,7 +310,18 @@ void registerBySize(const char *name, void (*benchmarkFunction)(benchmark::State
 }
 
 const bool g_registered = [] {
-    registerBySize("RankSeisekiBesideRankStatement", RankSeisekiBesideRankStatement);
+    for (int records : {1000, 10000, 100000}) {
+        benchmark::RegisterBenchmark("RankSeisekiBesideRankStatement", RankSeisekiBesideRankStatement)
+            ->Args({records, 1})
+            ->UseManualTime()
+            ->Iterations(pairsFor(records))
+            ->Unit(benchmark::kMillisecond);
+    }
+    benchmark::RegisterBenchmark("RankSeisekiAgainBesideRankStatement", RankSeisekiBesideRankStatement)
+        ->Args({100000, 0})
+        ->UseManualTime()
+        ->Iterations(pairsFor(100000))
+        ->Unit(benchmark::kMillisecond);
     registerBySize("PrintSeisekiPagesBesideOnePainter", PrintSeisekiPagesBesideOnePainter);
     return true;
 }();

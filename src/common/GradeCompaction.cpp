@@ -8,6 +8,7 @@
 #include "engine/FileSync.h"
 #include "engine/SystemErrorText.h"
 #include "platform/MessageBox.h"
+#include "platform/WorkProgress.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -194,6 +195,9 @@ void CompactSeiseki()
     const QString beside = gradeFile + kBesideSuffix;
     bool besideWritten = false;
     try {
+        // The wait cursor from here on, and past half a second a window saying what goes on;
+        // both go before the message that ends the compaction.
+        platform::WorkProgress progress(QStringLiteral("成績データを最適化しています。"), QString(), false);
         beginStep(CompactionStep::CloseGradeDb);
         // The grade file and "s_bak.mdb" for this copy alone before anything is closed or
         // touched: refused while another copy has the grade file open or compacts through
@@ -210,7 +214,7 @@ void CompactSeiseki()
         emptyCopy(copy);
 
         beginStep(CompactionStep::CompactIntoCopy);
-        engine::compactDatabase(gradeFile, copy);
+        engine::compactDatabase(gradeFile, copy, [&progress] { progress.report(0); });
 
         // The compacted copy goes back whole under a temporary name beside the grade file; until
         // the rename the old grade file stands untouched.

@@ -29,7 +29,18 @@ void showRankingError(const engine::EngineError &error)
         platform::MessageBox::showError(error);
 }
 
-// Stores the ranks of the sorted records, from the first one on, telling `progress` of each.
+const QString kScoreField = QStringLiteral("得点");
+const QString kRankField = QStringLiteral("順位");
+
+// Whatever else the field holds (nothing, a text, a fraction) is replaced by the rank.
+bool holdsRank(const QVariant &stored, int rank)
+{
+    return stored.typeId() == QMetaType::LongLong && stored.toLongLong() == rank;
+}
+
+// Stores the ranks of the sorted records, from the first one on, telling `progress` of each. A
+// record that already holds its rank is left as it is: a ranking that finds every rank right
+// writes nothing.
 void storeRanks(engine::Recordset &ranked, platform::WorkProgress &progress)
 {
     int position = 1;
@@ -37,16 +48,32 @@ void storeRanks(engine::Recordset &ranked, platform::WorkProgress &progress)
     bool hasPrevious = false;
     int previousScore = 0;
     while (!ranked.eof()) {
-        const int score = engine::toInt32(ranked.field(QStringLiteral("得点")));
+        const int score = engine::toInt32(ranked.field(kScoreField));
         tied = hasPrevious && score == previousScore ? tied + 1 : 0;
-        ranked.edit();
-        ranked.setField(QStringLiteral("順位"), position - tied);
-        ranked.update();
+        const int rank = position - tied;
+        if (!holdsRank(ranked.field(kRankField), rank)) {
+            ranked.edit();
+            ranked.setField(kRankField, rank);
+            ranked.update();
+        }
         progress.report(position);
         previousScore = score;
         hasPrevious = true;
         ranked.moveNext();
         ++position;
+    }
+}
+
+// Commits what a transaction stored before a failure stopped the work, as each write would have
+// been stored on its own.
+void keepWhatWasStored(std::optional<engine::Transaction> &transaction)
+{
+    if (!transaction || !transaction->isOpen())
+        return;
+    try {
+        transaction->commit();
+    } catch (const engine::EngineError &) {
+        // Rolled back: the failure that stopped the work is the one to tell.
     }
 }
 
@@ -78,6 +105,7 @@ bool RankSeiseki(short lessonNo)
             all.setFilter(QStringLiteral("[ProNo] = ") + QString::number(lessonNo));
             auto ranked = all.openRecordset();
             ranked.setOptimisticLocking(true);
+            ranked.setFieldsReadWithSort({kRankField}); // the score and the rank alone are read of each
             ranked.moveFirst(); // reads the records
             ranked.moveLast();
             progress.setTotal(ranked.recordCount());
@@ -89,13 +117,7 @@ bool RankSeiseki(short lessonNo)
             ranked.close();
             all.close();
         } catch (const engine::EngineError &error) {
-            if (transaction && transaction->isOpen()) {
-                try {
-                    transaction->commit(); // the ranks stored before the failure stay
-                } catch (const engine::EngineError &) {
-                    // Rolled back: the failure that stopped the ranking is the one to tell.
-                }
-            }
+            keepWhatWasStored(transaction); // the ranks stored before the failure stay
             failure = error;
         }
     }
@@ -111,8 +133,10 @@ void MakeRankingQuery(short lessonNo)
     // Another copy writing the grade file holds the query up: the wait shows.
     std::optional<platform::WorkProgress> progress;
     progress.emplace(QStringLiteral("ランキングを作成しています。"), QString(), false);
+    std::optional<engine::Transaction> transaction;
     try {
         engine::Database &db = state.gradeDb();
+        transaction.emplace(db); // the old query's deletion and the new one stored in one write
         for (const QString &name : db.queryNames()) {
             if (name == state.RankingQueryName)
                 db.deleteQuery(name);
@@ -130,7 +154,9 @@ void MakeRankingQuery(short lessonNo)
                            + QStringLiteral(" Where (((T_成績記録.順位) <= 20) And ((T_成績記録.ProNo) = ")
                            + QString::number(lessonNo) + QStringLiteral("))")
                            + QStringLiteral(" ORDER BY T_成績記録.順位;"));
+        transaction->commit();
     } catch (const engine::EngineError &error) {
+        keepWhatWasStored(transaction);
         progress.reset();
         platform::MessageBox::showError(error);
     }

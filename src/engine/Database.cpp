@@ -203,7 +203,21 @@ std::unique_ptr<FileClaim> Database::claimExclusively()
     return connection().claimExclusively();
 }
 
-void compactDatabase(const QString &source, const QString &destination)
+namespace {
+
+// SQLite's virtual machine steps between two calls of a compaction's `whileWorking`: well under
+// a millisecond of work.
+constexpr int kStepsBetweenCalls = 1000;
+
+int callWhileWorking(void *whileWorking)
+{
+    (*static_cast<std::function<void()> *>(whileWorking))();
+    return 0; // go on
+}
+
+} // namespace
+
+void compactDatabase(const QString &source, const QString &destination, const std::function<void()> &whileWorking)
 {
     // A destination that the caller holds for itself may stand already, empty; any other file
     // under that name is refused.
@@ -217,7 +231,11 @@ void compactDatabase(const QString &source, const QString &destination)
     Connection db(source);
     try {
         applyCompactionSettings(db.handle());
+        if (whileWorking)
+            sqlite3_progress_handler(db.handle(), kStepsBetweenCalls, callWhileWorking,
+                                     const_cast<std::function<void()> *>(&whileWorking));
         db.run(QStringLiteral("VACUUM INTO ?"), {destination});
+        sqlite3_progress_handler(db.handle(), 0, nullptr, nullptr);
     } catch (const EngineError &error) {
         if (!claimed)
             QFile::remove(destination);

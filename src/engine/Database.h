@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
 #include <memory>
 
 namespace engine {
@@ -75,7 +76,9 @@ void setLockWaitForTesting(int ms);
 // Writes a compacted copy of a closed database file under a new name. The source must exist
 // and the destination must not (3204), unless it is an empty file that the caller holds by an
 // exclusive claim (FileClaim); the copy holds every row and every stored query. A failure to
-// make or write the copy names the destination.
-void compactDatabase(const QString &source, const QString &destination);
+// make or write the copy names the destination. `whileWorking`, when given, is called every few
+// milliseconds while the copy is written.
+void compactDatabase(const QString &source, const QString &destination,
+                     const std::function<void()> &whileWorking = {});
 
 } // namespace engine

@@ -40,35 +40,47 @@ void Recordset::load(Reading reading)
     QVector<FieldInfo> fields = editable ? db.fieldsOf(m_source->table) : QVector<FieldInfo>();
     if (rowIdsOnly) {
         QVector<qlonglong> rowIds;
-        if (readRowIdRange(db, rowIds)) {
+        qlonglong count = 0;
+        if (countByRowIdRange(db, count, rowIds)) {
             RowStore rows;
             rows.reset(int(fields.size()));
-            rows.appendUnread(int(rowIds.size())); // each read when it becomes current
+            rows.appendUnread(int(count)); // each read when it becomes current
             m_readOnCurrency = false;
+            const bool gaps = count != rowIds.size();
             finishLoad(db, std::move(fields), std::move(rows), std::move(rowIds));
+            m_rowIdsUnread = gaps;
             return;
         }
     }
-    // A table sorted by fields alone: its records in order by their row ids and sort fields; the
-    // other fields of a record are read when they are asked for.
-    QVector<int> sortFields;
-    if (editable && !rowIdsOnly) {
-        for (const QString &name : m_source->sortFields) {
+    // A table sorted by fields alone: its records in order by their row ids, sort fields and the
+    // fields the caller reads of each; the other fields of a record are read when asked for.
+    QVector<int> someFields;
+    QString selectSome;
+    if (editable && !rowIdsOnly && !m_source->sortFields.isEmpty()) {
+        QStringList read = m_source->sortFields;
+        for (const QString &name : std::as_const(m_fieldsReadWithSort)) {
+            if (!read.contains(name, Qt::CaseInsensitive))
+                read.append(name);
+        }
+        for (const QString &name : std::as_const(read)) {
             const auto found = std::find_if(fields.cbegin(), fields.cend(), [&name](const FieldInfo &field) {
                 return field.name.compare(name, Qt::CaseInsensitive) == 0;
             });
             if (found == fields.cend()) {
-                sortFields.clear();
+                someFields.clear();
                 break;
             }
-            sortFields.append(int(found - fields.cbegin()));
+            someFields.append(int(found - fields.cbegin()));
         }
+        if (!someFields.isEmpty())
+            selectSome = read.size() == m_source->sortFields.size() ? m_source->selectSortFields
+                                                                     : m_source->selectFields(read);
     }
     const QString &select = rowIdsOnly            ? m_source->selectRowIds
-                            : !sortFields.isEmpty() ? m_source->selectSortFields
+                            : !someFields.isEmpty() ? selectSome
                                                     : m_source->select;
     sqlite3_stmt *statement = db.prepare(select, m_parameters);
-    m_readOnCurrency = !sortFields.isEmpty();
+    m_readOnCurrency = !someFields.isEmpty();
     const int first = editable ? 1 : 0;
     const int columns = sqlite3_column_count(statement);
 
@@ -88,8 +100,8 @@ void Recordset::load(Reading reading)
     while ((rc = sqlite3_step(statement)) == SQLITE_ROW) {
         if (editable)
             rowIds.append(sqlite3_column_int64(statement, 0));
-        if (!sortFields.isEmpty())
-            rows.appendSome(statement, first, sortFields);
+        if (!someFields.isEmpty())
+            rows.appendSome(statement, first, someFields);
         else if (!rowIdsOnly)
             rows.append(statement, first);
     }
@@ -101,7 +113,7 @@ void Recordset::load(Reading reading)
     finishLoad(db, std::move(fields), std::move(rows), std::move(rowIds));
 }
 
-bool Recordset::readRowIdRange(Connection &db, QVector<qlonglong> &rowIds)
+bool Recordset::countByRowIdRange(Connection &db, qlonglong &count, QVector<qlonglong> &rowIds)
 {
     if (m_source->selectRowIdRange.isEmpty())
         return false;
@@ -111,16 +123,43 @@ bool Recordset::readRowIdRange(Connection &db, QVector<qlonglong> &rowIds)
         sqlite3_reset(statement);
         db.fail(rc);
     }
-    const qlonglong count = sqlite3_column_int64(statement, 0);
+    count = sqlite3_column_int64(statement, 0);
     const qlonglong least = sqlite3_column_int64(statement, 1);
     const qlonglong greatest = sqlite3_column_int64(statement, 2);
     sqlite3_reset(statement);
     // Distinct whole numbers as many as the range is wide are the whole range.
-    if (count != 0 && greatest - least + 1 != count)
-        return false;
-    rowIds.resize(count);
-    std::iota(rowIds.begin(), rowIds.end(), least);
+    if (count != 0 && greatest - least + 1 == count) {
+        rowIds.resize(count);
+        std::iota(rowIds.begin(), rowIds.end(), least);
+    }
     return true;
+}
+
+qlonglong Recordset::rowIdAt(int position)
+{
+    if (m_rowIdsUnread) {
+        // Counted over a range with gaps: the row ids are read the first time one is needed.
+        Connection &db = connection();
+        sqlite3_stmt *statement = db.prepare(m_source->selectRowIds, m_parameters);
+        QVector<qlonglong> rowIds;
+        int rc;
+        while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
+            rowIds.append(sqlite3_column_int64(statement, 0));
+        sqlite3_reset(statement);
+        if (rc != SQLITE_DONE)
+            db.fail(rc);
+        if (rowIds.size() != m_rows.size()) {
+            // Records added or deleted since the count: the set is the records the file holds now.
+            m_rows.reset(int(m_fields.size()));
+            m_rows.appendUnread(int(rowIds.size()));
+            m_reached = std::min(m_reached, m_rows.size());
+        }
+        m_rowIds = std::move(rowIds);
+        m_rowIdsUnread = false;
+        if (position < 0 || position >= m_rows.size())
+            throw EngineError::of(ErrorNo::NoCurrentRecord);
+    }
+    return m_rowIds[position];
 }
 
 void Recordset::finishLoad(Connection &db, QVector<FieldInfo> fields, RowStore rows, QVector<qlonglong> rowIds)
@@ -133,6 +172,7 @@ void Recordset::finishLoad(Connection &db, QVector<FieldInfo> fields, RowStore r
     m_ownChanges = 0;
     m_rows = std::move(rows);
     m_rowIds = std::move(rowIds);
+    m_rowIdsUnread = false;
     m_loaded = true;
     m_position = 0;
     m_reached = m_rows.isEmpty() ? 0 : 1;
@@ -224,7 +264,7 @@ void Recordset::readCurrent()
         return;
     // What a caller reads of a record is the record as the file holds it now.
     Connection &db = connection();
-    sqlite3_stmt *statement = db.prepare(m_source->selectOne, {m_rowIds[m_position]});
+    sqlite3_stmt *statement = db.prepare(m_source->selectOne, {rowIdAt(m_position)});
     const int rc = sqlite3_step(statement);
     if (rc == SQLITE_ROW)
         m_rows.read(m_position, statement, 0);
@@ -360,6 +400,8 @@ void Recordset::update()
         db.run(sql, values);
         ++m_ownChanges;
         if (m_loaded) {
+            if (m_rowIdsUnread)
+                rowIdAt(0); // the records counted before this one are known by their row ids
             m_rows.append(m_buffer);
             m_rowIds.append(sqlite3_last_insert_rowid(db.handle()));
         }
@@ -386,7 +428,7 @@ void Recordset::update()
                     m_updateSql += QStringLiteral(" AND ") + quotedName(m_fields[i].name) + QStringLiteral(" IS ?");
                 m_updateFields = m_changed;
             }
-            values.append(m_rowIds[m_position]);
+            values.append(rowIdAt(m_position));
             if (unchangedSinceRead(db)) {
                 // Inside a write transaction, with no write by anyone since the read, the
                 // record still holds what was read: the row id alone finds it.
@@ -426,6 +468,7 @@ void Recordset::close()
     m_connection.reset();
     m_rows.clear();
     m_rowIds.clear();
+    m_rowIdsUnread = false;
     m_loaded = false;
     m_mode = EditMode::None;
 }

@@ -42,6 +42,10 @@ public:
     void setFilter(const QString &filter) { m_filter = filter; }
     void setSort(const QString &sort) { m_sort = sort; }
     Recordset openRecordset() const;
+    // The fields a caller reads of every record besides those the records are sorted by. A table
+    // sorted by fields alone reads them with its sort fields, and each record's other fields only
+    // when they are asked for; set before the records are read.
+    void setFieldsReadWithSort(const QStringList &names) { m_fieldsReadWithSort = names; }
 
     void addNew();
     void edit();
@@ -62,9 +66,11 @@ private:
 
     enum class Reading { Whole, RowIdsOnly };
     void load(Reading reading = Reading::Whole);
-    // The row ids of a table not sorted from its count and its least and greatest row ids, when
-    // they fill that range; false when they must be read.
-    bool readRowIdRange(Connection &db, QVector<qlonglong> &rowIds);
+    // Counts the records of a table not sorted without reading them (false for other sources);
+    // their row ids follow from the least and greatest when they fill that range, and are
+    // otherwise left for rowIdAt to read when one is needed.
+    bool countByRowIdRange(Connection &db, qlonglong &count, QVector<qlonglong> &rowIds);
+    qlonglong rowIdAt(int position);
     void finishLoad(Connection &db, QVector<FieldInfo> fields, RowStore rows, QVector<qlonglong> rowIds);
     void requireCurrent();
     // Makes sure the current record's values are read: now, if only its row id was read before.
@@ -90,12 +96,14 @@ private:
     mutable Opened m_lastOpened;
     QString m_filter;
     QString m_sort;
+    QStringList m_fieldsReadWithSort;
     bool m_loaded = false;
     bool m_readOnCurrency = false; // records read by their sort fields alone, the rest when current
     bool m_optimistic = false;
     QVector<FieldInfo> m_fields;
     QHash<QString, int> m_fieldIndexes; // names asked for, as asked
     QVector<qlonglong> m_rowIds;
+    bool m_rowIdsUnread = false; // counted over a range with gaps, the row ids not read yet
     RowStore m_rows; // the records' stored values
     int m_position = 0;               // -1 before the first, m_rows.size() after the last
     int m_reached = 0;

@@ -92,17 +92,21 @@ void Recordset::Source::build()
                                          .arg(table)
                                    : QStringLiteral("SELECT count(*), min(rowid), max(rowid) FROM ") + from;
         }
-        selectSortFields.clear();
-        if (!sortFields.isEmpty()) {
-            QStringList quoted;
-            for (const QString &field : std::as_const(sortFields))
-                quoted.append(quotedName(field));
-            selectSortFields = QStringLiteral("SELECT rowid, ") + quoted.join(QStringLiteral(", ")) + QStringLiteral(" FROM ")
-                               + from + order;
-        }
+        m_from = from;
+        m_order = order;
+        selectSortFields = sortFields.isEmpty() ? QString() : selectFields(sortFields);
     } else {
         select = from.isEmpty() ? query : QStringLiteral("SELECT * FROM ") + from + order;
     }
+}
+
+QString Recordset::Source::selectFields(const QStringList &fields) const
+{
+    QStringList quoted;
+    for (const QString &field : fields)
+        quoted.append(quotedName(field));
+    return QStringLiteral("SELECT rowid, ") + quoted.join(QStringLiteral(", ")) + QStringLiteral(" FROM ") + m_from
+           + m_order;
 }
 
 } // namespace engine

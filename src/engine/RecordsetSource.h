@@ -23,6 +23,8 @@ struct Recordset::Source
                                            int sortParameters) const;
 
     bool editable() const { return !table.isEmpty(); }
+    // A table's records by their row ids and the given fields, narrowed and ordered as the source.
+    QString selectFields(const QStringList &fields) const;
 
     RecordsetType type = RecordsetType::Table;
     QString table;            // empty for a stored query
@@ -45,6 +47,9 @@ struct Recordset::Source
     QString selectSortFields;
 
 private:
+    QString m_from;  // everything after FROM: the records, narrowed by the filters
+    QString m_order; // " ORDER BY ..." or empty
+
     void build();
 };
 

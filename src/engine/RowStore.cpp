@@ -13,6 +13,10 @@ void RowStore::reset(int columns)
     m_rowStart.clear();
     m_rowRead.clear();
     m_texts.clear();
+    m_someCells.clear();
+    m_someSlot.clear();
+    m_someColumns = 0;
+    m_someRows = 0;
 }
 
 RowStore::Cell RowStore::cellOf(sqlite3_stmt *statement, int column)
@@ -72,8 +76,14 @@ qsizetype RowStore::startOf(int row)
     if (m_rowStart[row] < 0) {
         Cell unread;
         unread.kind = Kind::Unread;
-        m_rowStart[row] = m_cells.size();
-        m_cells.insert(m_cells.size(), m_columns, unread);
+        const qsizetype start = m_cells.size();
+        m_cells.insert(start, m_columns, unread);
+        for (int c = 0; c < m_columns; ++c) {
+            const qsizetype some = someCell(row, c);
+            if (some >= 0)
+                m_cells[start + c] = m_someCells[some];
+        }
+        m_rowStart[row] = start;
     }
     return m_rowStart[row];
 }
@@ -94,10 +104,17 @@ void RowStore::appendUnread(int count)
 
 void RowStore::appendSome(sqlite3_stmt *statement, int first, const QVector<int> &columns)
 {
+    if (m_someSlot.isEmpty()) {
+        m_someSlot.fill(-1, m_columns);
+        for (int k = 0; k < columns.size(); ++k)
+            m_someSlot[columns[k]] = k;
+        m_someColumns = int(columns.size());
+    }
+    Q_ASSERT(m_someRows == size() && m_someColumns == columns.size());
     appendUnread(1);
-    const qsizetype start = startOf(size() - 1);
     for (int k = 0; k < columns.size(); ++k)
-        m_cells[start + columns[k]] = cellOf(statement, first + k);
+        m_someCells.append(cellOf(statement, first + k));
+    ++m_someRows;
 }
 
 void RowStore::append(const QVector<QVariant> &values)
@@ -118,9 +135,10 @@ void RowStore::read(int row, sqlite3_stmt *statement, int first)
 
 QVariant RowStore::value(int row, int column) const
 {
-    if (m_rowStart[row] < 0)
+    const qsizetype some = m_rowStart[row] < 0 ? someCell(row, column) : -1;
+    if (m_rowStart[row] < 0 && some < 0)
         return QVariant();
-    const Cell &cell = m_cells[m_rowStart[row] + column];
+    const Cell &cell = some >= 0 ? m_someCells[some] : m_cells[m_rowStart[row] + column];
     switch (cell.kind) {
     case Kind::Null:
     case Kind::Unread:
@@ -147,7 +165,11 @@ QVector<QVariant> RowStore::values(int row) const
 void RowStore::set(int row, int column, const QVariant &value)
 {
     const Cell cell = cellOf(value);
-    m_cells[startOf(row) + column] = cell;
+    const qsizetype some = m_rowStart[row] < 0 ? someCell(row, column) : -1;
+    if (some >= 0)
+        m_someCells[some] = cell; // the record needs no place of its own for a value it has
+    else
+        m_cells[startOf(row) + column] = cell;
     if (!m_rowRead[row]) {
         bool whole = true;
         for (int c = 0; c < m_columns && whole; ++c)

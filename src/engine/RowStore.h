@@ -25,13 +25,16 @@ public:
     // Records whose values are not read yet.
     void appendUnread(int count);
     // A record of which only some values are read: those of `columns`, from the statement's
-    // current row, column `first` on.
+    // current row, column `first` on. Every such record of a store is read by the same columns,
+    // and only their values are kept for it until the rest is read.
     void appendSome(sqlite3_stmt *statement, int first, const QVector<int> &columns);
     void append(const QVector<QVariant> &values);
     bool isRead(int row) const { return m_rowRead[row]; }
     bool isRead(int row, int column) const
     {
-        return m_rowStart[row] >= 0 && m_cells[m_rowStart[row] + column].kind != Kind::Unread;
+        if (m_rowStart[row] >= 0)
+            return m_cells[m_rowStart[row] + column].kind != Kind::Unread;
+        return someCell(row, column) >= 0;
     }
     void read(int row, sqlite3_stmt *statement, int first);
 
@@ -54,14 +57,29 @@ private:
     };
     Cell cellOf(sqlite3_stmt *statement, int column);
     Cell cellOf(const QVariant &value);
-    // The place of a record's first value, made (all unread) when it has none yet.
+    // The place of a record's first value, made when it has none yet: unread but for the values
+    // read of it with some others.
     qsizetype startOf(int row);
+    // The place in m_someCells of a value read with some others; -1 when it was not.
+    qsizetype someCell(int row, int column) const
+    {
+        if (row >= m_someRows || m_someSlot.isEmpty() || m_someSlot[column] < 0)
+            return -1;
+        return qsizetype(row) * m_someColumns + m_someSlot[column];
+    }
 
     int m_columns = 0;
     QVector<Cell> m_cells;          // the values of the records that have any, record after record
     QVector<qsizetype> m_rowStart;  // where each record's values begin; -1: none read
     QVector<bool> m_rowRead;
     QByteArray m_texts;
+    // The values of records read by some columns alone (the first m_someRows records), those
+    // columns' values record after record; a record's place in m_cells is made only when a value
+    // of another column is read or set.
+    QVector<Cell> m_someCells;
+    QVector<int> m_someSlot; // for each column, its place among those read, or -1
+    int m_someColumns = 0;
+    int m_someRows = 0;
 };
 
 } // namespace engine

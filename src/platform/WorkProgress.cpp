@@ -148,6 +148,9 @@ void WorkProgress::refresh()
                         + QString::number((m_waitLimitMs + 999) / 1000) + QStringLiteral(" 秒"));
         m_bar->setRange(0, m_waitLimitMs);
         m_bar->setValue(std::min(m_waitedMs, m_waitLimitMs));
+    } else if (m_unit.isEmpty()) {
+        m_text->setText(m_what);
+        m_bar->setRange(0, 0); // moves to and fro: how far the work is is not known
     } else {
         m_text->setText(m_what + QLatin1Char('\n') + QString::number(m_done) + QStringLiteral(" / ")
                         + QString::number(m_total) + QLatin1Char(' ') + m_unit);

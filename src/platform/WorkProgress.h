@@ -16,7 +16,8 @@ namespace platform {
 // Shows the user that a long piece of work is going on: the wait cursor from the start, and once
 // the work has taken longer than about half a second a small modal window that says what is being
 // done and how far it is ("12 / 257 ページ"), kept painted while the work goes on; with a
-// "キャンセル" button where the work can be stopped. Both go when the object goes. Memory freed
+// "キャンセル" button where the work can be stopped. Work that cannot count what it has done
+// gives no unit: the window then says what is being done, with a bar that moves to and fro. Both go when the object goes. Memory freed
 // while it lives stays with the program for reuse.
 //
 // While it lives, the database engine's waits for another copy of the program to let go of a

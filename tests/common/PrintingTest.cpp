@@ -1,7 +1,7 @@
 // Printing a lesson's grade list into a PDF file: the query, pages, lines, rules and messages.
 #include "GradeTestSupport.h"
 #include "PrintedPdf.h"
-#include "ProgressWatch.h"
+#include "support/ProgressWatch.h"
 
 #include "common/AppState.h"
 #include "common/GradePrinting.h"

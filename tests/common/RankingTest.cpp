@@ -1,9 +1,10 @@
 // Ranking a lesson's grade records and storing its best-twenty query.
 #include "GradeTestSupport.h"
-#include "ProgressWatch.h"
+#include "support/ProgressWatch.h"
 
 #include "common/AppState.h"
 #include "common/Ranking.h"
+#include "engine/FieldValue.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramInfo.h"
 #include "support/GradeFileFixture.h"
@@ -151,6 +152,58 @@ TEST_F(Ranking, ALessonOfMoreThan32767RecordsIsRankedWhole)
         RankSeiseki(22);
         EXPECT_EQ(storedRanks().last(), kRecords + 1);
         EXPECT_TRUE(boxes.requests().isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    }
+}
+
+// Ranking stores only the ranks that change: the records whose rank is already right are not
+// written, so a ranking repeated with nothing saved in between writes nothing.
+TEST_F(Ranking, WritesOnlyTheRanksThatChange)
+{
+    // Counts the writes of 順位 into the file, whoever makes them.
+    runSql(folder.gradeDbPath(),
+           QStringLiteral("CREATE TABLE rank_writes (n INTEGER); INSERT INTO rank_writes VALUES (0);"
+                          "CREATE TRIGGER count_rank_writes AFTER UPDATE OF \"順位\" ON \"T_成績記録\" "
+                          "BEGIN UPDATE rank_writes SET n = n + 1; END;"));
+    auto rankWrites = [this] {
+        auto counter = db().openRecordset(QStringLiteral("rank_writes"));
+        return engine::toInt32(counter.field(QStringLiteral("n")));
+    };
+    const struct
+    {
+        const char *label;
+        QVector<int> added; // the scores saved since the first ranking
+        QString fixture;    // SQL run on the file since the first ranking
+        QVector<int> ranks;
+        int writes;
+    } cases[] = {
+        {"nothing changed", {}, {}, {1, 2, 2, 4}, 0},
+        {"one record saved at the bottom", {10}, {}, {1, 2, 2, 4, 5}, 1},
+        {"one record saved second moves three", {85}, {}, {1, 3, 3, 5, 2}, 4},
+        {"a rank taken away", {}, QStringLiteral("UPDATE \"T_成績記録\" SET \"順位\" = NULL WHERE \"氏名\" = 'p1'"),
+         {1, 2, 2, 4}, 1},
+        {"a rank stored as text or a fraction",
+         {},
+         QStringLiteral("UPDATE \"T_成績記録\" SET \"順位\" = CASE \"氏名\" WHEN 'p0' THEN 'first' WHEN 'p3' "
+                        "THEN 4.5 ELSE \"順位\" END"),
+         {1, 2, 2, 4},
+         2},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        clearGrades();
+        appendScores({90, 80, 80, 70});
+        RankSeiseki(22);
+        for (int score : c.added)
+            appendGrade(db(), {22, 1, 1, 9, QStringLiteral("p9"), score});
+        if (!c.fixture.isEmpty())
+            runSql(folder.gradeDbPath(), c.fixture);
+        const int writesBefore = rankWrites();
+
+        RankSeiseki(22);
+
+        EXPECT_EQ(storedRanks(), c.ranks);
+        EXPECT_EQ(rankWrites() - writesBefore, c.writes);
+        EXPECT_TRUE(boxes.requests().isEmpty());
     }
 }
 

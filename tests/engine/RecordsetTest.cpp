@@ -265,3 +265,72 @@ TEST_F(RecordsetTest, SortedRecordsGiveEveryFieldInsideAndOutsideAWrite)
             EXPECT_EQ(engine::toText(check.field(QStringLiteral("空"))), engine::toText(check.field(QStringLiteral("問題"))) + QStringLiteral("済"));
     }
 }
+
+// Fields read with the sort come from the sorted read; the others of a record from the file when
+// asked for. Both are stored and read back alike, inside a write and outside one.
+TEST_F(RecordsetTest, FieldsReadWithTheSortAndTheOthersAreReadAndStoredAlike)
+{
+    for (bool inWrite : {false, true}) {
+        SCOPED_TRACE(inWrite ? "inside a write" : "outside a write");
+        if (inWrite)
+            db->beginTransaction();
+        auto table = db->openRecordset(QStringLiteral("問題"), engine::RecordsetType::Dynaset);
+        table.setSort(QStringLiteral("[解] DESC, [問題No] DESC"));
+        auto sorted = table.openRecordset();
+        sorted.setFieldsReadWithSort({QStringLiteral("大きい数")});
+        QStringList texts;
+        for (sorted.moveFirst(); !sorted.eof(); sorted.moveNext()) {
+            const int big = engine::toInt32(sorted.field(QStringLiteral("大きい数")));
+            texts.append(engine::toText(sorted.field(QStringLiteral("問題"))));
+            EXPECT_EQ(big, texts.last().mid(1).toInt() * 10000 + (inWrite ? 1 : 0));
+            sorted.edit();
+            sorted.setField(QStringLiteral("大きい数"), big + 1);
+            if (texts.size() % 2 == 0) // every other record has a field stored that was not read with the sort
+                sorted.setField(QStringLiteral("空"), texts.last());
+            sorted.update();
+        }
+        sorted.moveFirst();
+        EXPECT_EQ(engine::toInt32(sorted.field(QStringLiteral("大きい数"))), 270000 + (inWrite ? 2 : 1))
+            << "the recordset reads back what it stored";
+        if (inWrite)
+            db->commit();
+        EXPECT_EQ(texts.mid(0, 3), (QStringList{QStringLiteral("問27"), QStringLiteral("問23"), QStringLiteral("問19")}));
+        auto check = db->openRecordset(QStringLiteral("問題"));
+        int withText = 0;
+        for (check.moveFirst(); !check.eof(); check.moveNext()) {
+            const int number = engine::toInt32(check.field(QStringLiteral("問題No")));
+            EXPECT_EQ(engine::toInt32(check.field(QStringLiteral("大きい数"))), number * 10000 + (inWrite ? 2 : 1));
+            withText += check.field(QStringLiteral("空")).isNull() ? 0 : 1;
+        }
+        EXPECT_EQ(withText, 15);
+    }
+}
+
+// A table counted over row ids with gaps reads its row ids only when a record is read, stored or
+// added; what it stores and adds then lands on the right records.
+TEST_F(RecordsetTest, CountedOverGapsThenEditedAndAddedTo)
+{
+    makeDatabaseFile(path, QStringLiteral("DELETE FROM \"問題\" WHERE \"問題No\" IN (2, 15);"));
+    for (bool readFirst : {false, true}) {
+        SCOPED_TRACE(readFirst ? "read before storing" : "stored without a read");
+        auto table = db->openRecordset(QStringLiteral("問題"), engine::RecordsetType::Dynaset);
+        table.moveLast();
+        EXPECT_EQ(table.recordCount(), 28);
+        if (readFirst)
+            EXPECT_EQ(engine::toInt16(table.field(QStringLiteral("問題No"))), 30);
+        table.edit();
+        table.setField(QStringLiteral("空"), QStringLiteral("最後"));
+        table.update();
+        table.addNew();
+        table.setField(QStringLiteral("問題No"), readFirst ? 32 : 31);
+        table.update();
+        table.moveLast();
+        EXPECT_EQ(table.recordCount(), 29);
+        EXPECT_EQ(engine::toInt16(table.field(QStringLiteral("問題No"))), readFirst ? 32 : 31);
+        makeDatabaseFile(path, QStringLiteral("DELETE FROM \"問題\" WHERE \"問題No\" > 30;"));
+    }
+    auto check = db->openRecordset(QStringLiteral("問題"));
+    check.moveLast();
+    EXPECT_EQ(engine::toText(check.field(QStringLiteral("空"))), QStringLiteral("最後"));
+    EXPECT_EQ(engine::toInt16(check.field(QStringLiteral("問題No"))), 30);
+}

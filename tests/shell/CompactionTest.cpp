@@ -9,9 +9,11 @@
 #include "support/BoxLines.h"
 #include "support/GradeFileFixture.h"
 #include "support/PeerProcess.h"
+#include "support/ProgressWatch.h"
 #include "support/SqlFile.h"
 #include "support/TestProgramFolder.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -115,6 +117,31 @@ TEST_F(CompactionTest, KeepsEveryRecordAndTheGradeDatabaseCanBeWrittenAtOnce)
     ASSERT_NE(appState().GradeDb, nullptr);
     appendGrade(appState().gradeDb(), {23, 2, 1, 5, QStringLiteral("佐藤"), 90});
     EXPECT_EQ(countGrades(appState().gradeDb(), 23), kRecords / 5 + 1);
+}
+
+// The wait cursor shows from the first step on, and a compaction that takes long says so in a
+// window; both are gone at its end.
+TEST_F(CompactionTest, ShowsTheWaitCursorAtOnceAndItsWindowWhileItWorks)
+{
+    runSql(folder.gradeDbPath(),
+           QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+                          "INSERT INTO T_成績記録 (ProNo, 年, 組, 番, 氏名, 得点) SELECT 21, 1, 1, i, '生徒' || i, i % 101 FROM n;"));
+    QList<Qt::CursorShape> cursors;
+    SetCompactionStepHookForTesting([&cursors](CompactionStep) {
+        const QCursor *cursor = QApplication::overrideCursor();
+        cursors.append(cursor ? cursor->shape() : Qt::ArrowCursor);
+    });
+    ProgressWatch watch;
+
+    CompactSeiseki();
+
+    EXPECT_EQ(boxLines(boxes), (std::vector<std::string>{questionLine(), doneLine()}));
+    ASSERT_FALSE(cursors.isEmpty());
+    EXPECT_EQ(cursors, QList<Qt::CursorShape>(cursors.size(), Qt::WaitCursor)) << "at every step, from the first";
+    EXPECT_EQ(watch.texts().mid(0, 1), QStringList{QStringLiteral("成績データを最適化しています。")});
+    EXPECT_FALSE(ProgressWatch::windowShown());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    EXPECT_EQ(recordsInFile(folder.gradeDbPath()), kRecords + 2000);
 }
 
 TEST_F(CompactionTest, AGradeFileInAnotherFolderIsCompactedThroughTheProgramFolder)

@@ -1,4 +1,4 @@
-#include "ProgressWatch.h"
+#include "support/ProgressWatch.h"
 
 #include "platform/WorkProgress.h"
 
