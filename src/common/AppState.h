@@ -9,7 +9,7 @@
 // The run-wide state, one instance for the whole run: the file names and the two open databases.
 struct AppState
 {
-    QString NewLine;          // carriage return and line feed once start-up has set it
+    QString NewLine;          // kNewLine once start-up has set it; texts take kNewLine itself
     QString QuestionFileName; // "qkdmupo.pro"
     QString QuestionDbPath;
     std::unique_ptr<engine::Database> QuestionDb;

@@ -1,9 +1,9 @@
 #include "common/FileLocations.h"
 
 #include "common/AppState.h"
+#include "common/NewLine.h"
 #include "engine/Database.h"
 #include "engine/TypedText.h"
-#include "platform/LoadedForms.h"
 #include "platform/MessageBox.h"
 #include "platform/WorkProgress.h"
 
@@ -59,7 +59,7 @@ void OpenGradeDb()
     AppState &state = appState();
     const QFileInfo file(state.GradeDbPath);
     if (state.GradeDbPath.isEmpty() || !file.exists() || !file.isFile()) {
-        platform::MessageBox::show(QStringLiteral("成績ファイルが見つかりません。") + state.NewLine
+        platform::MessageBox::show(QStringLiteral("成績ファイルが見つかりません。") + kNewLine
                                        + QStringLiteral("初期設定をして下さい！"),
                                    QStringLiteral("エラーメッセージ"), platform::MsgIcon::Exclamation);
         return;
@@ -67,9 +67,4 @@ void OpenGradeDb()
     // A copy compacting the grade file holds the opening up until it ends: the wait shows.
     platform::WorkProgress progress(QStringLiteral("成績ファイルを開いています。"), QString(), false);
     state.setGradeDb(engine::Database::open(state.GradeDbPath));
-}
-
-bool IsFormLoaded(const QString &name)
-{
-    return platform::loadedForm(name) != nullptr;
 }

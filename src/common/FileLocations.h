@@ -18,6 +18,3 @@ QString NormalizedFolder(const QString &folderText);
 // file opens, and a wait for another copy's compaction shows in the progress window. An engine
 // failure of the opening itself is thrown to the caller.
 void OpenGradeDb();
-
-// True when a window of that name is loaded (created and not yet closed), shown or hidden.
-bool IsFormLoaded(const QString &name);

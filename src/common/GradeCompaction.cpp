@@ -2,6 +2,7 @@
 
 #include "common/AppState.h"
 #include "common/FileLocations.h"
+#include "common/NewLine.h"
 #include "engine/Database.h"
 #include "engine/EngineError.h"
 #include "engine/FileClaim.h"
@@ -185,7 +186,7 @@ void CompactSeiseki()
 {
     AppState &state = appState();
     const platform::MsgAnswer answer = platform::MessageBox::show(
-        QStringLiteral("成績データファイルを最適化します。") + state.NewLine + QStringLiteral("よろしいですか？"),
+        QStringLiteral("成績データファイルを最適化します。") + kNewLine + QStringLiteral("よろしいですか？"),
         QStringLiteral("確認ウィンドウ"), platform::MsgIcon::Question, platform::MsgButtons::YesNo);
     if (answer != platform::MsgAnswer::Yes)
         return;

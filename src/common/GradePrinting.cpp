@@ -2,6 +2,7 @@
 
 #include "common/AppState.h"
 #include "common/GradeList.h"
+#include "common/NewLine.h"
 #include "common/Ranking.h"
 #include "engine/EngineError.h"
 #include "engine/Transaction.h"
@@ -258,7 +259,7 @@ void PrintSeisekiPages()
     if (printsOverADatabaseFile()) {
         releasePrintQuery();
         platform::MessageBox::show(QStringLiteral("印刷先の PDF ファイル「") + QFileInfo(platform::Printer::instance().pdfFile()).fileName()
-                                       + QStringLiteral("」は、このプログラムのデータベース ファイルです。") + appState().NewLine
+                                       + QStringLiteral("」は、このプログラムのデータベース ファイルです。") + kNewLine
                                        + QStringLiteral("プリンタの設定で別のファイル名を指定して下さい。"),
                                    QStringLiteral("エラーメッセージ"), platform::MsgIcon::Exclamation);
         return;
@@ -276,7 +277,7 @@ void PrintSeisekiPages()
         return;
     }
     if (!printed) {
-        platform::MessageBox::show(QStringLiteral("印刷を中止しました。") + appState().NewLine
+        platform::MessageBox::show(QStringLiteral("印刷を中止しました。") + kNewLine
                                        + QStringLiteral("何も印刷されていません。"),
                                    QStringLiteral("確認メッセージ"), platform::MsgIcon::Information);
         return;

@@ -1,5 +1,7 @@
 #include "hints/CrystalMessages.h"
 
+#include "common/NewLine.h"
+
 #include <stdexcept>
 #include <string>
 
@@ -181,7 +183,7 @@ const CrystalMessage &crystalMessage(int region)
     throw std::out_of_range("no message for click region " + std::to_string(region));
 }
 
-QStringList crystalMessageParts(const CrystalMessage &message, const QString &newLine)
+QStringList crystalMessageParts(const CrystalMessage &message)
 {
     QStringList parts;
     QStringList singleSpaced;
@@ -193,6 +195,6 @@ QStringList crystalMessageParts(const CrystalMessage &message, const QString &ne
             parts << line;
     }
     if (!singleSpaced.isEmpty())
-        parts << singleSpaced.join(newLine);
+        parts << singleSpaced.join(kNewLine);
     return parts;
 }

@@ -20,5 +20,5 @@ struct CrystalMessage
 const CrystalMessage &crystalMessage(int region);
 
 // The message's lines as the explanation box sets them apart: a run of single-spaced lines
-// becomes one part, its lines joined by `newLine`.
-QStringList crystalMessageParts(const CrystalMessage &message, const QString &newLine);
+// becomes one part, its lines joined by line breaks.
+QStringList crystalMessageParts(const CrystalMessage &message);

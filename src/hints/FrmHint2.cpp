@@ -8,13 +8,11 @@
 
 #include <QLabel>
 
-#include <deque>
-#include <string>
-
 namespace {
 
 using platform::ControlKind;
 using platform::ControlRow;
+using platform::indexedName;
 
 const QColor kWhite(255, 255, 255);
 
@@ -25,14 +23,6 @@ const HintWindowInfo kInfo{"FrmHint2", "ヒント画面（元素の周期表）"
 constexpr int kTermColumns[] = {300, 3120, 5820};
 constexpr int kTermRowTop = 360;
 constexpr int kTermRowStep = 360;
-
-// The name of a row made from data, "atm_hint(3)"; kept for the whole run, as rows hold names.
-const char *memberName(const char *group, int index)
-{
-    static std::deque<std::string> names;
-    names.push_back(std::string(group) + '(' + std::to_string(index) + ')');
-    return names.back().c_str();
-}
 
 std::vector<ControlRow> makeControlTable()
 {
@@ -47,15 +37,15 @@ std::vector<ControlRow> makeControlTable()
     // The element places, each over its element's cell of the picture.
     for (int index = 1; index <= int(PeriodicElementFacts().size()); ++index) {
         const QRect place = PeriodicElementPlaceTwips(index);
-        rows.push_back({memberName("atm_hint", index), ControlKind::ClickRegion, place.left(), place.top(),
-                        place.width(), place.height()});
+        rows.push_back({indexedName(QStringLiteral("atm_hint"), index), ControlKind::ClickRegion, place.left(),
+                        place.top(), place.width(), place.height()});
     }
     rows.push_back({"Label1", ControlKind::Label, 2220, 3420, 5475, 315, "原子番号１～２０の元素をクリックすると説明を表示！",
                     {"ＭＳ 明朝", 9.75, true, true}, nullptr, {.transparent = true}});
     rows.push_back({"Frame1", ControlKind::Frame, 180, 3900, 8535, 1935, "用語の説明と周期的性質",
                     {"ＭＳ 明朝", 12, true, true}, nullptr, {.backColor = kWhite}});
     for (int index = 0; index < int(PeriodicTerms().size()); ++index) {
-        rows.push_back({memberName("Cmdhint", index), ControlKind::Button, kTermColumns[index % 3],
+        rows.push_back({indexedName(QStringLiteral("Cmdhint"), index), ControlKind::Button, kTermColumns[index % 3],
                         kTermRowTop + index / 3 * kTermRowStep, 2295, 315, PeriodicTerms()[std::size_t(index)].caption,
                         {"ＭＳ 明朝", 11.25, true}, "Frame1"});
     }

@@ -1,13 +1,11 @@
 #include "hints/FrmHint5.h"
 
-#include "common/AppState.h"
 #include "hints/CrystalMessages.h"
 #include "hints/CrystalTable.h"
 #include "hints/CrystalTablePicture.h"
 #include "platform/EventGuard.h"
 #include "platform/PaintedPicture.h"
 
-#include <QByteArray>
 #include <QPushButton>
 
 namespace {
@@ -23,19 +21,13 @@ const platform::FontLook kButtonFont{"ＭＳ Ｐ明朝", 12, true};
 // them, then the line and buttons under it.
 std::vector<platform::ControlRow> controlTable()
 {
-    static const std::vector<QByteArray> regionNames = [] {
-        std::vector<QByteArray> names;
-        for (int region = 0; region < kCrystalRegionCount; ++region)
-            names.push_back(platform::indexedName(QStringLiteral("hintbtan"), region).toUtf8());
-        return names;
-    }();
     std::vector<platform::ControlRow> rows = {
         {"Image1", ControlKind::Image, 0, 0, 9015, 5865},
     };
     for (int region = 0; region < kCrystalRegionCount; ++region) {
         const QRect place = crystalRegionTwips(region);
-        rows.push_back({regionNames[std::size_t(region)].constData(), ControlKind::ClickRegion, place.left(), place.top(),
-                        place.width(), place.height()});
+        rows.push_back({platform::indexedName(QStringLiteral("hintbtan"), region), ControlKind::ClickRegion,
+                        place.left(), place.top(), place.width(), place.height()});
     }
     rows.insert(rows.end(), {
         {"Label1", ControlKind::Label, 60, 6000, 5835, 315, "画面上をクリックすれば、簡単な説明を表示します。",
@@ -49,7 +41,7 @@ std::vector<platform::ControlRow> controlTable()
 void explainRegion(int region)
 {
     const CrystalMessage &message = crystalMessage(region);
-    HintWindow::explain(QString::fromUtf8(message.term), crystalMessageParts(message, appState().NewLine));
+    HintWindow::explain(QString::fromUtf8(message.term), crystalMessageParts(message));
 }
 
 } // namespace

@@ -1,6 +1,6 @@
 #include "hints/HintWindow.h"
 
-#include "common/AppState.h"
+#include "common/NewLine.h"
 #include "platform/EventGuard.h"
 #include "platform/MessageBox.h"
 
@@ -29,7 +29,7 @@ void HintWindow::closeOn(const QString &buttonName)
 
 QString HintWindow::explanationText(const QStringList &lines, LineSpacing spacing, Ending ending)
 {
-    const QString newLine = appState().NewLine;
+    const QString newLine = kNewLine;
     const QString between = spacing == LineSpacing::Double ? newLine + newLine : newLine;
     return newLine + lines.join(between) + (ending == Ending::LineBreak ? newLine : QString());
 }

@@ -1,6 +1,6 @@
 #include "hints/PeriodicHintTexts.h"
 
-#include "common/AppState.h"
+#include "common/NewLine.h"
 #include "hints/HintWindow.h"
 
 namespace {
@@ -225,7 +225,7 @@ const std::vector<TermExplanation> &PeriodicTerms()
 QString ElementFactsText(int index)
 {
     if (index < 1 || index > int(kElements.size()))
-        return appState().NewLine;
+        return kNewLine;
     const ElementFacts &facts = kElements[std::size_t(index - 1)];
     QStringList lines{QString::fromUtf8(facts.name), QString()};
     for (const char *line : facts.lines)

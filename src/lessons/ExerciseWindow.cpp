@@ -1,6 +1,7 @@
 #include "lessons/ExerciseWindow.h"
 
 #include "common/AppState.h"
+#include "common/NewLine.h"
 #include "engine/EngineError.h"
 #include "gradewindows/HelpMenu.h"
 #include "hints/HintWindows.h"
@@ -159,7 +160,7 @@ void ExerciseWindow::makeSet()
         MessageBox::showError(QStringLiteral("この学習の問題はまだ用意されていません。"));
         return;
     }
-    const QString question = QStringLiteral("新規に問題を作成します。") + appState().NewLine
+    const QString question = QStringLiteral("新規に問題を作成します。") + kNewLine
                              + QStringLiteral("よろしいですか？");
     if (MessageBox::show(question, QStringLiteral("確認ウィンドウ"), MsgIcon::Question, MsgButtons::YesNo)
         == MsgAnswer::No)

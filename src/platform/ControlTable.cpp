@@ -173,7 +173,7 @@ QWidget *makeControl(QWidget *parent, const ControlRow &row)
 {
     const QString text = QString::fromUtf8(row.text ? row.text : "");
     QWidget *control = newControl(parent, row, text);
-    control->setObjectName(QString::fromUtf8(row.name));
+    control->setObjectName(row.name);
     if (row.kind == ControlKind::Line) {
         static_cast<LineWidget *>(control)->setEndsTwips(row.left, row.top, row.width, row.height);
     } else {
@@ -191,7 +191,7 @@ void ControlSet::build(QWidget *client, const std::vector<ControlRow> &table)
 {
     for (const ControlRow &row : table) {
         QWidget *parent = row.container ? widget(QString::fromUtf8(row.container)) : client;
-        m_controls.insert(QString::fromUtf8(row.name), makeControl(parent, row));
+        m_controls.insert(row.name, makeControl(parent, row));
     }
 }
 

@@ -71,10 +71,10 @@ struct Look
 // One row of a window's control table: name, kind, place and size in twips, text, font and look.
 // `container` names a frame or picture box of the same table that holds the control; its place
 // is then measured from the container's top left. Members of an indexed group are rows named
-// "name(index)".
+// "name(index)"; a row made from data owns the name it was given (indexedName).
 struct ControlRow
 {
-    const char *name;
+    QString name;
     ControlKind kind;
     int left;
     int top;

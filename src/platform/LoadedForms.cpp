@@ -15,6 +15,11 @@ QWidget *loadedForm(const QString &name)
     return nullptr;
 }
 
+bool IsFormLoaded(const QString &name)
+{
+    return loadedForm(name) != nullptr;
+}
+
 void unloadForm(const QString &name)
 {
     QWidget *window = loadedForm(name);

@@ -2,6 +2,7 @@
 
 #include "common/GradeClearing.h"
 #include "common/Lessons.h"
+#include "common/NewLine.h"
 #include "platform/MessageBox.h"
 
 #include <QCheckBox>
@@ -66,7 +67,8 @@ Clsdata::Clsdata()
 void Clsdata::clearTicked()
 {
     const platform::MsgAnswer answer = platform::MessageBox::show(
-        QStringLiteral("全成績データを消去します。\r\nよろしいですか？"), QStringLiteral("確認ウィンドウ"),
+        QStringLiteral("全成績データを消去します。") + kNewLine + QStringLiteral("よろしいですか？"),
+        QStringLiteral("確認ウィンドウ"),
         platform::MsgIcon::Question, platform::MsgButtons::YesNo);
     if (answer != platform::MsgAnswer::Yes)
         return;

@@ -2,6 +2,7 @@
 
 #include "common/AppState.h"
 #include "common/FileLocations.h"
+#include "common/NewLine.h"
 #include "common/SettingsRow.h"
 #include "engine/Database.h"
 #include "engine/EngineError.h"
@@ -106,7 +107,7 @@ void Opning::runStartUpSteps()
 {
     AppState &state = appState();
     state.NeedSetup = 0;
-    state.NewLine = QStringLiteral("\r\n");
+    state.NewLine = kNewLine;
     // Ticks that come while a message of these steps is open wait for the steps to end.
     m_timer->start();
     state.QuestionFileName = QStringLiteral("qkdmupo.pro");
@@ -121,7 +122,7 @@ void Opning::runStartUpSteps()
             if (error.number() != engine::ErrorNo::FileNotFound)
                 throw;
             questionDbFound = false;
-            platform::MessageBox::show(QStringLiteral("プログラムデータファイルが見つかりません。") + state.NewLine
+            platform::MessageBox::show(QStringLiteral("プログラムデータファイルが見つかりません。") + kNewLine
                                            + QStringLiteral("初期設定をして下さい！"),
                                        QStringLiteral("エラーメッセージ"), platform::MsgIcon::Exclamation);
             state.NeedSetup = 1;

@@ -3,8 +3,6 @@
 #include "platform/MessageBox.h"
 #include "support/TestProgramFolder.h"
 
-#include <QWidget>
-
 #include <gtest/gtest.h>
 
 TEST(FileLocations, ProgramFolderEndsInOneSeparator)
@@ -64,17 +62,4 @@ TEST(FileLocations, MissingGradeFileIsToldAndTheOpenDatabaseStays)
     EXPECT_NE(appState().GradeDb.get(), nullptr);
     EXPECT_TRUE(appState().GradeDb->isOpen());
     EXPECT_EQ(boxes.requests().size(), 2);
-}
-
-TEST(FileLocations, LoadedWindowsAreFoundByNameUntilClosed)
-{
-    auto *hint = new QWidget;
-    hint->setObjectName(QStringLiteral("FrmHint5"));
-    EXPECT_TRUE(IsFormLoaded(QStringLiteral("FrmHint5"))) << "loaded, never shown";
-    hint->show();
-    hint->hide();
-    EXPECT_TRUE(IsFormLoaded(QStringLiteral("FrmHint5"))) << "hidden, not closed";
-    EXPECT_FALSE(IsFormLoaded(QStringLiteral("FrmHint52")));
-    delete hint;
-    EXPECT_FALSE(IsFormLoaded(QStringLiteral("FrmHint5")));
 }

@@ -3,7 +3,6 @@
 // whether a window opens whole on an 800 × 600 screen.
 #include "DesktopSession.h"
 
-#include "common/AppState.h"
 #include "gradewindows/FPlayer.h"
 #include "hints/HintWindows.h"
 #include "lessons/ExerciseWindow.h"
@@ -195,7 +194,6 @@ TEST_F(Desktop, FixedWindowsCannotBeMaximisedOrResizedAndLessonWindowsNotShrunk)
         {"FrmHint52", [] { ShowHintWindow(QStringLiteral("FrmHint52")); return platform::loadedForm(QStringLiteral("FrmHint52")); }, false},
         {"FrmPro3", [] { return static_cast<QWidget *>(openLesson(2)); }, true},
     };
-    appState().NewLine = QStringLiteral("\r\n");
     for (const Case &c : cases) {
         SCOPED_TRACE(c.name);
         QWidget *window = c.open();

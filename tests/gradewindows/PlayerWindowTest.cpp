@@ -1,10 +1,10 @@
 // The player window F_Player: its layout, Enter and focus colours, its buttons, and its life.
 #include "common/AppState.h"
-#include "common/FileLocations.h"
 #include "common/GradeSaving.h"
 #include "gradewindows/FPlayer.h"
 #include "platform/ControlStyle.h"
 #include "platform/FontMap.h"
+#include "platform/LoadedForms.h"
 #include "platform/MessageBox.h"
 #include "platform/Twips.h"
 #include "support/TestProgramFolder.h"
@@ -173,10 +173,10 @@ TEST_F(PlayerWindow, ButtonsHideTheWindowAndTheTextsStayWhileItIsLoaded)
         QTest::mouseClick(control<QPushButton>("Cmd2"), Qt::LeftButton);
     });
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("プレイヤーの登録完了！")});
-    EXPECT_TRUE(IsFormLoaded(QStringLiteral("F_Player")));
+    EXPECT_TRUE(platform::IsFormLoaded(QStringLiteral("F_Player")));
 
     FPlayer::unload();
-    EXPECT_FALSE(IsFormLoaded(QStringLiteral("F_Player")));
+    EXPECT_FALSE(platform::IsFormLoaded(QStringLiteral("F_Player")));
     EXPECT_EQ(FPlayer::instance(false), nullptr);
     EXPECT_EQ(player()->boxText(1), QString()) << "the next loading starts from the initial texts";
     EXPECT_EQ(player()->boxText(4), QStringLiteral(" "));
@@ -194,7 +194,7 @@ TEST_F(PlayerWindow, ClosedByTheWindowManagerItHidesAndKeepsItsEntries)
             box(i)->setText(QStringLiteral("%1").arg(i));
         player()->windowHandle()->close(); // as the window manager closes a window
     });
-    EXPECT_TRUE(IsFormLoaded(QStringLiteral("F_Player")));
+    EXPECT_TRUE(platform::IsFormLoaded(QStringLiteral("F_Player")));
     EXPECT_EQ(player()->parentWidget(), nullptr);
     EXPECT_EQ(player()->entry().name, QStringLiteral("4"));
     whileShown([&] {

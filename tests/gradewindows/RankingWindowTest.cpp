@@ -1,9 +1,9 @@
 // The ranking window: the best twenty in a read-only grid, its title and place, the query
 // deleted when it closes, and its failure roads.
 #include "common/AppState.h"
-#include "common/FileLocations.h"
 #include "common/Ranking.h"
 #include "gradewindows/Ranking.h"
+#include "platform/LoadedForms.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramInfo.h"
 #include "platform/Twips.h"
@@ -117,7 +117,7 @@ TEST_F(RankingWindow, ShowsTheBestTwentyOfTheLessonReadOnly)
     const QString query = appState().RankingQueryName;
     EXPECT_EQ(rankingQueries(), QStringList{query});
     pressBack(window);
-    EXPECT_FALSE(IsFormLoaded(QStringLiteral("Ranking")));
+    EXPECT_FALSE(platform::IsFormLoaded(QStringLiteral("Ranking")));
     EXPECT_TRUE(rankingQueries().isEmpty()) << "closing deletes the query";
     EXPECT_EQ(appState().RankingQueryName, query) << "the name is kept";
 }

@@ -1,6 +1,5 @@
 // The atomic-structure and covalent-bond hint windows opened by name: their size and place on
 // small screens, their look, the covalent-bond explanations and their close buttons.
-#include "common/AppState.h"
 #include "hints/AtomStructurePicture.h"
 #include "hints/CovalentBondPicture.h"
 #include "hints/HintWindows.h"
@@ -22,14 +21,12 @@ namespace {
 class AtomAndBondHints : public ::testing::Test
 {
 protected:
-    void SetUp() override { appState().NewLine = QStringLiteral("\r\n"); }
     void TearDown() override
     {
         platform::overrideScreenSize({});
         for (const char *name : {"FrmHint1", "FrmHint4"})
             platform::unloadForm(QString::fromLatin1(name));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        appState().reset();
     }
 
     static platform::Form *show(const char *name)

@@ -3,7 +3,7 @@
 #include <vector>
 
 // What FrmHint5 shows for each click region, written out in full: the box's title and its
-// text, line breaks included ("\r\n", the run-wide NewLine).
+// text, line breaks included ("\r\n", the program's line break).
 struct ExpectedExplanation
 {
     std::vector<int> regions;

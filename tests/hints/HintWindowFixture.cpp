@@ -1,6 +1,5 @@
 #include "HintWindowFixture.h"
 
-#include "common/AppState.h"
 #include "hints/HintWindow.h"
 #include "hints/HintWindows.h"
 #include "platform/LoadedForms.h"
@@ -13,7 +12,6 @@
 
 void HintWindowFixture::SetUp()
 {
-    appState().NewLine = QStringLiteral("\r\n");
     platform::overrideScreenSize(QSize(800, 600));
 }
 

@@ -1,5 +1,4 @@
 // The pop-up texts of the periodic-table hint's element places, code point for code point.
-#include "common/AppState.h"
 #include "hints/PeriodicHintTexts.h"
 
 #include <QStringList>
@@ -27,7 +26,6 @@ QString lines(std::initializer_list<const char *> parts)
 
 TEST(PeriodicHintTexts, ElementTextsAreTheLineBreakNameEmptyLineAndFactsEachEnded)
 {
-    appState().NewLine = NL;
     // \u2192 the arrow, \uFF1A the full-width colon, \u3000 the ideographic space.
     const std::pair<int, QString> cases[] = {
         {1, NL + lines({"水素", "", "原子番号＝陽子数＝電子数＝１", "電子配置 \u2192 Ｋ殻\uFF1A１個",

@@ -1,7 +1,6 @@
 // The periodic-table hint window: its size and place, the element places over their cells, the
 // pop-up's three states, the term explanations code point for code point, and a fresh start
 // after closing.
-#include "common/AppState.h"
 #include "hints/HintWindow.h"
 #include "hints/HintWindows.h"
 #include "hints/PeriodicClassPicture.h"
@@ -35,7 +34,6 @@ QString T(const char *text)
 class PeriodicHintWindow : public ::testing::Test
 {
 protected:
-    void SetUp() override { appState().NewLine = NL; }
     void TearDown() override
     {
         platform::unloadForm(QStringLiteral("FrmHint2"));

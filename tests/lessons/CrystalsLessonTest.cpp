@@ -3,7 +3,6 @@
 #include "LessonWindowFixture.h"
 #include "QuestionFileEditing.h"
 
-#include "common/FileLocations.h"
 #include "engine/EngineError.h"
 #include "hints/HintWindow.h"
 #include "lessons/ExerciseWindow.h"
@@ -375,17 +374,17 @@ TEST_F(CrystalsLesson, TheHintItemOpensTheCrystalTableWhoseLatticeWindowClosesWi
     ASSERT_FALSE(lattice.isNull());
 
     QTest::mouseClick(table->controls().get<QPushButton>(QStringLiteral("Comd1")), Qt::LeftButton);
-    EXPECT_FALSE(IsFormLoaded("FrmHint5"));
-    EXPECT_TRUE(IsFormLoaded("FrmHint52")) << "closing the table leaves the lattice window open";
+    EXPECT_FALSE(platform::IsFormLoaded("FrmHint5"));
+    EXPECT_TRUE(platform::IsFormLoaded("FrmHint52")) << "closing the table leaves the lattice window open";
 
     menuItem("mnuStadyNo(2)")->trigger();
-    EXPECT_TRUE(IsFormLoaded("FrmHint5"));
+    EXPECT_TRUE(platform::IsFormLoaded("FrmHint5"));
     m_window->close();
-    EXPECT_FALSE(IsFormLoaded("FrmHint5"));
-    EXPECT_FALSE(IsFormLoaded("FrmHint52"));
+    EXPECT_FALSE(platform::IsFormLoaded("FrmHint5"));
+    EXPECT_FALSE(platform::IsFormLoaded("FrmHint52"));
 
     ASSERT_NE(openLesson(4), nullptr);
     menuItem("mnuStadyNo(2)")->trigger();
     m_window->close();
-    EXPECT_FALSE(IsFormLoaded("FrmHint5")) << "with the table alone open";
+    EXPECT_FALSE(platform::IsFormLoaded("FrmHint5")) << "with the table alone open";
 }

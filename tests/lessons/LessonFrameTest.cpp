@@ -5,7 +5,6 @@
 #include "support/Windows.h"
 
 #include "common/AppState.h"
-#include "common/FileLocations.h"
 #include "lessons/ExerciseWindow.h"
 #include "lessons/LessonTable.h"
 #include "platform/LoadedForms.h"
@@ -127,7 +126,7 @@ TEST_F(LessonFrame, AFailureOfAnyKindIsShownInThePlainErrorBoxAndTheWindowGoesOn
     EXPECT_EQ(lastBox().icon, platform::MsgIcon::None);
     EXPECT_TRUE(lastBox().text.contains(QStringLiteral("vector::at")));
     EXPECT_EQ(text("Q_No"), "0") << "the set is not counted";
-    EXPECT_TRUE(IsFormLoaded(QStringLiteral("FrmPro5")));
+    EXPECT_TRUE(platform::IsFormLoaded(QStringLiteral("FrmPro5")));
 
     lesson->onRead = nullptr;
     clickNewSet();
@@ -161,5 +160,5 @@ TEST_F(LessonFrame, TheHintItemOpensTheHintWindowOnceAndBringsItBackWhereTheUser
     EXPECT_EQ(hint->pos(), QPoint(40, 30));
 
     m_window->close();
-    EXPECT_FALSE(IsFormLoaded(QStringLiteral("FrmHint1")));
+    EXPECT_FALSE(platform::IsFormLoaded(QStringLiteral("FrmHint1")));
 }

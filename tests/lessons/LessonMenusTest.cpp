@@ -4,7 +4,6 @@
 #include "QuestionFileEditing.h"
 
 #include "common/AppState.h"
-#include "common/FileLocations.h"
 #include "engine/Database.h"
 #include "engine/EngineError.h"
 #include "engine/FieldValue.h"
@@ -202,7 +201,7 @@ TEST_F(LessonMenus, BestRankingRanksTheLessonsRecordsAndShowsThemModal)
     EXPECT_EQ(grades[0].rank.toInt(), 2);
     EXPECT_EQ(grades[1].rank.toInt(), 1);
     EXPECT_TRUE(storedGrades(21)[0].rank.isNull()) << "other lessons are not ranked";
-    EXPECT_TRUE(IsFormLoaded("FrmPro5"));
+    EXPECT_TRUE(platform::IsFormLoaded("FrmPro5"));
 }
 
 TEST_F(LessonMenus, PrintingPrintsTheLessonsGradeList)
@@ -297,8 +296,8 @@ TEST_F(LessonMenus, VersionItemShowsTheVersionWindowModal)
     startUp();
     ASSERT_NE(openLesson(4), nullptr);
     triggerModal(QStringLiteral("mnuHelpNo(3)"), [](QWidget *version) { EXPECT_EQ(version->objectName(), "FrmVer"); });
-    EXPECT_FALSE(IsFormLoaded("FrmVer"));
-    EXPECT_TRUE(IsFormLoaded("FrmPro5"));
+    EXPECT_FALSE(platform::IsFormLoaded("FrmVer"));
+    EXPECT_TRUE(platform::IsFormLoaded("FrmPro5"));
 }
 
 TEST_F(LessonMenus, EndClosesThePlayerWindowAndEndsTheProgramWithoutTheClosingSteps)
@@ -307,7 +306,7 @@ TEST_F(LessonMenus, EndClosesThePlayerWindowAndEndsTheProgramWithoutTheClosingSt
     openStandIn("FrmHint5");
     ASSERT_NE(openLesson(4), nullptr);
     registerPlayer();
-    ASSERT_TRUE(IsFormLoaded("F_Player"));
+    ASSERT_TRUE(platform::IsFormLoaded("F_Player"));
     QTimer::singleShot(0, m_window, [this] { menuItem("mnuFileNo(8)")->trigger(); });
     QTimer guard; // should the item not end the run
     guard.setSingleShot(true);
@@ -315,8 +314,8 @@ TEST_F(LessonMenus, EndClosesThePlayerWindowAndEndsTheProgramWithoutTheClosingSt
     guard.start(10000);
     m_boxes.clear();
     EXPECT_EQ(platform::runUntilEnd(), 0);
-    EXPECT_FALSE(IsFormLoaded("F_Player"));
-    EXPECT_TRUE(IsFormLoaded("FrmPro5")) << "the lesson window's closing steps do not run";
-    EXPECT_TRUE(IsFormLoaded("FrmHint5"));
+    EXPECT_FALSE(platform::IsFormLoaded("F_Player"));
+    EXPECT_TRUE(platform::IsFormLoaded("FrmPro5")) << "the lesson window's closing steps do not run";
+    EXPECT_TRUE(platform::IsFormLoaded("FrmHint5"));
     EXPECT_TRUE(m_boxes.requests().isEmpty()) << "nothing is asked";
 }

@@ -3,7 +3,6 @@
 #include "LessonWindowFixture.h"
 
 #include "common/AppState.h"
-#include "common/FileLocations.h"
 #include "common/QuestionDraw.h"
 #include "gradewindows/FPlayer.h"
 #include "lessons/ExerciseWindow.h"
@@ -107,7 +106,7 @@ TEST_F(LessonWindows, EachOpensWithItsCaptionSizePlaceAndPromptAndMarkingDisable
             EXPECT_TRUE(menuItem(QStringLiteral("mnuFileNo(%1)").arg(i))->isEnabled()) << i;
 
         window->close();
-        EXPECT_FALSE(IsFormLoaded(QString::fromUtf8(row.name)));
+        EXPECT_FALSE(platform::IsFormLoaded(QString::fromUtf8(row.name)));
     }
 }
 
@@ -138,8 +137,8 @@ TEST_F(LessonWindows, TheMainWindowsButtonsAndLessonItemsOpenTheLessonAndCloseTh
             ExerciseWindow *window = openLesson(row.index, byMenuItem);
             ASSERT_NE(window, nullptr);
             EXPECT_TRUE(window->isVisible());
-            EXPECT_FALSE(IsFormLoaded("FrmMain"));
-            EXPECT_FALSE(IsFormLoaded("F_Player")) << "the main window's closing takes the player with it";
+            EXPECT_FALSE(platform::IsFormLoaded("FrmMain"));
+            EXPECT_FALSE(platform::IsFormLoaded("F_Player")) << "the main window's closing takes the player with it";
             EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "the pointer is back to the default";
 
             window->close();
@@ -180,8 +179,8 @@ TEST_F(LessonWindows, ALessonHandsBackOnceToTheOpenerThatOpenedItAndToNoOther)
         else
             m_window->close();
         EXPECT_EQ(closed, 1);
-        EXPECT_FALSE(IsFormLoaded("FrmPro3"));
-        EXPECT_FALSE(IsFormLoaded("FrmMain")) << "only the opener's own step runs";
+        EXPECT_FALSE(platform::IsFormLoaded("FrmPro3"));
+        EXPECT_FALSE(platform::IsFormLoaded("FrmMain")) << "only the opener's own step runs";
     }
 }
 
@@ -222,12 +221,12 @@ TEST_F(LessonWindows, ClosingClosesTheLessonsOwnHintWindowsAndNoOthers)
                 menuItem("mnuFileNo(3)")->trigger();
             else
                 window->close();
-            EXPECT_FALSE(IsFormLoaded(QString::fromUtf8(row.name)));
+            EXPECT_FALSE(platform::IsFormLoaded(QString::fromUtf8(row.name)));
             for (const char *hint : kHintWindows) {
                 const bool closes = std::find_if(row.hintWindowsClosed.begin(), row.hintWindowsClosed.end(),
                                                  [&](const char *name) { return qstrcmp(name, hint) == 0; })
                                     != row.hintWindowsClosed.end();
-                EXPECT_EQ(IsFormLoaded(hint), !closes) << hint;
+                EXPECT_EQ(platform::IsFormLoaded(hint), !closes) << hint;
             }
             discardWindows(); // the stand-ins left open
         }
@@ -240,5 +239,5 @@ TEST_F(LessonWindows, ClosingTheCrystalsWindowClosesTheLatticeWindowEvenWithoutT
     openStandIn("FrmHint52");
     ASSERT_NE(openLesson(4), nullptr);
     m_window->close();
-    EXPECT_FALSE(IsFormLoaded("FrmHint52"));
+    EXPECT_FALSE(platform::IsFormLoaded("FrmHint52"));
 }

@@ -166,6 +166,21 @@ TEST(ControlTable, AGroupSharesOneClickHandlerThatReceivesTheIndex)
     EXPECT_EQ(regions[1]->objectName(), QStringLiteral("hintbtan(7)"));
 }
 
+TEST(ControlTable, RowsMadeFromDataKeepTheNamesTheyWereGiven)
+{
+    // Each name is a temporary text; the row holds its own copy.
+    std::vector<ControlRow> rows;
+    for (int index = 1; index <= 3; ++index)
+        rows.push_back({platform::indexedName(QStringLiteral("atm_hint"), index), ControlKind::ClickRegion,
+                        index * 300, 0, 300, 300});
+    TableWindow window(rows);
+    int first = -1;
+    const std::vector<QWidget *> places = window.controls.group(QStringLiteral("atm_hint"), &first);
+    EXPECT_EQ(first, 1);
+    ASSERT_EQ(places.size(), 3u);
+    EXPECT_EQ(places[2]->objectName(), QStringLiteral("atm_hint(3)"));
+}
+
 TEST(ControlTable, AClickRegionWithABackColourKeepsItsOwnBackground)
 {
     TableWindow window({

@@ -1,8 +1,8 @@
 // The window layer: sizes and places in twips, control tables, fonts, closing and modality.
-#include "common/FileLocations.h"
 #include "platform/ControlTable.h"
 #include "platform/FontMap.h"
 #include "platform/Form.h"
+#include "platform/LoadedForms.h"
 #include "platform/Screen.h"
 #include "platform/Twips.h"
 #include "platform/WindowFlags.h"
@@ -153,13 +153,13 @@ TEST(Form, ClosingUnloadsAndEndsTheModalLoop)
     QPointer<platform::Form> form = new platform::Form(QStringLiteral("FrmVer"), QStringLiteral("v"),
                                                        platform::BorderStyle::FixedDialog);
     form->setOuterSizeTwips(5000, 3000);
-    EXPECT_TRUE(IsFormLoaded(QStringLiteral("FrmVer")));
+    EXPECT_TRUE(platform::IsFormLoaded(QStringLiteral("FrmVer")));
     QTimer::singleShot(0, form, [&] {
         EXPECT_TRUE(form->isModal());
         form->close();
     });
     form->showModal();
-    EXPECT_FALSE(IsFormLoaded(QStringLiteral("FrmVer")));
+    EXPECT_FALSE(platform::IsFormLoaded(QStringLiteral("FrmVer")));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(form.isNull()) << "a closed window is gone";
 }
