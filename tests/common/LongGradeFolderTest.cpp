@@ -53,7 +53,7 @@ TEST(LongGradeFolder, SavingRankingPrintingClearingAndCompactingKeepTheRecords)
 
     for (const auto &[lesson, score] : {std::pair{22, 60}, {22, 90}, {23, 70}})
         SaveSeiseki({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("山田")},
-                    QString::number(score), short(lesson), QStringLiteral("化学式の練習"));
+                    score, short(lesson), QStringLiteral("化学式の練習"));
     EXPECT_EQ(storedScores(gradeFile, 22), (QVector<int>{60, 90}));
 
     RankSeiseki(22);
