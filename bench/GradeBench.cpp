@@ -11,7 +11,7 @@
 #include "common/AppState.h"
 #include "common/GradePrinting.h"
 #include "common/GradeSaving.h"
-#include "common/Ranking.h"
+#include "common/GradeRanking.h"
 #include "engine/Database.h"
 #include "platform/DateText.h"
 #include "platform/FontMap.h"

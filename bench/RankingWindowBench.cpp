@@ -6,7 +6,7 @@
 #include "BenchSupport.h"
 
 #include "common/AppState.h"
-#include "common/Ranking.h"
+#include "common/GradeRanking.h"
 #include "engine/Database.h"
 #include "platform/MessageBox.h"
 #include "gradewindows/Ranking.h"

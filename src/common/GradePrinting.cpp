@@ -3,7 +3,7 @@
 #include "common/AppState.h"
 #include "common/GradeList.h"
 #include "common/NewLine.h"
-#include "common/Ranking.h"
+#include "common/GradeRanking.h"
 #include "engine/EngineError.h"
 #include "engine/Transaction.h"
 #include "platform/DateText.h"

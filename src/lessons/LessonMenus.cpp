@@ -2,7 +2,7 @@
 
 #include "common/GradePrinting.h"
 #include "common/GradeSaving.h"
-#include "common/Ranking.h"
+#include "common/GradeRanking.h"
 #include "gradewindows/FPlayer.h"
 #include "gradewindows/Ranking.h"
 #include "platform/MessageBox.h"

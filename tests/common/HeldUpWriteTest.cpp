@@ -6,7 +6,7 @@
 #include "common/AppState.h"
 #include "common/GradeClearing.h"
 #include "common/GradeSaving.h"
-#include "common/Ranking.h"
+#include "common/GradeRanking.h"
 #include "engine/Database.h"
 #include "engine/EngineError.h"
 #include "platform/MessageBox.h"

@@ -6,7 +6,7 @@
 
 #include "common/AppState.h"
 #include "common/GradePrinting.h"
-#include "common/Ranking.h"
+#include "common/GradeRanking.h"
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
 #include "support/GradeFileFixture.h"

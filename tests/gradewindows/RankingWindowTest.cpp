@@ -1,7 +1,7 @@
 // The ranking window: the best twenty in a read-only grid, its title and place, the query
 // deleted when it closes, and its failure roads.
 #include "common/AppState.h"
-#include "common/Ranking.h"
+#include "common/GradeRanking.h"
 #include "gradewindows/Ranking.h"
 #include "platform/LoadedForms.h"
 #include "platform/MessageBox.h"

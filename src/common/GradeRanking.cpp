@@ -1,4 +1,4 @@
-#include "common/Ranking.h"
+#include "common/GradeRanking.h"
 
 #include "common/AppState.h"
 #include "engine/EngineError.h"

@@ -3,7 +3,7 @@
 #include "support/ProgressWatch.h"
 
 #include "common/AppState.h"
-#include "common/Ranking.h"
+#include "common/GradeRanking.h"
 #include "engine/FieldValue.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramInfo.h"
