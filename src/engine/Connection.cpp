@@ -3,6 +3,7 @@
 #include "engine/EngineError.h"
 #include "engine/FileClaim.h"
 #include "engine/LockWait.h"
+#include "engine/LongPathFiles.h"
 
 #include <QDate>
 #include <QElapsedTimer>
@@ -85,8 +86,9 @@ Connection::Connection(const QString &path) : m_path(path)
         m_claim.reset();
         throw EngineError::of(ErrorNo::NotADatabase, path);
     }
-    const int rc = sqlite3_open_v2(QFile::encodeName(path).constData(), &m_db,
-                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, nullptr);
+    // Absolute: SQLite would join a relative path to a working folder it reads into 512 bytes.
+    const int rc = sqlite3_open_v2(QFile::encodeName(info.absoluteFilePath()).constData(), &m_db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_NOMUTEX, longPathFilesName());
     if (rc != SQLITE_OK) {
         sqlite3_close(m_db);
         m_db = nullptr;

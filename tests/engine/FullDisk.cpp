@@ -1,10 +1,13 @@
 #include "engine/FullDisk.h"
 
+#include "engine/LongPathFiles.h"
+
 #include <sqlite3.h>
 
 namespace {
 
 sqlite3_vfs *g_system = nullptr;
+sqlite3_vfs *g_default = nullptr;
 sqlite3_vfs g_layer;
 bool g_full = false;
 // The system's own file methods, and the same with the writes refused while the disk is full.
@@ -37,9 +40,11 @@ int open(sqlite3_vfs *, sqlite3_filename name, sqlite3_file *file, int flags, in
 
 FullDisk::FullDisk()
 {
-    g_system = sqlite3_vfs_find(nullptr);
+    // Layered over the file layer the engine opens its files with, under the same name: put
+    // first, it is the one that the name finds.
+    g_default = sqlite3_vfs_find(nullptr);
+    g_system = sqlite3_vfs_find(engine::longPathFilesName());
     g_layer = *g_system;
-    g_layer.zName = "full-disk";
     g_layer.xOpen = open;
     g_full = false;
     sqlite3_vfs_register(&g_layer, 1);
@@ -49,7 +54,7 @@ FullDisk::~FullDisk()
 {
     g_full = false;
     sqlite3_vfs_unregister(&g_layer);
-    sqlite3_vfs_register(g_system, 1);
+    sqlite3_vfs_register(g_default, 1);
 }
 
 void FullDisk::fill()
