@@ -42,19 +42,19 @@ void SetAppPath(const QString &folder)
     appPathOverride() = folder.isEmpty() ? QString() : withSeparator(QDir::fromNativeSeparators(folder));
 }
 
-QString NormalizedFolder(const QString &folderText)
+QString normalizedFolder(const QString &folderText)
 {
     return withSeparator(engine::trimBlanks(folderText));
 }
 
-void FormGradeDbPath(const QString &folderText, short pathflag)
+void formGradeDbPath(const QString &folderText, short pathflag)
 {
     AppState &state = appState();
-    const QString folder = pathflag == 1 ? NormalizedFolder(folderText) : GetAppPath();
+    const QString folder = pathflag == 1 ? normalizedFolder(folderText) : GetAppPath();
     state.GradeDbPath = folder + state.GradeFileName;
 }
 
-void OpenGradeDb()
+void openGradeDb()
 {
     AppState &state = appState();
     const QFileInfo file(state.GradeDbPath);

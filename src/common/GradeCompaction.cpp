@@ -235,7 +235,7 @@ void CompactSeiseki()
         removeIfExists(copy);
 
         beginStep(CompactionStep::ReopenGradeDb);
-        OpenGradeDb();
+        openGradeDb();
     } catch (const engine::EngineError &error) {
         if (besideWritten)
             QFile::remove(beside);
@@ -246,7 +246,7 @@ void CompactSeiseki()
                                platform::MsgIcon::Information);
 }
 
-void SetCompactionStepHookForTesting(std::function<void(CompactionStep)> hook)
+void setCompactionStepHookForTesting(std::function<void(CompactionStep)> hook)
 {
     stepHook() = std::move(hook);
 }

@@ -25,4 +25,4 @@ enum class CompactionStep {
 
 // Tests: called before each step; a step fails as the hook throws an engine error. An empty
 // hook removes it.
-void SetCompactionStepHookForTesting(std::function<void(CompactionStep)> hook);
+void setCompactionStepHookForTesting(std::function<void(CompactionStep)> hook);

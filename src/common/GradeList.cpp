@@ -3,7 +3,7 @@
 #include "engine/Database.h"
 #include "engine/FieldValue.h"
 
-std::optional<GradeList> ReadGradeList(engine::Database &db, const QString &queryName,
+std::optional<GradeList> readGradeList(engine::Database &db, const QString &queryName,
                                       const std::function<bool(int read, int count)> &keepReading)
 {
     auto records = db.openRecordset(queryName, engine::RecordsetType::Dynaset);

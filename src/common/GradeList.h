@@ -38,5 +38,5 @@ struct GradeList
 // ﾃｰﾌﾞﾙ名) fails as reading an empty value does, but for 順位: a record saved after the last
 // ranking (by another copy, while this one ranked) or one that a broken-off ranking did not
 // reach has none yet, and is listed without it.
-std::optional<GradeList> ReadGradeList(engine::Database &db, const QString &queryName,
+std::optional<GradeList> readGradeList(engine::Database &db, const QString &queryName,
                                       const std::function<bool(int read, int count)> &keepReading = {});

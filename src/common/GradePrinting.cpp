@@ -203,7 +203,7 @@ bool printGradeList()
 {
     platform::WorkProgress progress(QStringLiteral("成績を読み込んでいます。"), QStringLiteral("件"), true);
     const std::optional<GradeList> list =
-        ReadGradeList(appState().gradeDb(), kPrintQuery, [&progress](int read, int count) {
+        readGradeList(appState().gradeDb(), kPrintQuery, [&progress](int read, int count) {
             progress.setTotal(count);
             return progress.report(read);
         });
@@ -286,7 +286,7 @@ void PrintSeisekiPages()
                                platform::MsgIcon::Information);
 }
 
-void PrintLessonGrades(short lessonNo)
+void printLessonGrades(short lessonNo)
 {
     // A grade file held by another copy past the wait was told once already.
     if (!RankSeiseki(lessonNo))

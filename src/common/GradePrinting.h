@@ -15,4 +15,4 @@ void PrintSeisekiPages();
 // after the other, each reporting its own failures. The grade file's write lock is held from the
 // making of the query until its list is read, so that no other copy replaces the query between
 // the two and prints its lesson's list in place of this one's.
-void PrintLessonGrades(short lessonNo);
+void printLessonGrades(short lessonNo);

@@ -79,7 +79,7 @@ void keepWhatWasStored(std::optional<engine::Transaction> &transaction)
 
 } // namespace
 
-void SetRankingReadObserver(std::function<void()> observer)
+void setRankingReadObserver(std::function<void()> observer)
 {
     readObserver() = std::move(observer);
 }

@@ -19,4 +19,4 @@ void MakeRankingQuery(short lessonNo);
 // Called by RankSeiseki after it has read the lesson's records and before it stores the first
 // rank. Tests let another copy of the program sharing the grade file try to write there. Empty
 // (the default): nothing is called.
-void SetRankingReadObserver(std::function<void()> observer);
+void setRankingReadObserver(std::function<void()> observer);

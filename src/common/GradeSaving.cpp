@@ -42,7 +42,7 @@ void SaveSeiseki(const PlayerEntry &player, int score, short lessonNo, const QSt
         // The date itself, not a two-digit year that the store would read back in the wrong
         // century from 2030 on.
         records.setField(QStringLiteral("日付"), platform::Clock::today());
-        records.setField(QStringLiteral("時間"), LessonMinutesText(state.LessonStart, state.SaveTime));
+        records.setField(QStringLiteral("時間"), lessonMinutesText(state.LessonStart, state.SaveTime));
         records.setField(QStringLiteral("ﾃｰﾌﾞﾙ名"), lessonName);
         records.update();
         records.close();

@@ -6,7 +6,7 @@ constexpr int kSecondsPerDay = 24 * 60 * 60;
 
 } // namespace
 
-QString LessonMinutesText(int lessonStartSeconds, int saveSeconds)
+QString lessonMinutesText(int lessonStartSeconds, int saveSeconds)
 {
     int seconds = saveSeconds - lessonStartSeconds;
     if (seconds < 0)

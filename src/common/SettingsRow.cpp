@@ -3,7 +3,7 @@
 #include "common/AppState.h"
 #include "engine/Database.h"
 
-engine::Recordset OpenSettingsRow()
+engine::Recordset openSettingsRow()
 {
     engine::Recordset row = appState().questionDb().openRecordset(QStringLiteral("ValTeble"));
     row.moveFirst();

@@ -212,17 +212,17 @@ const std::vector<TermExplanation> kTerms = {
 
 } // namespace
 
-const std::vector<ElementFacts> &PeriodicElementFacts()
+const std::vector<ElementFacts> &periodicElementFacts()
 {
     return kElements;
 }
 
-const std::vector<TermExplanation> &PeriodicTerms()
+const std::vector<TermExplanation> &periodicTerms()
 {
     return kTerms;
 }
 
-QString ElementFactsText(int index)
+QString elementFactsText(int index)
 {
     if (index < 1 || index > int(kElements.size()))
         return kNewLine;
@@ -233,7 +233,7 @@ QString ElementFactsText(int index)
     return HintWindow::explanationText(lines, HintWindow::LineSpacing::Single);
 }
 
-QStringList TermLines(int index)
+QStringList termLines(int index)
 {
     QStringList lines;
     for (const char *line : kTerms.at(std::size_t(index)).lines)
@@ -241,7 +241,7 @@ QStringList TermLines(int index)
     return lines;
 }
 
-QString Term(int index)
+QString termName(int index)
 {
     return QString::fromUtf8(kTerms.at(std::size_t(index)).term);
 }

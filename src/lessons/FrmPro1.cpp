@@ -185,7 +185,7 @@ void FrmPro1::showSymbol(const QString &symbol)
 
 MarkResult FrmPro1::markItem(int item)
 {
-    return MarkNumericAnswer(controls().get<QLineEdit>(kai(item + 1))->text(), m_ansNumber.at(std::size_t(item)));
+    return markNumericAnswer(controls().get<QLineEdit>(kai(item + 1))->text(), m_ansNumber.at(std::size_t(item)));
 }
 
 void FrmPro1::showScoredMarks()

@@ -94,8 +94,8 @@ void FrmPro2::prepareSet()
     // read leaves the set on show, its answers and its marks as they were, so that it cannot be
     // scored a second time.
     engine::Database &db = appState().questionDb();
-    m_nextCations = ReadSixIons(db, questionTable(0));
-    m_nextAnions = ReadSixIons(db, questionTable(1));
+    m_nextCations = readSixIons(db, questionTable(0));
+    m_nextAnions = readSixIons(db, questionTable(1));
 }
 
 void FrmPro2::readQuestions()

@@ -33,9 +33,9 @@ std::vector<platform::ControlRow> controlTable()
          "下の周期表の中で、問題文に該当する元素記号または記号を答えなさい。", {"ＭＳ Ｐ明朝", 12, true}, nullptr,
          {.transparent = true}},
         {"Image1(0)", ControlKind::Image, 240, 960, 8565, 3615, "", {}, nullptr,
-         {.visible = false, .picture = PaintPeriodicRegionPicture}},
+         {.visible = false, .picture = paintPeriodicRegionPicture}},
         {"Image1(1)", ControlKind::Image, 240, 960, 8565, 3615, "", {}, nullptr,
-         {.visible = false, .picture = PaintPeriodicSymbolPicture}},
+         {.visible = false, .picture = paintPeriodicSymbolPicture}},
         {"Cmd3", ControlKind::Button, 7440, 4260, 1335, 375, "ヒント", kMinchoBold},
         {"Frame1", ControlKind::Frame, 270, 4680, 8520, 1155, "問 題 文", {"ＭＳ 明朝", 11.25, true, true}, nullptr,
          {.foreColor = kNavy}},
@@ -44,9 +44,9 @@ std::vector<platform::ControlRow> controlTable()
         {"K_Label", ControlKind::Label, 5100, 180, 2235, 255, "解答選択", {"ＭＳ 明朝", 11.25, false, true}, "Frame1",
          {.foreColor = kBlack, .transparent = true}},
         {"kai_Combo(0)", ControlKind::ComboBox, 5325, 5160, 3150, 360, "", kListFont, nullptr,
-         {.visible = false, .editable = true, .items = PeriodicRegionAnswers()}},
+         {.visible = false, .editable = true, .items = periodicRegionAnswers()}},
         {"kai_Combo(1)", ControlKind::ComboBox, 5340, 5160, 2175, 360, "", kListFont, nullptr,
-         {.visible = false, .editable = true, .items = PeriodicSymbolAnswers()}},
+         {.visible = false, .editable = true, .items = periodicSymbolAnswers()}},
     };
 }
 

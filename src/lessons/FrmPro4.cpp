@@ -144,7 +144,7 @@ MarkResult FrmPro4::markItem(int item)
         return MarkResult::Right;
     }
     if (item <= kCounts)
-        return MarkNumericAnswer(answerText(answer), m_ansCounts.at(std::size_t(item - 1)));
+        return markNumericAnswer(answerText(answer), m_ansCounts.at(std::size_t(item - 1)));
     const QString &expected = item == kCounts + 1 ? m_ansPolarity : m_ansShape;
     return answerText(answer) == expected ? MarkResult::Right : MarkResult::Wrong;
 }

@@ -73,5 +73,5 @@ void FrmPro5::readQuestions()
 MarkResult FrmPro5::markItem(int item)
 {
     const QString typed = static_cast<QLineEdit *>(answerItems().at(std::size_t(item)))->text();
-    return MarkNumericAnswer(typed, m_ansNumber.at(std::size_t(item)));
+    return markNumericAnswer(typed, m_ansNumber.at(std::size_t(item)));
 }

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-std::array<short, kIonQuestions> DrawSixIonNumbers(short rows)
+std::array<short, kIonQuestions> drawSixIonNumbers(short rows)
 {
     std::array<short, kIonQuestions> drawn{}; // 0 where nothing is drawn yet, which no draw gives
     platform::Random::reseedFromClock();
@@ -18,7 +18,7 @@ std::array<short, kIonQuestions> DrawSixIonNumbers(short rows)
     return drawn;
 }
 
-SixIons ReadSixIons(engine::Database &db, const QString &table)
+SixIons readSixIons(engine::Database &db, const QString &table)
 {
     QuestionRows ions(db, table);
     short rows = 0;
@@ -35,7 +35,7 @@ SixIons ReadSixIons(engine::Database &db, const QString &table)
                                     .arg(rows)
                                     .arg(kIonQuestions));
     SixIons read;
-    const std::array<short, kIonQuestions> numbers = DrawSixIonNumbers(rows);
+    const std::array<short, kIonQuestions> numbers = drawSixIonNumbers(rows);
     for (int i = 0; i < kIonQuestions; ++i) {
         QuestionRow row = ions.row(numbers[std::size_t(i)]);
         Ion &ion = read[std::size_t(i)];

@@ -68,7 +68,7 @@ void runFileItem(const LessonFileMenuTarget &target, int index)
         platform::PrinterSetupDialog::run(target.window);
         break;
     case Print:
-        PrintLessonGrades(lessonNo);
+        printLessonGrades(lessonNo);
         break;
     case End:
         closePlayerAndEnd();

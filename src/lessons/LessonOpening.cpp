@@ -47,7 +47,7 @@ static_assert(makersFollowTheCatalogue(), "the window makers stand in the catalo
 
 } // namespace
 
-void OpenLesson(int index, const LessonHandOff &handOff)
+void openLesson(int index, const LessonHandOff &handOff)
 {
     if (index < 0 || index >= kLessonCount)
         return;

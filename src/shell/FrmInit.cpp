@@ -60,7 +60,7 @@ void FrmInit::load()
     placeAt(2);
     auto *folder = m_controls.get<QLineEdit>(QStringLiteral("Text1"));
     try {
-        engine::Recordset row = OpenSettingsRow();
+        engine::Recordset row = openSettingsRow();
         const short pathflag = engine::toInt16(row.field(QStringLiteral("pathflag")));
         const QString pathname = engine::toText(row.field(QStringLiteral("pathname")));
         row.close();
@@ -89,17 +89,17 @@ void FrmInit::apply()
         const bool otherFolder = option(1)->isChecked();
         const short pathflag = otherFolder ? 1 : 0;
         const QString folder =
-            NormalizedFolder(otherFolder ? m_controls.get<QLineEdit>(QStringLiteral("Text1"))->text() : GetAppPath());
+            normalizedFolder(otherFolder ? m_controls.get<QLineEdit>(QStringLiteral("Text1"))->text() : GetAppPath());
 
-        engine::Recordset row = OpenSettingsRow();
+        engine::Recordset row = openSettingsRow();
         row.edit();
         row.setField(QStringLiteral("pathflag"), int(pathflag));
         row.setField(QStringLiteral("pathname"), folder);
         row.update();
         row.close();
 
-        FormGradeDbPath(folder, pathflag);
-        OpenGradeDb();
+        formGradeDbPath(folder, pathflag);
+        openGradeDb();
         platform::MessageBox::show(QStringLiteral("設定の更新が完了しました！"), QStringLiteral("確認メッセージ"),
                                    platform::MsgIcon::Information);
     } catch (const engine::EngineError &error) {

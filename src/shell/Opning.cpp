@@ -143,11 +143,11 @@ void Opning::runStartUpSteps()
 
 void Opning::readGradeFileLocation()
 {
-    engine::Recordset row = OpenSettingsRow();
+    engine::Recordset row = openSettingsRow();
     const short pathflag = engine::toInt16(row.field(QStringLiteral("pathflag")));
     const QString pathname = engine::toText(row.field(QStringLiteral("pathname")));
     row.close();
-    FormGradeDbPath(pathname, pathflag);
+    formGradeDbPath(pathname, pathflag);
 }
 
 void Opning::timerTick()
@@ -186,7 +186,7 @@ void Opning::handOver()
         (new FrmInit)->showModal();
         return;
     }
-    ShowMainWindow();
+    showMainWindow();
     close();
 }
 
@@ -194,7 +194,7 @@ void Opning::onUnload()
 {
     m_timer->stop();
     try {
-        OpenGradeDb();
+        openGradeDb();
     } catch (const engine::EngineError &error) {
         platform::MessageBox::showError(error);
     }

@@ -33,7 +33,7 @@ TEST(FileLocations, FolderRuleFormsTheGradeFilePath)
         {"/srv/data", -1, folder.gradeDbPath()},
     };
     for (const auto &c : cases) {
-        FormGradeDbPath(QString::fromUtf8(c.folderText), c.pathflag);
+        formGradeDbPath(QString::fromUtf8(c.folderText), c.pathflag);
         EXPECT_EQ(appState().GradeDbPath, c.expected) << c.folderText << " " << c.pathflag;
     }
 }
@@ -48,7 +48,7 @@ TEST(FileLocations, MissingGradeFileIsToldAndTheOpenDatabaseStays)
     platform::MessageBox::Recorder boxes;
     for (const QString &path : {folder.file(QStringLiteral("none/seiseki.dat")), QString()}) {
         appState().GradeDbPath = path;
-        OpenGradeDb();
+        openGradeDb();
     }
     EXPECT_EQ(appState().GradeDb.get(), before);
     ASSERT_EQ(boxes.requests().size(), 2);
@@ -58,7 +58,7 @@ TEST(FileLocations, MissingGradeFileIsToldAndTheOpenDatabaseStays)
     EXPECT_EQ(boxes.requests()[0].buttons, platform::MsgButtons::Ok);
 
     appState().GradeDbPath = folder.gradeDbPath();
-    OpenGradeDb();
+    openGradeDb();
     EXPECT_NE(appState().GradeDb.get(), nullptr);
     EXPECT_TRUE(appState().GradeDb->isOpen());
     EXPECT_EQ(boxes.requests().size(), 2);

@@ -26,7 +26,7 @@ class Ranking : public ::testing::Test
 {
 protected:
     void SetUp() override { folder.openDatabasesAsAtStartUp(); }
-    void TearDown() override { SetRankingReadObserver({}); }
+    void TearDown() override { setRankingReadObserver({}); }
 
     engine::Database &db() { return appState().gradeDb(); }
 
@@ -217,7 +217,7 @@ TEST_F(Ranking, AnotherCopySavingMeanwhileWaitsAndIsRankedNextTime)
                       PeerProcess::appenderProgram());
     ASSERT_TRUE(saver.waitReady());
     bool savedDuringRanking = true;
-    SetRankingReadObserver([&] {
+    setRankingReadObserver([&] {
         saver.go();
         QThread::msleep(500);
         savedDuringRanking = !saver.lines().isEmpty();
@@ -236,7 +236,7 @@ TEST_F(Ranking, AnotherCopySavingMeanwhileWaitsAndIsRankedNextTime)
         return ranks;
     };
     EXPECT_EQ(ranks(), (QVector<int>{1, 2, 3, -1})) << "left for the next ranking";
-    SetRankingReadObserver({});
+    setRankingReadObserver({});
     RankSeiseki(25);
     EXPECT_EQ(ranks(), (QVector<int>{1, 2, 3, 4}));
 }

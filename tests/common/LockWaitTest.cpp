@@ -113,7 +113,7 @@ TEST_F(LockWait, TheWaitShowsAndTheRoutineEndsOnceTheOtherCopyLetsGo)
         // A copy starting while another compacts the grade file (which it can only while no
         // other copy has the file open).
         {"opening the grade file", "hold-exclusive", [] { appState().setGradeDb(nullptr); },
-         QStringLiteral("成績ファイルを開いています。"), [] { OpenGradeDb(); }, {},
+         QStringLiteral("成績ファイルを開いています。"), [] { openGradeDb(); }, {},
          [] { EXPECT_TRUE(appState().gradeDb().isOpen()); }},
     };
     for (const auto &c : cases) {

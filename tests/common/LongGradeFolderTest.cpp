@@ -10,7 +10,7 @@
 #include "common/GradeList.h"
 #include "common/GradePrinting.h"
 #include "common/GradeSaving.h"
-#include "common/Ranking.h"
+#include "common/GradeRanking.h"
 #include "platform/MessageBox.h"
 #include "support/LongFolder.h"
 #include "support/TestProgramFolder.h"
@@ -46,14 +46,14 @@ TEST(LongGradeFolder, SavingRankingPrintingClearingAndCompactingKeepTheRecords)
     const QString gradeFile = folder + kGradeFile;
     ASSERT_TRUE(QFile::copy(program.gradeDbPath(), gradeFile));
     platform::MessageBox::Recorder boxes;
-    FormGradeDbPath(folder, 1);
-    OpenGradeDb();
+    formGradeDbPath(folder, 1);
+    openGradeDb();
     ASSERT_NE(appState().GradeDb, nullptr) << boxes.texts().join(u'|').toStdString();
     ASSERT_EQ(appState().GradeDb->path(), gradeFile);
 
     for (const auto &[lesson, score] : {std::pair{22, 60}, {22, 90}, {23, 70}})
         SaveSeiseki({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("山田")},
-                    QString::number(score), short(lesson), QStringLiteral("化学式の練習"));
+                    score, short(lesson), QStringLiteral("化学式の練習"));
     EXPECT_EQ(storedScores(gradeFile, 22), (QVector<int>{60, 90}));
 
     RankSeiseki(22);
@@ -63,7 +63,7 @@ TEST(LongGradeFolder, SavingRankingPrintingClearingAndCompactingKeepTheRecords)
     EXPECT_EQ(ranks, (QVector<int>{2, 1}));
 
     MakePrintQuery(22);
-    const auto list = ReadGradeList(appState().gradeDb(), QStringLiteral("Q_成績の印刷"));
+    const auto list = readGradeList(appState().gradeDb(), QStringLiteral("Q_成績の印刷"));
     ASSERT_TRUE(list.has_value());
     EXPECT_EQ(list->entries.size(), 2);
 
@@ -89,8 +89,8 @@ TEST(LongGradeFolder, APathLongerThanTheSystemTakesIsAGradeFileNotFound)
     program.openDatabasesAsAtStartUp();
     const QString tooLong = program.path() + QStringLiteral("成績/").repeated(PATH_MAX / 7 + 1);
     platform::MessageBox::Recorder boxes;
-    FormGradeDbPath(tooLong, 1);
-    OpenGradeDb();
+    formGradeDbPath(tooLong, 1);
+    openGradeDb();
     ASSERT_EQ(boxes.requests().size(), 1);
     EXPECT_EQ(boxes.requests()[0].text, QStringLiteral("成績ファイルが見つかりません。") + appState().NewLine
                                              + QStringLiteral("初期設定をして下さい！"));

@@ -254,7 +254,7 @@ TEST_F(PrintSafety, ThePrintItemHoldsTheWriteLockUntilTheListIsRead)
     });
     probe.start(0);
 
-    PrintLessonGrades(25);
+    printLessonGrades(25);
 
     probe.stop();
     ASSERT_TRUE(othersCouldWrite.has_value()) << "looked while the list was read";

@@ -161,7 +161,7 @@ TEST_F(LessonWindows, ALessonHandsBackOnceToTheOpenerThatOpenedItAndToNoOther)
         int opened = 0;
         int closed = 0;
         bool shownWhenOpened = false;
-        OpenLesson(2, {.opened =
+        ::openLesson(2, {.opened =
                            [&] {
                                ++opened;
                                const QWidget *lesson = platform::loadedForm("FrmPro3");

@@ -64,13 +64,13 @@ class CompactionTest : public ::testing::Test
 {
 protected:
     void SetUp() override { startAfresh(); }
-    void TearDown() override { SetCompactionStepHookForTesting(nullptr); }
+    void TearDown() override { setCompactionStepHookForTesting(nullptr); }
 
     // The grade file holds kRecords records and the free pages of as many deleted ones; the
     // grade database is open on it; no step hook.
     void startAfresh()
     {
-        SetCompactionStepHookForTesting(nullptr);
+        setCompactionStepHookForTesting(nullptr);
         appState().setGradeDb(nullptr);
         QString sql = QStringLiteral("DELETE FROM T_成績記録;");
         for (int i = 0; i < kRecords * 2; ++i)
@@ -127,7 +127,7 @@ TEST_F(CompactionTest, ShowsTheWaitCursorAtOnceAndItsWindowWhileItWorks)
            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
                           "INSERT INTO T_成績記録 (ProNo, 年, 組, 番, 氏名, 得点) SELECT 21, 1, 1, i, '生徒' || i, i % 101 FROM n;"));
     QList<Qt::CursorShape> cursors;
-    SetCompactionStepHookForTesting([&cursors](CompactionStep) {
+    setCompactionStepHookForTesting([&cursors](CompactionStep) {
         const QCursor *cursor = QApplication::overrideCursor();
         cursors.append(cursor ? cursor->shape() : Qt::ArrowCursor);
     });
@@ -149,11 +149,11 @@ TEST_F(CompactionTest, AGradeFileInAnotherFolderIsCompactedThroughTheProgramFold
     QTemporaryDir other;
     const QString gradeFile = other.filePath(QStringLiteral("seiseki.dat"));
     ASSERT_TRUE(QFile::copy(folder.gradeDbPath(), gradeFile));
-    FormGradeDbPath(other.path(), 1);
-    OpenGradeDb();
+    formGradeDbPath(other.path(), 1);
+    openGradeDb();
     QFile::remove(folder.gradeDbPath());
     bool copyInProgramFolder = false;
-    SetCompactionStepHookForTesting([&](CompactionStep step) {
+    setCompactionStepHookForTesting([&](CompactionStep step) {
         if (step == CompactionStep::WriteBeside)
             copyInProgramFolder = QFileInfo::exists(copyPath());
     });
@@ -189,7 +189,7 @@ TEST_F(CompactionTest, NoChangesNothingAndWithoutGradeDatabaseNoFileIsTouched)
 TEST_F(CompactionTest, TheGradeFileStandsWithEveryRecordBeforeEachStep)
 {
     std::vector<CompactionStep> seen;
-    SetCompactionStepHookForTesting([&](CompactionStep step) {
+    setCompactionStepHookForTesting([&](CompactionStep step) {
         seen.push_back(step);
         EXPECT_EQ(recordsInFile(folder.gradeDbPath()), kRecords) << int(step);
     });
@@ -209,7 +209,7 @@ TEST_F(CompactionTest, AFailureAtAnyStepLeavesTheGradeFileWithEveryRecord)
     for (CompactionStep failing : steps) {
         SCOPED_TRACE(int(failing));
         startAfresh();
-        SetCompactionStepHookForTesting([&](CompactionStep step) {
+        setCompactionStepHookForTesting([&](CompactionStep step) {
             if (step == failing)
                 throw failure;
         });
@@ -248,7 +248,7 @@ TEST_F(CompactionTest, RealFileFailuresAreReportedAndTheGradeFileStays)
         startAfresh();
         if (c.before)
             c.before();
-        SetCompactionStepHookForTesting(c.during);
+        setCompactionStepHookForTesting(c.during);
         CompactSeiseki();
         ASSERT_EQ(boxes.requests().size(), 2);
         EXPECT_EQ(boxes.requests()[1].icon, platform::MsgIcon::None);
@@ -320,8 +320,8 @@ TEST_F(CompactionTest, TheGradeFileKeepsItsPlaceOwnerGroupAndRights)
          [&] {
              QFile::remove(sharedFile);
              QFile::copy(folder.gradeDbPath(), sharedFile);
-             FormGradeDbPath(shared.path(), 1);
-             OpenGradeDb();
+             formGradeDbPath(shared.path(), 1);
+             openGradeDb();
              return sharedFile;
          }},
         {"behind a symbolic link in the program folder",
@@ -330,7 +330,7 @@ TEST_F(CompactionTest, TheGradeFileKeepsItsPlaceOwnerGroupAndRights)
              QFile::remove(sharedFile);
              QFile::rename(folder.gradeDbPath(), sharedFile);
              QFile::link(sharedFile, folder.gradeDbPath());
-             OpenGradeDb();
+             openGradeDb();
              return sharedFile;
          }},
     };
@@ -413,7 +413,7 @@ TEST_F(CompactionTest, ACompactionOfAnotherGradeFileIsRefusedWhileOneUsesTheCopy
         ASSERT_TRUE(QFile::copy(folder.gradeDbPath(), otherFile));
         QByteArray copyDuring;
         QStringList otherSaid;
-        SetCompactionStepHookForTesting([&](CompactionStep now) {
+        setCompactionStepHookForTesting([&](CompactionStep now) {
             if (now != step)
                 return;
             copyDuring = contentOf(copyPath());
@@ -449,7 +449,7 @@ TEST_F(CompactionTest, ACopyKilledWhileCompactingLeavesTheGradeFileWhole)
                                     << line.toStdString();
                             EXPECT_EQ(recordsInFile(folder.gradeDbPath()), kRecords);
                         });
-    OpenGradeDb();
+    openGradeDb();
     CompactSeiseki();
     EXPECT_EQ(boxLines(boxes), (std::vector<std::string>{questionLine(), doneLine()}));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 3)

@@ -27,7 +27,7 @@ struct StoredRow
 
 StoredRow storedRow()
 {
-    engine::Recordset row = OpenSettingsRow();
+    engine::Recordset row = openSettingsRow();
     return {engine::toInt16(row.field(QStringLiteral("pathflag"))), engine::toText(row.field(QStringLiteral("pathname")))};
 }
 

@@ -124,8 +124,8 @@ int runCopy(const QString &folder, const QString &gradeFolder, int times, const 
     state.GradeFileName = QStringLiteral("seiseki.dat");
     platform::MessageBox::Recorder boxes;
     try {
-        FormGradeDbPath(gradeFolder, gradeFolder.isEmpty() ? 0 : 1);
-        OpenGradeDb();
+        formGradeDbPath(gradeFolder, gradeFolder.isEmpty() ? 0 : 1);
+        openGradeDb();
     } catch (const engine::EngineError &error) {
         say(QStringLiteral("failed: ") + error.text());
         return 1;

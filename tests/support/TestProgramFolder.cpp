@@ -60,7 +60,7 @@ void TestProgramFolder::openDatabasesAsAtStartUp()
     state.HelpFilePath = GetAppPath() + QStringLiteral("qkdmupo.hlp");
     if (QFileInfo::exists(state.QuestionDbPath))
         state.QuestionDb = engine::Database::open(state.QuestionDbPath);
-    FormGradeDbPath(QString(), 0);
+    formGradeDbPath(QString(), 0);
     if (QFileInfo::exists(state.GradeDbPath))
         state.setGradeDb(engine::Database::open(state.GradeDbPath));
 }
