@@ -46,7 +46,7 @@ void recordFirstAndRest(benchmark::State &state, double first, double total)
 
 void CrystalTableHintOpening(benchmark::State &state)
 {
-    appState().NewLine = QStringLiteral("\r\n");
+    common::appState().NewLine = QStringLiteral("\r\n");
     double first = -1, total = 0;
     for (auto _ : state) {
         const double seconds = timeOpening("FrmHint5", [] { showHintWindow(QStringLiteral("FrmHint5")); });

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace common {
+
 namespace {
 
 const QChar kSeparator = QLatin1Char('/');
@@ -68,3 +70,5 @@ void openGradeDb()
     platform::WorkProgress progress(QStringLiteral("成績ファイルを開いています。"), QString(), false);
     state.setGradeDb(engine::Database::open(state.GradeDbPath));
 }
+
+} // namespace common

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace common {
+
 // The program folder, always ending in the path separator; the question database, the help
 // file, the default grade file and the compaction file are joined to it.
 QString GetAppPath();
@@ -18,3 +20,5 @@ QString normalizedFolder(const QString &folderText);
 // file opens, and a wait for another copy's compaction shows in the progress window. An engine
 // failure of the opening itself is thrown to the caller.
 void openGradeDb();
+
+} // namespace common

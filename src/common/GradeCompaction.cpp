@@ -21,6 +21,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace common {
+
 namespace {
 
 // The file system's "path or file access" failure.
@@ -250,3 +252,5 @@ void setCompactionStepHookForTesting(std::function<void(CompactionStep)> hook)
 {
     stepHook() = std::move(hook);
 }
+
+} // namespace common

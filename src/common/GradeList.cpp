@@ -3,6 +3,8 @@
 #include "engine/Database.h"
 #include "engine/FieldValue.h"
 
+namespace common {
+
 std::optional<GradeList> readGradeList(engine::Database &db, const QString &queryName,
                                       const std::function<bool(int read, int count)> &keepReading)
 {
@@ -33,3 +35,5 @@ std::optional<GradeList> readGradeList(engine::Database &db, const QString &quer
     records.close();
     return list;
 }
+
+} // namespace common

@@ -11,6 +11,8 @@ namespace engine {
 class Database;
 }
 
+namespace common {
+
 // One line of the printed grade list.
 struct GradeListEntry
 {
@@ -40,3 +42,5 @@ struct GradeList
 // reach has none yet, and is listed without it.
 std::optional<GradeList> readGradeList(engine::Database &db, const QString &queryName,
                                       const std::function<bool(int read, int count)> &keepReading = {});
+
+} // namespace common

@@ -19,6 +19,8 @@
 #include <optional>
 #include <variant>
 
+namespace common {
+
 namespace {
 
 const QString kPrintQuery = QStringLiteral("Q_成績の印刷");
@@ -300,3 +302,5 @@ void printLessonGrades(short lessonNo)
     PrintSeisekiPages();
     releasePrintQuery();
 }
+
+} // namespace common

@@ -1,5 +1,7 @@
 #pragma once
 
+namespace common {
+
 // Stores the lesson's grade records, ordered by 年, 組 and 番, as the query "Q_成績の印刷"
 // (replacing the one before). Reports its own failures.
 void MakePrintQuery(short lessonNo);
@@ -16,3 +18,5 @@ void PrintSeisekiPages();
 // making of the query until its list is read, so that no other copy replaces the query between
 // the two and prints its lesson's list in place of this one's.
 void printLessonGrades(short lessonNo);
+
+} // namespace common

@@ -10,6 +10,8 @@
 
 #include <optional>
 
+namespace common {
+
 namespace {
 
 const QString kGradeTable = QStringLiteral("T_成績記録");
@@ -161,3 +163,5 @@ void MakeRankingQuery(short lessonNo)
         platform::MessageBox::showError(error);
     }
 }
+
+} // namespace common

@@ -2,6 +2,8 @@
 
 #include <functional>
 
+namespace common {
+
 // Writes 順位 into every grade record of the lesson: competition ranking by 得点, highest
 // first (90, 80, 80, 70 rank 1, 2, 2, 4). Holds the grade file's write lock from the read of the
 // records to the last rank, so that no other copy changes a record in between; a copy saving
@@ -20,3 +22,5 @@ void MakeRankingQuery(short lessonNo);
 // rank. Tests let another copy of the program sharing the grade file try to write there. Empty
 // (the default): nothing is called.
 void setRankingReadObserver(std::function<void()> observer);
+
+} // namespace common

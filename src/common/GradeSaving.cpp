@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace common {
+
 namespace {
 
 const QString kGradeTable = QStringLiteral("T_成績記録");
@@ -60,3 +62,5 @@ void SaveSeiseki(const PlayerEntry &player, int score, short lessonNo, const QSt
     platform::MessageBox::show(QStringLiteral("成績の保存が完了しました。"), QStringLiteral("確認メッセージ"),
                                platform::MsgIcon::Information);
 }
+
+} // namespace common

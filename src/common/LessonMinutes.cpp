@@ -1,5 +1,7 @@
 #include "common/LessonMinutes.h"
 
+namespace common {
+
 namespace {
 
 constexpr int kSecondsPerDay = 24 * 60 * 60;
@@ -13,3 +15,5 @@ QString lessonMinutesText(int lessonStartSeconds, int saveSeconds)
         seconds += kSecondsPerDay;
     return QString::number(seconds / 60) + QStringLiteral("分");
 }
+
+} // namespace common

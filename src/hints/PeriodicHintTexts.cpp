@@ -225,7 +225,7 @@ const std::vector<TermExplanation> &periodicTerms()
 QString elementFactsText(int index)
 {
     if (index < 1 || index > int(kElements.size()))
-        return kNewLine;
+        return common::kNewLine;
     const ElementFacts &facts = kElements[std::size_t(index - 1)];
     QStringList lines{QString::fromUtf8(facts.name), QString()};
     for (const char *line : facts.lines)

@@ -85,8 +85,8 @@ void FrmPro3::resetAnswers()
 
 void FrmPro3::readQuestions()
 {
-    QuestionRows table(appState().questionDb(), questionTable(0));
-    QuestionRow question = table.draw(lesson().drawLimit);
+    common::QuestionRows table(common::appState().questionDb(), questionTable(0));
+    common::QuestionRow question = table.draw(lesson().drawLimit);
     label(QStringLiteral("protext"))->setText(question.text("問題文"));
     m_ansText = question.text("解");
     m_questionKind = question.number("Image");
@@ -113,7 +113,7 @@ MarkResult FrmPro3::markItem(int)
         return answerList()->currentText() == m_ansText ? MarkResult::Right : MarkResult::Wrong;
     case kSymbolQuestion:
         // The list keeps the text as typed; only the comparison sees it normalised.
-        return NormalizeAnswer(answerList()->currentText()) == m_ansText ? MarkResult::Right : MarkResult::Wrong;
+        return common::NormalizeAnswer(answerList()->currentText()) == m_ansText ? MarkResult::Right : MarkResult::Wrong;
     default:
         return MarkResult::NotMarked;
     }

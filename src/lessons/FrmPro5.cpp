@@ -60,10 +60,10 @@ std::vector<QWidget *> FrmPro5::answerItems() const
 
 void FrmPro5::readQuestions()
 {
-    QuestionRows table(appState().questionDb(), questionTable(0));
+    common::QuestionRows table(common::appState().questionDb(), questionTable(0));
     const short count = table.countRows();
     for (int i = 0; i < kQuestionsPerSet; ++i) {
-        QuestionRow question = table.draw(count, lesson().drawLimit);
+        common::QuestionRow question = table.draw(count, lesson().drawLimit);
         m_ansNumber[std::size_t(i)] = question.number("解答");
         label(platform::indexedName(QStringLiteral("Protext1"), i + 1))->setText(question.text("問題文"));
         label(platform::indexedName(QStringLiteral("Protext2"), i + 1))->setText(question.text("選択文"));

@@ -20,7 +20,7 @@ std::array<short, kIonQuestions> drawSixIonNumbers(short rows)
 
 SixIons readSixIons(engine::Database &db, const QString &table)
 {
-    QuestionRows ions(db, table);
+    common::QuestionRows ions(db, table);
     short rows = 0;
     try {
         rows = ions.countRows(); // counts by row ids alone: the rows' fields are read only when drawn
@@ -37,7 +37,7 @@ SixIons readSixIons(engine::Database &db, const QString &table)
     SixIons read;
     const std::array<short, kIonQuestions> numbers = drawSixIonNumbers(rows);
     for (int i = 0; i < kIonQuestions; ++i) {
-        QuestionRow row = ions.row(numbers[std::size_t(i)]);
+        common::QuestionRow row = ions.row(numbers[std::size_t(i)]);
         Ion &ion = read[std::size_t(i)];
         ion.formula = row.text("ｲｵﾝ式1");
         ion.mark = row.text("ｲｵﾝ式2");

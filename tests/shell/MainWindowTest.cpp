@@ -142,14 +142,14 @@ TEST_F(MainWindowTest, ShowsItsControlsAndMenusCentred)
 TEST_F(MainWindowTest, EveryActivationClearsTheDrawList)
 {
     auto spoil = [] {
-        drawState().UsedCount = 7;
-        drawState().UsedNo[3] = 12;
+        common::drawState().UsedCount = 7;
+        common::drawState().UsedNo[3] = 12;
     };
     spoil();
     QWidget *main = shownMainWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-    EXPECT_EQ(drawState().UsedCount, 1);
-    EXPECT_EQ(drawState().UsedNo[3], 0);
+    EXPECT_EQ(common::drawState().UsedCount, 1);
+    EXPECT_EQ(common::drawState().UsedNo[3], 0);
 
     ProbeWindow other(QStringLiteral("FrmPro1"));
     other.show();
@@ -158,8 +158,8 @@ TEST_F(MainWindowTest, EveryActivationClearsTheDrawList)
     spoil();
     ::showMainWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-    EXPECT_EQ(drawState().UsedCount, 1);
-    EXPECT_EQ(drawState().UsedNo[3], 0);
+    EXPECT_EQ(common::drawState().UsedCount, 1);
+    EXPECT_EQ(common::drawState().UsedNo[3], 0);
 }
 
 TEST_F(MainWindowTest, MenuItemsOpenTheirWindowsModal)
@@ -198,12 +198,12 @@ TEST_F(MainWindowTest, MenuItemsOpenTheirWindowsModal)
     menuItem(main, QStringLiteral("mnuFileNo(2)"))->trigger();
     ASSERT_EQ(boxes.requests().size(), 1);
     EXPECT_EQ(boxes.requests()[0].text, QStringLiteral("成績データファイルを最適化します。\r\nよろしいですか？"));
-    EXPECT_TRUE(appState().GradeDb->isOpen()) << "No leaves the grade database as it was";
+    EXPECT_TRUE(common::appState().GradeDb->isOpen()) << "No leaves the grade database as it was";
 }
 
 TEST_F(MainWindowTest, HelpItemsOpenTheHelpAtItsContentsOrItsKeywordIndex)
 {
-    if (!QFile::exists(appState().HelpFilePath))
+    if (!QFile::exists(common::appState().HelpFilePath))
         GTEST_SKIP() << "no help file was built";
     QWidget *main = shownMainWindow();
     const struct
@@ -223,7 +223,7 @@ TEST_F(MainWindowTest, HelpItemsOpenTheHelpAtItsContentsOrItsKeywordIndex)
     discardWindows();
 
     // Without its file the help shows nothing, and says nothing.
-    QFile::remove(appState().HelpFilePath);
+    QFile::remove(common::appState().HelpFilePath);
     main = shownMainWindow();
     for (const char *item : {"mnuHelpNo(0)", "mnuHelpNo(1)"})
         menuItem(main, QString::fromUtf8(item))->trigger();
