@@ -46,10 +46,10 @@ void recordFirstAndRest(benchmark::State &state, double first, double total)
 
 void CrystalTableHintOpening(benchmark::State &state)
 {
-    appState().NewLine = QStringLiteral("\r\n");
+    common::appState().NewLine = QStringLiteral("\r\n");
     double first = -1, total = 0;
     for (auto _ : state) {
-        const double seconds = timeOpening("FrmHint5", [] { ShowHintWindow(QStringLiteral("FrmHint5")); });
+        const double seconds = timeOpening("FrmHint5", [] { showHintWindow(QStringLiteral("FrmHint5")); });
         state.SetIterationTime(seconds);
         first = first < 0 ? seconds : first;
         total += seconds;
@@ -60,7 +60,7 @@ void CrystalTableHintOpening(benchmark::State &state)
 
 void CrystalLatticeHintOpeningByItsButton(benchmark::State &state)
 {
-    ShowHintWindow(QStringLiteral("FrmHint5"));
+    showHintWindow(QStringLiteral("FrmHint5"));
     auto *button = loaded("FrmHint5")->controls().get<QPushButton>(QStringLiteral("Command1"));
     double first = -1, total = 0;
     for (auto _ : state) {
@@ -76,7 +76,7 @@ void CrystalLatticeHintOpeningByItsButton(benchmark::State &state)
 
 void CrystalLatticeHintStep(benchmark::State &state)
 {
-    ShowHintWindow(QStringLiteral("FrmHint52"));
+    showHintWindow(QStringLiteral("FrmHint52"));
     HintWindow *lattice = loaded("FrmHint52");
     auto *button = lattice->controls().get<QPushButton>(QStringLiteral("Cmd2(1)"));
     for (auto _ : state) {

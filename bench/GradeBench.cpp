@@ -11,7 +11,7 @@
 #include "common/AppState.h"
 #include "common/GradePrinting.h"
 #include "common/GradeSaving.h"
-#include "common/Ranking.h"
+#include "common/GradeRanking.h"
 #include "engine/Database.h"
 #include "platform/DateText.h"
 #include "platform/FontMap.h"
@@ -49,8 +49,8 @@ bool requireOnly(benchmark::State &state, const platform::MessageBox::Recorder &
 class OpenGradeFile
 {
 public:
-    explicit OpenGradeFile(const QString &path) { appState().setGradeDb(engine::Database::open(path)); }
-    ~OpenGradeFile() { appState().setGradeDb(nullptr); }
+    explicit OpenGradeFile(const QString &path) { common::appState().setGradeDb(engine::Database::open(path)); }
+    ~OpenGradeFile() { common::appState().setGradeDb(nullptr); }
 };
 
 // Iterations: at least the pairs a ratio needs, more where a run is short.
@@ -101,7 +101,7 @@ void RankSeisekiBesideRankStatement(benchmark::State &state)
     };
     platform::MessageBox::Recorder boxes;
     if (!fromScratch) {
-        RankSeiseki(kLesson);
+        common::RankSeiseki(kLesson);
         rankPlainly(direct);
     }
     {
@@ -112,7 +112,7 @@ void RankSeisekiBesideRankStatement(benchmark::State &state)
                 clearRanks(programSide);
                 clearRanks(direct);
             }
-            ratio.timePair([] { RankSeiseki(kLesson); }, [direct] { rankPlainly(direct); });
+            ratio.timePair([] { common::RankSeiseki(kLesson); }, [direct] { rankPlainly(direct); });
             if (!requireSameRanks(state, programSide, direct))
                 break;
         }
@@ -233,8 +233,8 @@ void PrintSeisekiPagesBesideOnePainter(benchmark::State &state)
     const BenchDatabaseFile directFile(gradeRecordsSql(records, kLesson));
     OpenGradeFile open(programFile.path());
     platform::MessageBox::Recorder boxes;
-    RankSeiseki(kLesson);
-    MakePrintQuery(kLesson);
+    common::RankSeiseki(kLesson);
+    common::MakePrintQuery(kLesson);
     {
         sqlite3 *direct = openDirect(directFile.path());
         rankPlainly(direct);
@@ -251,7 +251,7 @@ void PrintSeisekiPagesBesideOnePainter(benchmark::State &state)
         PairedRatio ratio(state, "print_" + std::to_string(records), 1.5);
         for (auto _ : state) {
             boxes.clear();
-            ratio.timePair([] { PrintSeisekiPages(); },
+            ratio.timePair([] { common::PrintSeisekiPages(); },
                            [&] {
                                // The memory rule the program's printing works under.
                                platform::FreedMemoryKept kept;
@@ -280,12 +280,12 @@ void SaveSeisekiBesideInsert(benchmark::State &state)
                        "\"時間\", \"ﾃｰﾌﾞﾙ名\") VALUES (25, 1, 2, 3, '山田　花子', 80, '2026-12-14', '10分', "
                        "'結晶の種類と性質')",
                        -1, &insert, nullptr);
-    const PlayerEntry player{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("山田　花子")};
+    const common::PlayerEntry player{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("山田　花子")};
     platform::MessageBox::Recorder boxes;
     {
         PairedRatio ratio(state, "save_grade", 1.5);
         for (auto _ : state) {
-            ratio.timePair([&] { SaveSeiseki(player, 80, kLesson, QStringLiteral("結晶の種類と性質")); },
+            ratio.timePair([&] { common::SaveSeiseki(player, 80, kLesson, QStringLiteral("結晶の種類と性質")); },
                            [&] {
                                sqlite3_step(insert);
                                sqlite3_reset(insert);

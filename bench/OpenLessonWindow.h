@@ -19,11 +19,11 @@ public:
     OpenLessonWindow(const QString &questionFile, const QString &hintWindow = QString())
         : m_hintWindow(hintWindow)
     {
-        appState().reset();
-        appState().NewLine = QStringLiteral("\r\n");
-        appState().QuestionDbPath = questionFile; // for the windows that read through a data control
-        appState().QuestionDb = engine::Database::open(questionFile);
-        drawState().clear();
+        common::appState().reset();
+        common::appState().NewLine = QStringLiteral("\r\n");
+        common::appState().QuestionDbPath = questionFile; // for the windows that read through a data control
+        common::appState().QuestionDb = engine::Database::open(questionFile);
+        common::drawState().clear();
         m_window = new Window;
         m_window->load();
         m_window->show();
@@ -34,7 +34,7 @@ public:
             platform::unloadForm(m_hintWindow);
         delete m_window; // not closed: its closing steps are not measured
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        appState().reset();
+        common::appState().reset();
     }
     OpenLessonWindow(const OpenLessonWindow &) = delete;
     OpenLessonWindow &operator=(const OpenLessonWindow &) = delete;

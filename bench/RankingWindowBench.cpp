@@ -6,7 +6,7 @@
 #include "BenchSupport.h"
 
 #include "common/AppState.h"
-#include "common/Ranking.h"
+#include "common/GradeRanking.h"
 #include "engine/Database.h"
 #include "platform/MessageBox.h"
 #include "gradewindows/Ranking.h"
@@ -28,17 +28,17 @@ void RankingWindowShown(benchmark::State &state)
 {
     const int records = int(state.range(0));
     const BenchDatabaseFile file(gradeRecordsSql(records, kLesson), QStringLiteral("seiseki.dat"));
-    AppState &app = appState();
+    common::AppState &app = common::appState();
     app.GradeDbPath = file.path();
     app.setGradeDb(engine::Database::open(file.path()));
     platform::MessageBox::Recorder boxes;
-    RankSeiseki(kLesson);
+    common::RankSeiseki(kLesson);
 
     double taken = 0;
     auto showAndClose = [&](double *shownSeconds) {
         const double before = residentKib();
         const auto start = std::chrono::steady_clock::now();
-        MakeRankingQuery(kLesson);
+        common::MakeRankingQuery(kLesson);
         auto *window = new Ranking;
         window->show();
         paintNow(window);
@@ -54,7 +54,7 @@ void RankingWindowShown(benchmark::State &state)
     {
         MeasuredTime shown(state, "ranking_window_" + std::to_string(records), 100);
         for (auto _ : state) {
-            RankSeiseki(kLesson); // as the ranking item does before it shows the window
+            common::RankSeiseki(kLesson); // as the ranking item does before it shows the window
             const double before = residentKib();
             double seconds = 0;
             showAndClose(&seconds);
@@ -119,7 +119,7 @@ void RankingItemBesideFloor(benchmark::State &state)
     const int records = int(state.range(0));
     const BenchDatabaseFile file(gradeRecordsSql(records, kLesson), QStringLiteral("seiseki.dat"));
     const BenchDatabaseFile directFile(gradeRecordsSql(records, kLesson));
-    AppState &app = appState();
+    common::AppState &app = common::appState();
     app.GradeDbPath = file.path();
     app.setGradeDb(engine::Database::open(file.path()));
     sqlite3 *direct = openDirect(directFile.path());
@@ -130,8 +130,8 @@ void RankingItemBesideFloor(benchmark::State &state)
     QStandardItemModel model;
     QStringList programRows;
     const auto programSide = [&] {
-        RankSeiseki(kLesson);
-        MakeRankingQuery(kLesson);
+        common::RankSeiseki(kLesson);
+        common::MakeRankingQuery(kLesson);
         auto *window = new Ranking;
         window->show();
         paintNow(window);

@@ -62,7 +62,7 @@ void SplashProbe(benchmark::State &state)
 {
     for (auto _ : state) {
     }
-    SetAppPath(qEnvironmentVariable(kProbeVariable));
+    common::SetAppPath(qEnvironmentVariable(kProbeVariable));
     platform::MessageBox::Recorder boxes; // nothing may wait for an answer
     PaintWatch watch;
     qApp->installEventFilter(&watch);
@@ -204,8 +204,8 @@ void compareCompactions(benchmark::State &state, const char *name, const QString
         if (!same)
             return;
     }
-    SetAppPath(programFolder);
-    AppState &app = appState();
+    common::SetAppPath(programFolder);
+    common::AppState &app = common::appState();
     app.NewLine = QStringLiteral("\r\n");
     app.GradeFileName = QStringLiteral("seiseki.dat");
     app.GradeDbPath = gradeFile;
@@ -216,7 +216,7 @@ void compareCompactions(benchmark::State &state, const char *name, const QString
         for (auto _ : state) {
             boxes.clear();
             bool plainDone = true;
-            ratio.timePair([] { CompactSeiseki(); },
+            ratio.timePair([] { common::CompactSeiseki(); },
                            [&] { plainDone = plainCompaction(state, plainFile, plainCopyFolder); });
             if (!plainDone)
                 break;
@@ -227,7 +227,7 @@ void compareCompactions(benchmark::State &state, const char *name, const QString
         }
     }
     app.reset();
-    SetAppPath(QString());
+    common::SetAppPath(QString());
 }
 
 // The grade file in the program folder: the compacted copy takes the grade file's name by a rename.

@@ -13,6 +13,6 @@ int main(int argc, char *argv[])
     Opning::start();
     const int code = platform::runUntilEnd();
     // The databases are closed while the application still stands.
-    appState().reset();
+    common::appState().reset();
     return code;
 }

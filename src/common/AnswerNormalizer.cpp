@@ -2,6 +2,8 @@
 
 #include "engine/TypedText.h"
 
+namespace common {
+
 namespace {
 
 constexpr char16_t kFullWidthOffset = 0xFEE0; // 'A' + offset = 'Ａ'
@@ -23,3 +25,5 @@ QString NormalizeAnswer(const QString &text)
     }
     return engine::trimBlanks(out);
 }
+
+} // namespace common

@@ -2,6 +2,8 @@
 
 #include "engine/EngineError.h"
 
+namespace common {
+
 namespace {
 
 engine::Database &openOrFail(const std::unique_ptr<engine::Database> &database)
@@ -38,3 +40,5 @@ AppState &appState()
     static AppState state;
     return state;
 }
+
+} // namespace common

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+namespace common {
+
 // The run-wide state, one instance for the whole run: the file names and the two open databases.
 struct AppState
 {
@@ -32,3 +34,5 @@ struct AppState
 };
 
 AppState &appState();
+
+} // namespace common

@@ -11,6 +11,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+namespace common {
+
 namespace {
 
 const QChar kSeparator = QLatin1Char('/');
@@ -42,19 +44,19 @@ void SetAppPath(const QString &folder)
     appPathOverride() = folder.isEmpty() ? QString() : withSeparator(QDir::fromNativeSeparators(folder));
 }
 
-QString NormalizedFolder(const QString &folderText)
+QString normalizedFolder(const QString &folderText)
 {
     return withSeparator(engine::trimBlanks(folderText));
 }
 
-void FormGradeDbPath(const QString &folderText, short pathflag)
+void formGradeDbPath(const QString &folderText, short pathflag)
 {
     AppState &state = appState();
-    const QString folder = pathflag == 1 ? NormalizedFolder(folderText) : GetAppPath();
+    const QString folder = pathflag == 1 ? normalizedFolder(folderText) : GetAppPath();
     state.GradeDbPath = folder + state.GradeFileName;
 }
 
-void OpenGradeDb()
+void openGradeDb()
 {
     AppState &state = appState();
     const QFileInfo file(state.GradeDbPath);
@@ -68,3 +70,5 @@ void OpenGradeDb()
     platform::WorkProgress progress(QStringLiteral("成績ファイルを開いています。"), QString(), false);
     state.setGradeDb(engine::Database::open(state.GradeDbPath));
 }
+
+} // namespace common

@@ -5,6 +5,8 @@
 #include "engine/Transaction.h"
 #include "platform/MessageBox.h"
 
+namespace common {
+
 namespace {
 
 const QString kQueryName = QStringLiteral("YQ成績記録初期化");
@@ -36,3 +38,5 @@ void ClearSeiseki(short lesson)
         platform::MessageBox::showError(error);
     }
 }
+
+} // namespace common

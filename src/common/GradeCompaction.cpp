@@ -21,6 +21,8 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+namespace common {
+
 namespace {
 
 // The file system's "path or file access" failure.
@@ -235,7 +237,7 @@ void CompactSeiseki()
         removeIfExists(copy);
 
         beginStep(CompactionStep::ReopenGradeDb);
-        OpenGradeDb();
+        openGradeDb();
     } catch (const engine::EngineError &error) {
         if (besideWritten)
             QFile::remove(beside);
@@ -246,7 +248,9 @@ void CompactSeiseki()
                                platform::MsgIcon::Information);
 }
 
-void SetCompactionStepHookForTesting(std::function<void(CompactionStep)> hook)
+void setCompactionStepHookForTesting(std::function<void(CompactionStep)> hook)
 {
     stepHook() = std::move(hook);
 }
+
+} // namespace common

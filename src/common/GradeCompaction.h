@@ -2,6 +2,8 @@
 
 #include <functional>
 
+namespace common {
+
 // Compacts the grade file in place and opens the grade database again; asks first, reports
 // completion and its own failures. The compacted copy "s_bak.mdb" is made in the program folder;
 // the new grade file is written whole beside the old one and then renamed over it, so that the
@@ -25,4 +27,6 @@ enum class CompactionStep {
 
 // Tests: called before each step; a step fails as the hook throws an engine error. An empty
 // hook removes it.
-void SetCompactionStepHookForTesting(std::function<void(CompactionStep)> hook);
+void setCompactionStepHookForTesting(std::function<void(CompactionStep)> hook);
+
+} // namespace common

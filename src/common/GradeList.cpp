@@ -3,7 +3,9 @@
 #include "engine/Database.h"
 #include "engine/FieldValue.h"
 
-std::optional<GradeList> ReadGradeList(engine::Database &db, const QString &queryName,
+namespace common {
+
+std::optional<GradeList> readGradeList(engine::Database &db, const QString &queryName,
                                       const std::function<bool(int read, int count)> &keepReading)
 {
     auto records = db.openRecordset(queryName, engine::RecordsetType::Dynaset);
@@ -33,3 +35,5 @@ std::optional<GradeList> ReadGradeList(engine::Database &db, const QString &quer
     records.close();
     return list;
 }
+
+} // namespace common

@@ -11,6 +11,8 @@ namespace engine {
 class Database;
 }
 
+namespace common {
+
 // One line of the printed grade list.
 struct GradeListEntry
 {
@@ -38,5 +40,7 @@ struct GradeList
 // ﾃｰﾌﾞﾙ名) fails as reading an empty value does, but for 順位: a record saved after the last
 // ranking (by another copy, while this one ranked) or one that a broken-off ranking did not
 // reach has none yet, and is listed without it.
-std::optional<GradeList> ReadGradeList(engine::Database &db, const QString &queryName,
+std::optional<GradeList> readGradeList(engine::Database &db, const QString &queryName,
                                       const std::function<bool(int read, int count)> &keepReading = {});
+
+} // namespace common

@@ -3,7 +3,7 @@
 #include "common/AppState.h"
 #include "common/GradeList.h"
 #include "common/NewLine.h"
-#include "common/Ranking.h"
+#include "common/GradeRanking.h"
 #include "engine/EngineError.h"
 #include "engine/Transaction.h"
 #include "platform/DateText.h"
@@ -18,6 +18,8 @@
 #include <memory>
 #include <optional>
 #include <variant>
+
+namespace common {
 
 namespace {
 
@@ -203,7 +205,7 @@ bool printGradeList()
 {
     platform::WorkProgress progress(QStringLiteral("成績を読み込んでいます。"), QStringLiteral("件"), true);
     const std::optional<GradeList> list =
-        ReadGradeList(appState().gradeDb(), kPrintQuery, [&progress](int read, int count) {
+        readGradeList(appState().gradeDb(), kPrintQuery, [&progress](int read, int count) {
             progress.setTotal(count);
             return progress.report(read);
         });
@@ -286,7 +288,7 @@ void PrintSeisekiPages()
                                platform::MsgIcon::Information);
 }
 
-void PrintLessonGrades(short lessonNo)
+void printLessonGrades(short lessonNo)
 {
     // A grade file held by another copy past the wait was told once already.
     if (!RankSeiseki(lessonNo))
@@ -300,3 +302,5 @@ void PrintLessonGrades(short lessonNo)
     PrintSeisekiPages();
     releasePrintQuery();
 }
+
+} // namespace common

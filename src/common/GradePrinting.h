@@ -1,5 +1,7 @@
 #pragma once
 
+namespace common {
+
 // Stores the lesson's grade records, ordered by 年, 組 and 番, as the query "Q_成績の印刷"
 // (replacing the one before). Reports its own failures.
 void MakePrintQuery(short lessonNo);
@@ -15,4 +17,6 @@ void PrintSeisekiPages();
 // after the other, each reporting its own failures. The grade file's write lock is held from the
 // making of the query until its list is read, so that no other copy replaces the query between
 // the two and prints its lesson's list in place of this one's.
-void PrintLessonGrades(short lessonNo);
+void printLessonGrades(short lessonNo);
+
+} // namespace common

@@ -9,6 +9,8 @@
 
 #include <optional>
 
+namespace common {
+
 namespace {
 
 const QString kGradeTable = QStringLiteral("T_成績記録");
@@ -42,7 +44,7 @@ void SaveSeiseki(const PlayerEntry &player, int score, short lessonNo, const QSt
         // The date itself, not a two-digit year that the store would read back in the wrong
         // century from 2030 on.
         records.setField(QStringLiteral("日付"), platform::Clock::today());
-        records.setField(QStringLiteral("時間"), LessonMinutesText(state.LessonStart, state.SaveTime));
+        records.setField(QStringLiteral("時間"), lessonMinutesText(state.LessonStart, state.SaveTime));
         records.setField(QStringLiteral("ﾃｰﾌﾞﾙ名"), lessonName);
         records.update();
         records.close();
@@ -60,3 +62,5 @@ void SaveSeiseki(const PlayerEntry &player, int score, short lessonNo, const QSt
     platform::MessageBox::show(QStringLiteral("成績の保存が完了しました。"), QStringLiteral("確認メッセージ"),
                                platform::MsgIcon::Information);
 }
+
+} // namespace common

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace common {
+
 // The learner as the player window holds them: school year, class, number and name, as typed.
 struct PlayerEntry
 {
@@ -15,3 +17,5 @@ struct PlayerEntry
 // lesson window, today's date and the whole minutes since the lesson window opened. Tells the user
 // how it went; nothing is stored when it fails.
 void SaveSeiseki(const PlayerEntry &player, int score, short lessonNo, const QString &lessonName);
+
+} // namespace common

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace common {
+
 // One of the program's lessons: the number its grade records carry and the name the main window,
 // the clearing window, grade records, rankings and printouts show. The lesson's window and
 // questions are described beside it in lessons/LessonTable.cpp, one row per lesson, in this order.
@@ -22,3 +24,5 @@ inline constexpr auto kLessons = std::to_array<Lesson>({
 });
 
 inline constexpr int kLessonCount = int(kLessons.size());
+
+} // namespace common

@@ -8,6 +8,8 @@
 
 #include <cmath>
 
+namespace common {
+
 void DrawState::clear()
 {
     UsedCount = 1;
@@ -68,3 +70,5 @@ short PickQuestionNo(short count, short limit)
     ++state.UsedCount;
     return candidate;
 }
+
+} // namespace common

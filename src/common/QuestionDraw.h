@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace common {
+
 // The numbers drawn since the list was last cleared, shared by the lessons that draw
 // through PickQuestionNo. Positions 1 to 50 are used; position 0 stays unused.
 struct DrawState
@@ -19,3 +21,5 @@ DrawState &drawState();
 // starts afresh once `limit` numbers were drawn. Gives 0, after telling the user, when no
 // number can be drawn.
 short PickQuestionNo(short count, short limit);
+
+} // namespace common

@@ -4,6 +4,8 @@
 #include "engine/Database.h"
 #include "engine/FieldValue.h"
 
+namespace common {
+
 QString QuestionRow::text(const char *field)
 {
     return engine::toText(m_row.field(QString::fromUtf8(field)));
@@ -37,3 +39,5 @@ QuestionRow QuestionRows::draw(short count, short limit)
 {
     return row(PickQuestionNo(count, limit));
 }
+
+} // namespace common

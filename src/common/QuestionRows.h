@@ -10,6 +10,8 @@ namespace engine {
 class Database;
 }
 
+namespace common {
+
 // One question of a question table: its fields by name (UTF-8), as the lessons read them. A field
 // that is missing, holds nothing or holds no number where one is asked for is the engine's failure.
 class QuestionRow
@@ -51,3 +53,5 @@ private:
     std::optional<engine::Recordset> m_own;
     engine::Recordset *m_records;
 };
+
+} // namespace common

@@ -3,9 +3,13 @@
 #include "common/AppState.h"
 #include "engine/Database.h"
 
-engine::Recordset OpenSettingsRow()
+namespace common {
+
+engine::Recordset openSettingsRow()
 {
     engine::Recordset row = appState().questionDb().openRecordset(QStringLiteral("ValTeble"));
     row.moveFirst();
     return row;
 }
+
+} // namespace common

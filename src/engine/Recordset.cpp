@@ -33,58 +33,84 @@ void Recordset::load(Reading reading)
     if (m_loaded)
         return;
     Connection &db = connection();
-    const bool editable = m_source->editable();
     // A caller that jumps to the end to count needs no field of the records it passes: a table's
     // records are then read by row id when one becomes current.
-    const bool rowIdsOnly = editable && reading == Reading::RowIdsOnly;
-    QVector<FieldInfo> fields = editable ? db.fieldsOf(m_source->table) : QVector<FieldInfo>();
-    if (rowIdsOnly) {
-        QVector<qlonglong> rowIds;
-        qlonglong count = 0;
-        if (countByRowIdRange(db, count, rowIds)) {
-            RowStore rows;
-            rows.reset(int(fields.size()));
-            rows.appendUnread(int(count)); // each read when it becomes current
-            m_readOnCurrency = false;
-            const bool gaps = count != rowIds.size();
-            finishLoad(db, std::move(fields), std::move(rows), std::move(rowIds));
-            m_rowIdsUnread = gaps;
-            return;
-        }
+    if (m_source->editable() && reading == Reading::RowIdsOnly)
+        loadRowIds(db);
+    else
+        loadRecords(db);
+}
+
+void Recordset::loadRowIds(Connection &db)
+{
+    QVector<FieldInfo> fields = db.fieldsOf(m_source->table);
+    QVector<qlonglong> rowIds;
+    qlonglong count = 0;
+    const bool counted = countByRowIdRange(db, count, rowIds);
+    if (!counted) {
+        rowIds = readRowIds(db);
+        count = rowIds.size();
     }
+    RowStore rows;
+    rows.reset(int(fields.size()));
+    rows.appendUnread(int(count)); // each read when it becomes current
+    m_readOnCurrency = false;
+    const bool gaps = count != rowIds.size();
+    finishLoad(db, std::move(fields), std::move(rows), std::move(rowIds));
+    m_rowIdsUnread = gaps;
+}
+
+QVector<qlonglong> Recordset::readRowIds(Connection &db)
+{
+    sqlite3_stmt *statement = db.prepare(m_source->selectRowIds, m_parameters);
+    QVector<qlonglong> rowIds;
+    int rc;
+    while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
+        rowIds.append(sqlite3_column_int64(statement, 0));
+    sqlite3_reset(statement);
+    if (rc != SQLITE_DONE)
+        db.fail(rc);
+    return rowIds;
+}
+
+QVector<int> Recordset::columnsReadWithSort(const QVector<FieldInfo> &fields, QString &select) const
+{
+    QStringList read = m_source->sortFields;
+    for (const QString &name : std::as_const(m_fieldsReadWithSort)) {
+        if (!read.contains(name, Qt::CaseInsensitive))
+            read.append(name);
+    }
+    QVector<int> indexes;
+    for (const QString &name : std::as_const(read)) {
+        const auto found = std::find_if(fields.cbegin(), fields.cend(), [&name](const FieldInfo &field) {
+            return field.name.compare(name, Qt::CaseInsensitive) == 0;
+        });
+        if (found == fields.cend())
+            return {};
+        indexes.append(int(found - fields.cbegin()));
+    }
+    select = read.size() == m_source->sortFields.size() ? m_source->selectSortFields
+                                                         : m_source->selectFields(read);
+    return indexes;
+}
+
+void Recordset::loadRecords(Connection &db)
+{
+    const bool editable = m_source->editable();
+    QVector<FieldInfo> fields = editable ? db.fieldsOf(m_source->table) : QVector<FieldInfo>();
     // A table sorted by fields alone: its records in order by their row ids, sort fields and the
     // fields the caller reads of each; the other fields of a record are read when asked for.
-    QVector<int> someFields;
     QString selectSome;
-    if (editable && !rowIdsOnly && !m_source->sortFields.isEmpty()) {
-        QStringList read = m_source->sortFields;
-        for (const QString &name : std::as_const(m_fieldsReadWithSort)) {
-            if (!read.contains(name, Qt::CaseInsensitive))
-                read.append(name);
-        }
-        for (const QString &name : std::as_const(read)) {
-            const auto found = std::find_if(fields.cbegin(), fields.cend(), [&name](const FieldInfo &field) {
-                return field.name.compare(name, Qt::CaseInsensitive) == 0;
-            });
-            if (found == fields.cend()) {
-                someFields.clear();
-                break;
-            }
-            someFields.append(int(found - fields.cbegin()));
-        }
-        if (!someFields.isEmpty())
-            selectSome = read.size() == m_source->sortFields.size() ? m_source->selectSortFields
-                                                                     : m_source->selectFields(read);
-    }
-    const QString &select = rowIdsOnly            ? m_source->selectRowIds
-                            : !someFields.isEmpty() ? selectSome
-                                                    : m_source->select;
+    const QVector<int> someFields = editable && !m_source->sortFields.isEmpty()
+        ? columnsReadWithSort(fields, selectSome)
+        : QVector<int>();
+    const QString &select = !someFields.isEmpty() ? selectSome : m_source->select;
     sqlite3_stmt *statement = db.prepare(select, m_parameters);
     m_readOnCurrency = !someFields.isEmpty();
     const int first = editable ? 1 : 0;
-    const int columns = sqlite3_column_count(statement);
 
     if (!editable) {
+        const int columns = sqlite3_column_count(statement);
         for (int c = 0; c < columns; ++c) {
             FieldInfo info;
             info.name = QString::fromUtf8(sqlite3_column_name(statement, c));
@@ -102,14 +128,12 @@ void Recordset::load(Reading reading)
             rowIds.append(sqlite3_column_int64(statement, 0));
         if (!someFields.isEmpty())
             rows.appendSome(statement, first, someFields);
-        else if (!rowIdsOnly)
+        else
             rows.append(statement, first);
     }
     sqlite3_reset(statement);
     if (rc != SQLITE_DONE)
         db.fail(rc);
-    if (rowIdsOnly)
-        rows.appendUnread(int(rowIds.size())); // each read when it becomes current
     finishLoad(db, std::move(fields), std::move(rows), std::move(rowIds));
 }
 
@@ -139,15 +163,7 @@ qlonglong Recordset::rowIdAt(int position)
 {
     if (m_rowIdsUnread) {
         // Counted over a range with gaps: the row ids are read the first time one is needed.
-        Connection &db = connection();
-        sqlite3_stmt *statement = db.prepare(m_source->selectRowIds, m_parameters);
-        QVector<qlonglong> rowIds;
-        int rc;
-        while ((rc = sqlite3_step(statement)) == SQLITE_ROW)
-            rowIds.append(sqlite3_column_int64(statement, 0));
-        sqlite3_reset(statement);
-        if (rc != SQLITE_DONE)
-            db.fail(rc);
+        QVector<qlonglong> rowIds = readRowIds(connection());
         if (rowIds.size() != m_rows.size()) {
             // Records added or deleted since the count: the set is the records the file holds now.
             m_rows.reset(int(m_fields.size()));
@@ -378,77 +394,91 @@ void Recordset::update()
     if (m_mode == EditMode::None)
         throw EngineError::of(ErrorNo::UpdateWithoutEdit);
     Connection &db = connection();
-    if (m_mode == EditMode::Adding) {
-        const QString table = quotedName(m_source->table);
-        for (int i = 0; i < m_fields.size(); ++i) {
-            if (!m_changed[i] && m_fields[i].required)
-                throw EngineError::of(ErrorNo::FieldRequired, m_fields[i].name);
-        }
-        QStringList names;
-        QStringList marks;
-        QVector<QVariant> values;
-        for (int i = 0; i < m_fields.size(); ++i) {
-            if (!m_changed[i])
-                continue;
-            names.append(quotedName(m_fields[i].name));
-            marks.append(QStringLiteral("?"));
-            values.append(m_buffer[i]);
-        }
-        const QString sql = names.isEmpty()
-            ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
-            : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-        db.run(sql, values);
-        ++m_ownChanges;
-        if (m_loaded) {
-            if (m_rowIdsUnread)
-                rowIdAt(0); // the records counted before this one are known by their row ids
-            m_rows.append(m_buffer);
-            m_rowIds.append(sqlite3_last_insert_rowid(db.handle()));
-        }
-    } else {
-        QVector<QVariant> values;
-        values.reserve(m_fields.size() + 1);
-        for (int i = 0; i < m_fields.size(); ++i) {
-            if (m_changed[i])
-                values.append(m_buffer[i]);
-        }
-        if (!values.isEmpty()) {
-            // Stored only if the record still holds what this recordset read: else someone
-            // else changed (or deleted) it in between.
-            if (m_updateFields != m_changed || m_updateSql.isEmpty()) {
-                QStringList sets;
-                for (int i = 0; i < m_fields.size(); ++i) {
-                    if (m_changed[i])
-                        sets.append(quotedName(m_fields[i].name) + QStringLiteral(" = ?"));
-                }
-                m_updateByIdSql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
-                                      .arg(quotedName(m_source->table), sets.join(QLatin1Char(',')));
-                m_updateSql = m_updateByIdSql;
-                for (int i = 0; i < m_fields.size(); ++i)
-                    m_updateSql += QStringLiteral(" AND ") + quotedName(m_fields[i].name) + QStringLiteral(" IS ?");
-                m_updateFields = m_changed;
-            }
-            values.append(rowIdAt(m_position));
-            if (unchangedSinceRead(db)) {
-                // Inside a write transaction, with no write by anyone since the read, the
-                // record still holds what was read: the row id alone finds it.
-                if (db.run(m_updateByIdSql, values) != 1)
-                    throw EngineError::of(ErrorNo::ChangedByOtherUser);
-            } else {
-                readCurrent();
-                for (int i = 0; i < m_fields.size(); ++i)
-                    values.append(m_rows.value(m_position, i));
-                if (db.run(m_updateSql, values) != 1)
-                    throw EngineError::of(ErrorNo::ChangedByOtherUser);
-            }
-            ++m_ownChanges;
-            for (int i = 0; i < m_fields.size(); ++i) {
-                if (m_changed[i])
-                    m_rows.set(m_position, i, m_buffer[i]);
-            }
-        }
-    }
+    if (m_mode == EditMode::Adding)
+        storeAdded(db);
+    else
+        storeEdited(db);
     m_mode = EditMode::None;
+}
+
+void Recordset::storeAdded(Connection &db)
+{
+    const QString table = quotedName(m_source->table);
+    for (int i = 0; i < m_fields.size(); ++i) {
+        if (!m_changed[i] && m_fields[i].required)
+            throw EngineError::of(ErrorNo::FieldRequired, m_fields[i].name);
+    }
+    QStringList names;
+    QStringList marks;
+    QVector<QVariant> values;
+    for (int i = 0; i < m_fields.size(); ++i) {
+        if (!m_changed[i])
+            continue;
+        names.append(quotedName(m_fields[i].name));
+        marks.append(QStringLiteral("?"));
+        values.append(m_buffer[i]);
+    }
+    const QString sql = names.isEmpty()
+        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
+        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
+    db.run(sql, values);
+    ++m_ownChanges;
+    if (m_loaded) {
+        if (m_rowIdsUnread)
+            rowIdAt(0); // the records counted before this one are known by their row ids
+        m_rows.append(m_buffer);
+        m_rowIds.append(sqlite3_last_insert_rowid(db.handle()));
+    }
+}
+
+void Recordset::prepareUpdateSql()
+{
+    if (m_updateFields == m_changed && !m_updateSql.isEmpty())
+        return;
+    QStringList sets;
+    for (int i = 0; i < m_fields.size(); ++i) {
+        if (m_changed[i])
+            sets.append(quotedName(m_fields[i].name) + QStringLiteral(" = ?"));
+    }
+    m_updateByIdSql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
+                          .arg(quotedName(m_source->table), sets.join(QLatin1Char(',')));
+    m_updateSql = m_updateByIdSql;
+    for (int i = 0; i < m_fields.size(); ++i)
+        m_updateSql += QStringLiteral(" AND ") + quotedName(m_fields[i].name) + QStringLiteral(" IS ?");
+    m_updateFields = m_changed;
+}
+
+void Recordset::storeEdited(Connection &db)
+{
+    QVector<QVariant> values;
+    values.reserve(m_fields.size() + 1);
+    for (int i = 0; i < m_fields.size(); ++i) {
+        if (m_changed[i])
+            values.append(m_buffer[i]);
+    }
+    if (values.isEmpty())
+        return;
+    // Stored only if the record still holds what this recordset read: else someone
+    // else changed (or deleted) it in between.
+    prepareUpdateSql();
+    values.append(rowIdAt(m_position));
+    if (unchangedSinceRead(db)) {
+        // Inside a write transaction, with no write by anyone since the read, the
+        // record still holds what was read: the row id alone finds it.
+        if (db.run(m_updateByIdSql, values) != 1)
+            throw EngineError::of(ErrorNo::ChangedByOtherUser);
+    } else {
+        readCurrent();
+        for (int i = 0; i < m_fields.size(); ++i)
+            values.append(m_rows.value(m_position, i));
+        if (db.run(m_updateSql, values) != 1)
+            throw EngineError::of(ErrorNo::ChangedByOtherUser);
+    }
+    ++m_ownChanges;
+    for (int i = 0; i < m_fields.size(); ++i) {
+        if (m_changed[i])
+            m_rows.set(m_position, i, m_buffer[i]);
+    }
 }
 
 bool Recordset::unchangedSinceRead(Connection &db) const

@@ -52,8 +52,9 @@ public:
     void setField(const QString &name, const QVariant &value);
     void update();
     void cancelUpdate();
-    // A record is locked only while it is stored; kept for callers that ask for it.
-    void setOptimisticLocking(bool on) { m_optimistic = on; }
+    // Locking is always optimistic: a record is locked only while it is stored, and every store
+    // checks that nobody changed it since it was read. Kept for callers that ask for it.
+    void setOptimisticLocking(bool) {}
     void close();
 
     // Where the records come from (internal to the engine).
@@ -66,6 +67,15 @@ private:
 
     enum class Reading { Whole, RowIdsOnly };
     void load(Reading reading = Reading::Whole);
+    // The records known by their row ids alone, each read when it becomes current.
+    void loadRowIds(Connection &db);
+    // The records read with their values: all of them, or those fields of a sorted table that
+    // columnsReadWithSort names.
+    void loadRecords(Connection &db);
+    // The places among `fields` of a table's sort fields and the fields read with them, and the
+    // text that selects them; none when one of them is not a field of the table.
+    QVector<int> columnsReadWithSort(const QVector<FieldInfo> &fields, QString &select) const;
+    QVector<qlonglong> readRowIds(Connection &db);
     // Counts the records of a table not sorted without reading them (false for other sources);
     // their row ids follow from the least and greatest when they fill that range, and are
     // otherwise left for rowIdAt to read when one is needed.
@@ -79,6 +89,11 @@ private:
     int fieldIndex(const QString &name);
     Connection &connection() const;
     bool unchangedSinceRead(Connection &db) const;
+    // The two roads of update: a new record inserted, an edited one stored over what was read.
+    void storeAdded(Connection &db);
+    void storeEdited(Connection &db);
+    // The UPDATE texts for the fields the current edit set, made again when they differ.
+    void prepareUpdateSql();
 
     enum class EditMode { None, Adding, Editing };
 
@@ -99,7 +114,6 @@ private:
     QStringList m_fieldsReadWithSort;
     bool m_loaded = false;
     bool m_readOnCurrency = false; // records read by their sort fields alone, the rest when current
-    bool m_optimistic = false;
     QVector<FieldInfo> m_fields;
     QHash<QString, int> m_fieldIndexes; // names asked for, as asked
     QVector<qlonglong> m_rowIds;

@@ -100,7 +100,7 @@ QString FPlayer::boxText(int box) const
     return this->box(box)->text();
 }
 
-PlayerEntry FPlayer::entry() const
+common::PlayerEntry FPlayer::entry() const
 {
     return {boxText(1), boxText(2), boxText(3), boxText(4)};
 }

@@ -25,7 +25,7 @@ public:
     // The text of box Text1 to Text4, as it stands.
     QString boxText(int box) const;
     // The four boxes as the grade record takes them.
-    PlayerEntry entry() const;
+    common::PlayerEntry entry() const;
 
 signals:
     void hidden();

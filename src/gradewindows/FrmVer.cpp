@@ -63,7 +63,7 @@ FrmVer::FrmVer()
 void FrmVer::load()
 {
     try {
-        engine::Recordset row = OpenSettingsRow();
+        engine::Recordset row = common::openSettingsRow();
         m_controls.get<QLabel>(QStringLiteral("ValName"))->setText(engine::toText(row.field(QStringLiteral("ValName"))));
         // An empty or absent subtitle leaves the parentheses alone.
         const QVariant subtitle = row.field(QStringLiteral("ValSname"));

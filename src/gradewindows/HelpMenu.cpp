@@ -29,10 +29,10 @@ void runItem(int index, platform::Form &window)
 {
     switch (index) {
     case Contents:
-        platform::HelpWindow::showContents(appState().HelpFilePath);
+        platform::HelpWindow::showContents(common::appState().HelpFilePath);
         break;
     case KeywordSearch:
-        platform::HelpWindow::showIndex(appState().HelpFilePath, QString());
+        platform::HelpWindow::showIndex(common::appState().HelpFilePath, QString());
         break;
     case Version:
         (new FrmVer)->showModal(&window);

@@ -141,7 +141,7 @@ void Ranking::fixColumns()
 
 void Ranking::load()
 {
-    const AppState &state = appState();
+    const common::AppState &state = common::appState();
     try {
         m_data->refresh(state.GradeDbPath, state.RankingQueryName);
         fixColumns();
@@ -159,7 +159,7 @@ void Ranking::load()
 void Ranking::onUnload()
 {
     m_data->release();
-    AppState &state = appState();
+    common::AppState &state = common::appState();
     try {
         engine::Database &db = state.gradeDb();
         if (db.hasQuery(state.RankingQueryName))

@@ -195,6 +195,6 @@ QStringList crystalMessageParts(const CrystalMessage &message)
             parts << line;
     }
     if (!singleSpaced.isEmpty())
-        parts << singleSpaced.join(kNewLine);
+        parts << singleSpaced.join(common::kNewLine);
     return parts;
 }

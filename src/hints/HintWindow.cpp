@@ -29,7 +29,7 @@ void HintWindow::closeOn(const QString &buttonName)
 
 QString HintWindow::explanationText(const QStringList &lines, LineSpacing spacing, Ending ending)
 {
-    const QString newLine = kNewLine;
+    const QString newLine = common::kNewLine;
     const QString between = spacing == LineSpacing::Double ? newLine + newLine : newLine;
     return newLine + lines.join(between) + (ending == Ending::LineBreak ? newLine : QString());
 }

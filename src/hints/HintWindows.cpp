@@ -20,7 +20,7 @@ const std::vector<std::pair<const char *, platform::FormFactory>> &hintWindows()
         {"FrmHint1", [] { return new FrmHint1; }},
         {"FrmHint2", [] { return new FrmHint2; }},
         {"FrmHint4", [] { return new FrmHint4; }},
-        {"FrmHint5", [] { return new FrmHint5([] { ShowHintWindow(QStringLiteral("FrmHint52")); }); }},
+        {"FrmHint5", [] { return new FrmHint5([] { showHintWindow(QStringLiteral("FrmHint52")); }); }},
         {"FrmHint52", [] { return new FrmHint52; }},
     };
     return table;
@@ -28,7 +28,7 @@ const std::vector<std::pair<const char *, platform::FormFactory>> &hintWindows()
 
 } // namespace
 
-void ShowHintWindow(const QString &name)
+void showHintWindow(const QString &name)
 {
     // A window registered under the name before (a stand-in of the tests) is kept.
     for (const auto &[windowName, factory] : hintWindows()) {

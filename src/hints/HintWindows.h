@@ -4,4 +4,4 @@
 
 // Shows the hint window of that name without waiting for it: an open one comes to the front
 // where the user left it; a closed one opens afresh. Nothing happens for a name with no window.
-void ShowHintWindow(const QString &name);
+void showHintWindow(const QString &name);

@@ -41,7 +41,7 @@ void paintLegend(QPainter &painter, const PeriodicTableGrid &grid)
 
 } // namespace
 
-QColor ClassColour(ElementClass elementClass)
+QColor classColour(ElementClass elementClass)
 {
     for (const ClassLook &look : kClasses) {
         if (look.elementClass == elementClass)
@@ -50,7 +50,7 @@ QColor ClassColour(ElementClass elementClass)
     return Qt::white;
 }
 
-void PaintPeriodicClassPicture(QPainter &painter, const QSizeF &size)
+void paintPeriodicClassPicture(QPainter &painter, const QSizeF &size)
 {
     const PeriodicTableGrid grid(size);
     painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
@@ -58,9 +58,9 @@ void PaintPeriodicClassPicture(QPainter &painter, const QSizeF &size)
 
     const QFont symbolFont = PeriodicTableGrid::pictureFont("ＭＳ Ｐゴシック", grid.step() / 2, true);
     const QFont wordFont = PeriodicTableGrid::pictureFont("ＭＳ Ｐゴシック", grid.step() * 3 / 10);
-    for (const PeriodicElement &element : PeriodicElements()) {
+    for (const PeriodicElement &element : periodicElements()) {
         const QString text = QString::fromUtf8(element.symbol);
-        grid.paintCell(painter, element.group, element.period, ClassColour(element.elementClass));
+        grid.paintCell(painter, element.group, element.period, classColour(element.elementClass));
         grid.writeInCell(painter, element.group, element.period, text,
                          text.contains(QLatin1Char('\n')) ? wordFont : symbolFont);
     }

@@ -12,9 +12,9 @@ class QPainter;
 inline constexpr QSize kPeriodicClassPictureSize(572, 242);
 
 // The colour of a class's cells and of its swatch in the legend.
-QColor ClassColour(ElementClass elementClass);
+QColor classColour(ElementClass elementClass);
 
 // The periodic-table hint's picture: every cell with its symbol, coloured by class, the
 // lanthanoid and actinoid cells with their words, and a legend of the three classes in the empty
 // upper middle of the table.
-void PaintPeriodicClassPicture(QPainter &painter, const QSizeF &size);
+void paintPeriodicClassPicture(QPainter &painter, const QSizeF &size);

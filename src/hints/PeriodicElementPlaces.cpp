@@ -8,10 +8,10 @@
 
 #include <QString>
 
-QRect PeriodicElementPlaceTwips(int index)
+QRect periodicElementPlaceTwips(int index)
 {
-    const ElementFacts &facts = PeriodicElementFacts().at(std::size_t(index - 1));
-    const PeriodicElement *element = FindElement(QString::fromLatin1(facts.symbol));
+    const ElementFacts &facts = periodicElementFacts().at(std::size_t(index - 1));
+    const PeriodicElement *element = findElement(QString::fromLatin1(facts.symbol));
     const QPoint cell = PeriodicTableGrid(kPeriodicClassPictureSize).cell(*element).topLeft();
     return QRect(kPeriodicHintPictureTwips.left() + int(platform::twips(cell.x())),
                  kPeriodicHintPictureTwips.top() + int(platform::twips(cell.y())), 465, 450);

@@ -37,12 +37,12 @@ const std::vector<PeriodicElement> kElements = {
 
 } // namespace
 
-const std::vector<PeriodicElement> &PeriodicElements()
+const std::vector<PeriodicElement> &periodicElements()
 {
     return kElements;
 }
 
-const PeriodicElement *FindElement(QStringView symbol)
+const PeriodicElement *findElement(QStringView symbol)
 {
     for (const PeriodicElement &element : kElements) {
         if (symbol == QString::fromUtf8(element.symbol))

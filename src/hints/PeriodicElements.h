@@ -22,7 +22,7 @@ struct PeriodicElement
 };
 
 // Every cell of the table the pictures draw: periods 1 to 6 whole, period 7 up to group 3.
-const std::vector<PeriodicElement> &PeriodicElements();
+const std::vector<PeriodicElement> &periodicElements();
 
 // The cell of an element symbol written in Latin letters ("He"); null for none.
-const PeriodicElement *FindElement(QStringView symbol);
+const PeriodicElement *findElement(QStringView symbol);

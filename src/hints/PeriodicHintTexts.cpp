@@ -212,20 +212,20 @@ const std::vector<TermExplanation> kTerms = {
 
 } // namespace
 
-const std::vector<ElementFacts> &PeriodicElementFacts()
+const std::vector<ElementFacts> &periodicElementFacts()
 {
     return kElements;
 }
 
-const std::vector<TermExplanation> &PeriodicTerms()
+const std::vector<TermExplanation> &periodicTerms()
 {
     return kTerms;
 }
 
-QString ElementFactsText(int index)
+QString elementFactsText(int index)
 {
     if (index < 1 || index > int(kElements.size()))
-        return kNewLine;
+        return common::kNewLine;
     const ElementFacts &facts = kElements[std::size_t(index - 1)];
     QStringList lines{QString::fromUtf8(facts.name), QString()};
     for (const char *line : facts.lines)
@@ -233,7 +233,7 @@ QString ElementFactsText(int index)
     return HintWindow::explanationText(lines, HintWindow::LineSpacing::Single);
 }
 
-QStringList TermLines(int index)
+QStringList termLines(int index)
 {
     QStringList lines;
     for (const char *line : kTerms.at(std::size_t(index)).lines)
@@ -241,7 +241,7 @@ QStringList TermLines(int index)
     return lines;
 }
 
-QString Term(int index)
+QString termName(int index)
 {
     return QString::fromUtf8(kTerms.at(std::size_t(index)).term);
 }

@@ -23,17 +23,17 @@ struct TermExplanation
 };
 
 // Hydrogen to calcium, for element places 1 to 20.
-const std::vector<ElementFacts> &PeriodicElementFacts();
+const std::vector<ElementFacts> &periodicElementFacts();
 // The eleven term buttons, index 0 to 10.
-const std::vector<TermExplanation> &PeriodicTerms();
+const std::vector<TermExplanation> &periodicTerms();
 
 // The pop-up text of element place `index`: a line break, the name, an empty line and the
 // facts, each line ended by a line break. Index 0, the pop-up itself, has no element: the text
 // is the line break alone.
-QString ElementFactsText(int index);
+QString elementFactsText(int index);
 
 // Term button `index`: the term its box's title names, and the lines of its explanation, one
 // after the other; an empty item stands for an empty line, an empty last item for a final line
 // break.
-QString Term(int index);
-QStringList TermLines(int index);
+QString termName(int index);
+QStringList termLines(int index);

@@ -2,7 +2,7 @@
 
 #include "engine/TypedText.h"
 
-MarkResult MarkNumericAnswer(const QString &typed, double expected)
+MarkResult markNumericAnswer(const QString &typed, double expected)
 {
     const std::optional<double> number = engine::readDecimal(typed);
     if (!number)

@@ -6,4 +6,4 @@
 
 // Marks a typed number against the expected whole number, as numbers: "08" is right for 8,
 // "8.5" is not; a text that is no decimal number is NotANumber.
-MarkResult MarkNumericAnswer(const QString &typed, double expected);
+MarkResult markNumericAnswer(const QString &typed, double expected);

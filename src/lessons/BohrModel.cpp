@@ -12,7 +12,7 @@ ShellSlots slotsOf(Shell shell)
     return kSlots[int(shell)];
 }
 
-ShellLook ShellLookFor(const QString &typed, int slotCount)
+ShellLook shellLookFor(const QString &typed, int slotCount)
 {
     if (typed == QLatin1String("0"))
         return {false, 0};
@@ -23,7 +23,7 @@ ShellLook ShellLookFor(const QString &typed, int slotCount)
     return {true, 0};
 }
 
-QString NucleusLabelFor(const QString &typedProtons)
+QString nucleusLabelFor(const QString &typedProtons)
 {
     return typedProtons + QLatin1Char('+');
 }
@@ -37,13 +37,13 @@ void BohrModel::clear()
 
 void BohrModel::showProtons(const QString &typed)
 {
-    m_nucleusLabel = NucleusLabelFor(typed);
+    m_nucleusLabel = nucleusLabelFor(typed);
 }
 
 void BohrModel::showShell(Shell shell, const QString &typed)
 {
     const ShellSlots range = slotsOf(shell);
-    const ShellLook look = ShellLookFor(typed, range.count);
+    const ShellLook look = shellLookFor(typed, range.count);
     m_shellShown[std::size_t(shell)] = look.circleShown;
     for (int i = 0; i < range.count; ++i)
         m_electronShown[std::size_t(range.first + i)] = i < look.electrons;

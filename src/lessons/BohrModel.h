@@ -34,10 +34,10 @@ struct ShellLook
 // The text "0" hides the shell; the text "1" .. up to slotCount shows the circle with that many
 // electrons; any other text (empty, blanks, leading zeros, full-width digits, too many, letters)
 // shows the empty circle. The text is compared as it is, nothing trimmed or converted.
-ShellLook ShellLookFor(const QString &typed, int slotCount);
+ShellLook shellLookFor(const QString &typed, int slotCount);
 
 // The nucleus label for the typed number of protons: the text followed by a half-width "+".
-QString NucleusLabelFor(const QString &typedProtons);
+QString nucleusLabelFor(const QString &typedProtons);
 
 class BohrModel
 {

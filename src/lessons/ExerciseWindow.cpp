@@ -135,7 +135,7 @@ void ExerciseWindow::load()
         prepareLesson();
         m_controls.widget(QStringLiteral("Cmd2"))->setEnabled(false);
         label("KR")->setText(QStringLiteral(" 問題作成ﾎﾞﾀﾝを押して下さい！"));
-        appState().LessonStart = platform::Clock::wholeSecondsSinceMidnight();
+        common::appState().LessonStart = platform::Clock::wholeSecondsSinceMidnight();
         prepareAfterStart();
         setOuterSizeTwips(m_lesson.widthTwips, m_lesson.heightTwips);
         placeAt(2);
@@ -160,7 +160,7 @@ void ExerciseWindow::makeSet()
         MessageBox::showError(QStringLiteral("この学習の問題はまだ用意されていません。"));
         return;
     }
-    const QString question = QStringLiteral("新規に問題を作成します。") + kNewLine
+    const QString question = QStringLiteral("新規に問題を作成します。") + common::kNewLine
                              + QStringLiteral("よろしいですか？");
     if (MessageBox::show(question, QStringLiteral("確認ウィンドウ"), MsgIcon::Question, MsgButtons::YesNo)
         == MsgAnswer::No)
@@ -286,7 +286,7 @@ void ExerciseWindow::focusWhenNotAllRight()
 void ExerciseWindow::showHint()
 {
     if (m_lesson.hintWindow)
-        ShowHintWindow(text(m_lesson.hintWindow));
+        showHintWindow(text(m_lesson.hintWindow));
 }
 
 LessonFileMenuTarget ExerciseWindow::fileMenuTarget()

@@ -119,7 +119,7 @@ void FrmPro1::showBohrModel()
 
 void FrmPro1::prepareLesson()
 {
-    data1()->setDatabaseName(appState().QuestionDbPath);
+    data1()->setDatabaseName(common::appState().QuestionDbPath);
     data1()->setRecordSource(questionTable(0));
 }
 
@@ -148,8 +148,8 @@ void FrmPro1::resetLesson()
 
 void FrmPro1::readQuestions()
 {
-    QuestionRows table(data1()->recordset());
-    QuestionRow atom = table.draw(lesson().drawLimit);
+    common::QuestionRows table(data1()->recordset());
+    common::QuestionRow atom = table.draw(lesson().drawLimit);
     showSymbol(atom.text("元素記号"));
     label(QStringLiteral("Atom2"))->setText(atom.text("原子番号"));
     label(QStringLiteral("Atom1"))->setText(atom.text("質量数"));
@@ -185,7 +185,7 @@ void FrmPro1::showSymbol(const QString &symbol)
 
 MarkResult FrmPro1::markItem(int item)
 {
-    return MarkNumericAnswer(controls().get<QLineEdit>(kai(item + 1))->text(), m_ansNumber.at(std::size_t(item)));
+    return markNumericAnswer(controls().get<QLineEdit>(kai(item + 1))->text(), m_ansNumber.at(std::size_t(item)));
 }
 
 void FrmPro1::showScoredMarks()

@@ -93,9 +93,9 @@ void FrmPro2::prepareSet()
     // Both tables are read before anything is cleared: a table too short or a row that cannot be
     // read leaves the set on show, its answers and its marks as they were, so that it cannot be
     // scored a second time.
-    engine::Database &db = appState().questionDb();
-    m_nextCations = ReadSixIons(db, questionTable(0));
-    m_nextAnions = ReadSixIons(db, questionTable(1));
+    engine::Database &db = common::appState().questionDb();
+    m_nextCations = readSixIons(db, questionTable(0));
+    m_nextAnions = readSixIons(db, questionTable(1));
 }
 
 void FrmPro2::readQuestions()
@@ -115,7 +115,7 @@ MarkResult FrmPro2::markItem(int item)
 {
     const QString expected = compoundFormula(m_cations.at(std::size_t(item)), m_anions.at(std::size_t(item)));
     QWidget *box = answerItems().at(std::size_t(item));
-    const QString typed = NormalizeAnswer(answerText(box));
+    const QString typed = common::NormalizeAnswer(answerText(box));
     setAnswerText(box, typed);
     return typed == expected ? MarkResult::Right : MarkResult::Wrong;
 }

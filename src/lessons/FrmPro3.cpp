@@ -33,9 +33,9 @@ std::vector<platform::ControlRow> controlTable()
          "下の周期表の中で、問題文に該当する元素記号または記号を答えなさい。", {"ＭＳ Ｐ明朝", 12, true}, nullptr,
          {.transparent = true}},
         {"Image1(0)", ControlKind::Image, 240, 960, 8565, 3615, "", {}, nullptr,
-         {.visible = false, .picture = PaintPeriodicRegionPicture}},
+         {.visible = false, .picture = paintPeriodicRegionPicture}},
         {"Image1(1)", ControlKind::Image, 240, 960, 8565, 3615, "", {}, nullptr,
-         {.visible = false, .picture = PaintPeriodicSymbolPicture}},
+         {.visible = false, .picture = paintPeriodicSymbolPicture}},
         {"Cmd3", ControlKind::Button, 7440, 4260, 1335, 375, "ヒント", kMinchoBold},
         {"Frame1", ControlKind::Frame, 270, 4680, 8520, 1155, "問 題 文", {"ＭＳ 明朝", 11.25, true, true}, nullptr,
          {.foreColor = kNavy}},
@@ -44,9 +44,9 @@ std::vector<platform::ControlRow> controlTable()
         {"K_Label", ControlKind::Label, 5100, 180, 2235, 255, "解答選択", {"ＭＳ 明朝", 11.25, false, true}, "Frame1",
          {.foreColor = kBlack, .transparent = true}},
         {"kai_Combo(0)", ControlKind::ComboBox, 5325, 5160, 3150, 360, "", kListFont, nullptr,
-         {.visible = false, .editable = true, .items = PeriodicRegionAnswers()}},
+         {.visible = false, .editable = true, .items = periodicRegionAnswers()}},
         {"kai_Combo(1)", ControlKind::ComboBox, 5340, 5160, 2175, 360, "", kListFont, nullptr,
-         {.visible = false, .editable = true, .items = PeriodicSymbolAnswers()}},
+         {.visible = false, .editable = true, .items = periodicSymbolAnswers()}},
     };
 }
 
@@ -85,8 +85,8 @@ void FrmPro3::resetAnswers()
 
 void FrmPro3::readQuestions()
 {
-    QuestionRows table(appState().questionDb(), questionTable(0));
-    QuestionRow question = table.draw(lesson().drawLimit);
+    common::QuestionRows table(common::appState().questionDb(), questionTable(0));
+    common::QuestionRow question = table.draw(lesson().drawLimit);
     label(QStringLiteral("protext"))->setText(question.text("問題文"));
     m_ansText = question.text("解");
     m_questionKind = question.number("Image");
@@ -113,7 +113,7 @@ MarkResult FrmPro3::markItem(int)
         return answerList()->currentText() == m_ansText ? MarkResult::Right : MarkResult::Wrong;
     case kSymbolQuestion:
         // The list keeps the text as typed; only the comparison sees it normalised.
-        return NormalizeAnswer(answerList()->currentText()) == m_ansText ? MarkResult::Right : MarkResult::Wrong;
+        return common::NormalizeAnswer(answerList()->currentText()) == m_ansText ? MarkResult::Right : MarkResult::Wrong;
     default:
         return MarkResult::NotMarked;
     }

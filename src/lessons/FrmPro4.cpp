@@ -115,8 +115,8 @@ void FrmPro4::resetLesson()
 
 void FrmPro4::readQuestions()
 {
-    QuestionRows table(appState().questionDb(), questionTable(0));
-    QuestionRow row = table.draw(lesson().drawLimit);
+    common::QuestionRows table(common::appState().questionDb(), questionTable(0));
+    common::QuestionRow row = table.draw(lesson().drawLimit);
     label(QStringLiteral("Aname"))->setText(questionSentence(row.text("分子名")));
     m_ansFormula = row.text("分子式");
     for (std::size_t i = 0; i < m_ansCounts.size(); ++i)
@@ -137,14 +137,14 @@ MarkResult FrmPro4::markItem(int item)
 {
     QWidget *answer = answerItems().at(std::size_t(item));
     if (item == 0) {
-        const QString normalised = NormalizeAnswer(answerText(answer));
+        const QString normalised = common::NormalizeAnswer(answerText(answer));
         if (normalised != m_ansFormula)
             return MarkResult::Wrong;
         setAnswerText(answer, normalised);
         return MarkResult::Right;
     }
     if (item <= kCounts)
-        return MarkNumericAnswer(answerText(answer), m_ansCounts.at(std::size_t(item - 1)));
+        return markNumericAnswer(answerText(answer), m_ansCounts.at(std::size_t(item - 1)));
     const QString &expected = item == kCounts + 1 ? m_ansPolarity : m_ansShape;
     return answerText(answer) == expected ? MarkResult::Right : MarkResult::Wrong;
 }

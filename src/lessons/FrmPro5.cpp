@@ -60,10 +60,10 @@ std::vector<QWidget *> FrmPro5::answerItems() const
 
 void FrmPro5::readQuestions()
 {
-    QuestionRows table(appState().questionDb(), questionTable(0));
+    common::QuestionRows table(common::appState().questionDb(), questionTable(0));
     const short count = table.countRows();
     for (int i = 0; i < kQuestionsPerSet; ++i) {
-        QuestionRow question = table.draw(count, lesson().drawLimit);
+        common::QuestionRow question = table.draw(count, lesson().drawLimit);
         m_ansNumber[std::size_t(i)] = question.number("解答");
         label(platform::indexedName(QStringLiteral("Protext1"), i + 1))->setText(question.text("問題文"));
         label(platform::indexedName(QStringLiteral("Protext2"), i + 1))->setText(question.text("選択文"));
@@ -73,5 +73,5 @@ void FrmPro5::readQuestions()
 MarkResult FrmPro5::markItem(int item)
 {
     const QString typed = static_cast<QLineEdit *>(answerItems().at(std::size_t(item)))->text();
-    return MarkNumericAnswer(typed, m_ansNumber.at(std::size_t(item)));
+    return markNumericAnswer(typed, m_ansNumber.at(std::size_t(item)));
 }

@@ -6,7 +6,7 @@
 
 #include <algorithm>
 
-std::array<short, kIonQuestions> DrawSixIonNumbers(short rows)
+std::array<short, kIonQuestions> drawSixIonNumbers(short rows)
 {
     std::array<short, kIonQuestions> drawn{}; // 0 where nothing is drawn yet, which no draw gives
     platform::Random::reseedFromClock();
@@ -18,9 +18,9 @@ std::array<short, kIonQuestions> DrawSixIonNumbers(short rows)
     return drawn;
 }
 
-SixIons ReadSixIons(engine::Database &db, const QString &table)
+SixIons readSixIons(engine::Database &db, const QString &table)
 {
-    QuestionRows ions(db, table);
+    common::QuestionRows ions(db, table);
     short rows = 0;
     try {
         rows = ions.countRows(); // counts by row ids alone: the rows' fields are read only when drawn
@@ -35,9 +35,9 @@ SixIons ReadSixIons(engine::Database &db, const QString &table)
                                     .arg(rows)
                                     .arg(kIonQuestions));
     SixIons read;
-    const std::array<short, kIonQuestions> numbers = DrawSixIonNumbers(rows);
+    const std::array<short, kIonQuestions> numbers = drawSixIonNumbers(rows);
     for (int i = 0; i < kIonQuestions; ++i) {
-        QuestionRow row = ions.row(numbers[std::size_t(i)]);
+        common::QuestionRow row = ions.row(numbers[std::size_t(i)]);
         Ion &ion = read[std::size_t(i)];
         ion.formula = row.text("ｲｵﾝ式1");
         ion.mark = row.text("ｲｵﾝ式2");

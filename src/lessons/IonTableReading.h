@@ -16,9 +16,9 @@ using SixIons = std::array<Ion, kIonQuestions>;
 
 // Six different numbers in 1..rows, drawn uniformly after reseeding the random source from the
 // clock. `rows` is at least six.
-std::array<short, kIonQuestions> DrawSixIonNumbers(short rows);
+std::array<short, kIonQuestions> drawSixIonNumbers(short rows);
 
 // Six different rows drawn at random from the whole of an ion table (T_陽イオン or T_陰イオン),
 // in the order drawn. A table of fewer than six rows is a Failure naming the table; an engine
 // failure while reading is thrown as it is.
-SixIons ReadSixIons(engine::Database &db, const QString &table);
+SixIons readSixIons(engine::Database &db, const QString &table);

@@ -2,7 +2,7 @@
 
 #include "common/GradePrinting.h"
 #include "common/GradeSaving.h"
-#include "common/Ranking.h"
+#include "common/GradeRanking.h"
 #include "gradewindows/FPlayer.h"
 #include "gradewindows/Ranking.h"
 #include "platform/MessageBox.h"
@@ -38,7 +38,7 @@ void saveGrade(const LessonFileMenuTarget &target)
     if (MessageBox::show(QStringLiteral("今回の成績を保存します。よろしいですか？"), QStringLiteral("確認メッセージ"),
                          MsgIcon::Question, MsgButtons::YesNo)
         == MsgAnswer::Yes)
-        SaveSeiseki(FPlayer::instance(true)->entry(), target.score, target.lesson.number,
+        common::SaveSeiseki(FPlayer::instance(true)->entry(), target.score, target.lesson.number,
                     QString::fromUtf8(target.lesson.name));
 }
 
@@ -55,9 +55,9 @@ void runFileItem(const LessonFileMenuTarget &target, int index)
         saveGrade(target);
         break;
     case BestRanking:
-        if (!RankSeiseki(lessonNo))
+        if (!common::RankSeiseki(lessonNo))
             break;
-        MakeRankingQuery(lessonNo);
+        common::MakeRankingQuery(lessonNo);
         Ranking::showRanking(target.window);
         break;
     case Back:
@@ -68,7 +68,7 @@ void runFileItem(const LessonFileMenuTarget &target, int index)
         platform::PrinterSetupDialog::run(target.window);
         break;
     case Print:
-        PrintLessonGrades(lessonNo);
+        common::printLessonGrades(lessonNo);
         break;
     case End:
         closePlayerAndEnd();

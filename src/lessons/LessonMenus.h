@@ -17,7 +17,7 @@ QString fileMenuItemText(int index);
 struct LessonFileMenuTarget
 {
     QWidget *window;
-    Lesson lesson;
+    common::Lesson lesson;
     int score;
 };
 

@@ -35,21 +35,21 @@ constexpr auto kWindowMakers = std::to_array<LessonWindowMaker>({
 
 constexpr bool makersFollowTheCatalogue()
 {
-    for (int i = 0; i < kLessonCount; ++i) {
-        if (kWindowMakers[std::size_t(i)].number != kLessons[std::size_t(i)].number)
+    for (int i = 0; i < common::kLessonCount; ++i) {
+        if (kWindowMakers[std::size_t(i)].number != common::kLessons[std::size_t(i)].number)
             return false;
     }
     return true;
 }
 
-static_assert(kWindowMakers.size() == kLessons.size(), "one window maker per lesson of the catalogue");
+static_assert(kWindowMakers.size() == common::kLessons.size(), "one window maker per lesson of the catalogue");
 static_assert(makersFollowTheCatalogue(), "the window makers stand in the catalogue's order");
 
 } // namespace
 
-void OpenLesson(int index, const LessonHandOff &handOff)
+void openLesson(int index, const LessonHandOff &handOff)
 {
-    if (index < 0 || index >= kLessonCount)
+    if (index < 0 || index >= common::kLessonCount)
         return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
     ExerciseWindow *window = kWindowMakers[std::size_t(index)].make();

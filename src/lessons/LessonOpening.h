@@ -13,4 +13,4 @@ struct LessonHandOff
 
 // Opens the window of lesson index 0 .. kLessonCount - 1 (the main window's buttons and lesson
 // menu items), the lesson taking over from its opener as the hand-off says.
-void OpenLesson(int index, const LessonHandOff &handOff);
+void openLesson(int index, const LessonHandOff &handOff);

@@ -11,7 +11,7 @@ constexpr const char *kNonNumberInput = "入力エラー";
 
 // One row per lesson of the catalogue, in its order.
 constexpr auto kLessonWindows = std::to_array<LessonWindowInfo>({
-    {.lesson = kLessons[0],
+    {.lesson = common::kLessons[0],
      .windowName = "FrmPro1",
      .caption = "ポルデナ Vol ２ （原子の構造と電子配置）",
      .widthTwips = 8625,
@@ -30,7 +30,7 @@ constexpr auto kLessonWindows = std::to_array<LessonWindowInfo>({
      .allRightText = kAllRight,
      .fixItText = kFixIt,
      .frame = {240, 240, 960, 180, 6390, 240, 7230, 180, 345, 6960, 4770, 5580, 6960, 6900, 6960, 8535}},
-    {.lesson = kLessons[1],
+    {.lesson = common::kLessons[1],
      .windowName = "FrmPro2",
      .caption = "ポルデナ Vol ２ （組成式の決定）",
      .widthTwips = 8640,
@@ -49,7 +49,7 @@ constexpr auto kLessonWindows = std::to_array<LessonWindowInfo>({
      .allRightText = kAllRight,
      .fixItText = kFixIt,
      .frame = {240, 240, 960, 180, 6390, 240, 7230, 180, 480, 6360, 4770, 5460, 6360, 6780, 6360, 8535}},
-    {.lesson = kLessons[2],
+    {.lesson = common::kLessons[2],
      .windowName = "FrmPro3",
      .caption = "ポルデナ Vol ２ （元素の周期表）",
      .widthTwips = 9150,
@@ -68,7 +68,7 @@ constexpr auto kLessonWindows = std::to_array<LessonWindowInfo>({
      .allRightText = " 正解です！次にチャレンジしよう。",
      .fixItText = " 間違っています。もう一度考えて！",
      .frame = {240, 240, 960, 180, 6990, 240, 7830, 180, 240, 5940, 4740, 5880, 5940, 7500, 5940, 9030}},
-    {.lesson = kLessons[3],
+    {.lesson = common::kLessons[3],
      .windowName = "FrmPro4",
      .caption = "ポルデナ Vol ２ （分子の構造と共有結合）",
      .widthTwips = 8715,
@@ -87,7 +87,7 @@ constexpr auto kLessonWindows = std::to_array<LessonWindowInfo>({
      .allRightText = kAllRight,
      .fixItText = kFixIt,
      .frame = {240, 240, 960, 180, 6390, 240, 7230, 180, 405, 6000, 4770, 5460, 6000, 6960, 6000, 8535}},
-    {.lesson = kLessons[4],
+    {.lesson = common::kLessons[4],
      .windowName = "FrmPro5",
      .caption = "ポルデナ Vol ２ （結晶の種類と性質）",
      .widthTwips = 9180,
@@ -111,16 +111,16 @@ constexpr auto kLessonWindows = std::to_array<LessonWindowInfo>({
 // Row i stands for lesson i of the catalogue: a row added, left out or moved is found here.
 constexpr bool rowsFollowTheCatalogue()
 {
-    for (int i = 0; i < kLessonCount; ++i) {
-        const Lesson &row = kLessonWindows[std::size_t(i)].lesson;
-        const Lesson &lesson = kLessons[std::size_t(i)];
+    for (int i = 0; i < common::kLessonCount; ++i) {
+        const common::Lesson &row = kLessonWindows[std::size_t(i)].lesson;
+        const common::Lesson &lesson = common::kLessons[std::size_t(i)];
         if (row.number != lesson.number || std::string_view(row.name) != lesson.name)
             return false;
     }
     return true;
 }
 
-static_assert(kLessonWindows.size() == kLessons.size(), "one lesson window per lesson of the catalogue");
+static_assert(kLessonWindows.size() == common::kLessons.size(), "one lesson window per lesson of the catalogue");
 static_assert(rowsFollowTheCatalogue(), "the lesson windows stand in the catalogue's order");
 
 } // namespace

@@ -26,7 +26,7 @@ enum class FocusAfterFailure { ItemInHand, FirstAnswer, Unchanged };
 // window's own comparisons live in its class.
 struct LessonWindowInfo
 {
-    Lesson lesson;            // its row of the lesson catalogue: number and name
+    common::Lesson lesson;            // its row of the lesson catalogue: number and name
     const char *windowName;   // FrmPro1 .. FrmPro5
     const char *caption;
     int widthTwips;           // outer size when opened

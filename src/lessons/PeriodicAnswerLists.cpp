@@ -1,6 +1,6 @@
 #include "lessons/PeriodicAnswerLists.h"
 
-const std::vector<const char *> &PeriodicRegionAnswers()
+const std::vector<const char *> &periodicRegionAnswers()
 {
     static const std::vector<const char *> answers = {
         "サ・シ",
@@ -20,7 +20,7 @@ const std::vector<const char *> &PeriodicRegionAnswers()
     return answers;
 }
 
-const std::vector<const char *> &PeriodicSymbolAnswers()
+const std::vector<const char *> &periodicSymbolAnswers()
 {
     static const std::vector<const char *> answers = {
         "Ｈ",  "Ｈｅ", "Ｌｉ", "Ｂｅ",

@@ -6,5 +6,5 @@
 // The region answers write their dots as they are stored in the questions, full-width "・" in
 // the first ten and half-width "･" in the last three (the eleventh in half-width katakana too);
 // the symbols are written in full-width letters.
-const std::vector<const char *> &PeriodicRegionAnswers();
-const std::vector<const char *> &PeriodicSymbolAnswers();
+const std::vector<const char *> &periodicRegionAnswers();
+const std::vector<const char *> &periodicSymbolAnswers();

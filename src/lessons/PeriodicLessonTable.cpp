@@ -5,7 +5,7 @@
 
 #include <QPainter>
 
-void PaintPeriodicLessonTable(QPainter &painter, const PeriodicTableGrid &grid, const QSizeF &size)
+void paintPeriodicLessonTable(QPainter &painter, const PeriodicTableGrid &grid, const QSizeF &size)
 {
     painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
     grid.paintHeaders(painter, QColor(192, 255, 192), QColor(255, 255, 128));
@@ -13,6 +13,6 @@ void PaintPeriodicLessonTable(QPainter &painter, const PeriodicTableGrid &grid, 
         for (int group = 1; group <= PeriodicTableGrid::kGroups; ++group)
             grid.paintCell(painter, group, period, QColor(192, 192, 192));
     }
-    for (const PeriodicElement &element : PeriodicElements())
+    for (const PeriodicElement &element : periodicElements())
         grid.paintCell(painter, element.group, element.period, Qt::white);
 }

@@ -12,4 +12,4 @@ inline constexpr QSize kPeriodicLessonPictureSize(571, 241);
 // What the lesson's two periodic-table pictures share: the light-green header row of groups, the
 // yellow header column of periods, the split corner, white cells where elements stand and grey
 // cells elsewhere.
-void PaintPeriodicLessonTable(QPainter &painter, const PeriodicTableGrid &grid, const QSizeF &size);
+void paintPeriodicLessonTable(QPainter &painter, const PeriodicTableGrid &grid, const QSizeF &size);

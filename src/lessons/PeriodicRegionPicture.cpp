@@ -52,7 +52,7 @@ void paintBoundary(QPainter &painter, const QRect &first, const QRect &second)
 
 } // namespace
 
-QString PeriodicRegionOf(int group, int period)
+QString periodicRegionOf(int group, int period)
 {
     for (const RegionBlock &block : kBlocks) {
         if (contains(block, group, period))
@@ -61,19 +61,19 @@ QString PeriodicRegionOf(int group, int period)
     return {};
 }
 
-void PaintPeriodicRegionPicture(QPainter &painter, const QSizeF &size)
+void paintPeriodicRegionPicture(QPainter &painter, const QSizeF &size)
 {
     const PeriodicTableGrid grid(size);
-    PaintPeriodicLessonTable(painter, grid, size);
+    paintPeriodicLessonTable(painter, grid, size);
 
     // Each cell against its right and lower neighbour, the header column and row standing for
     // the edge of the table on the left and top.
     for (int period = 0; period <= PeriodicTableGrid::kPeriods; ++period) {
         for (int group = 0; group <= PeriodicTableGrid::kGroups; ++group) {
-            const QString here = PeriodicRegionOf(group, period);
-            if (here != PeriodicRegionOf(group + 1, period))
+            const QString here = periodicRegionOf(group, period);
+            if (here != periodicRegionOf(group + 1, period))
                 paintBoundary(painter, grid.cell(group, period), grid.cell(group + 1, period));
-            if (here != PeriodicRegionOf(group, period + 1))
+            if (here != periodicRegionOf(group, period + 1))
                 paintBoundary(painter, grid.cell(group, period), grid.cell(group, period + 1));
         }
     }

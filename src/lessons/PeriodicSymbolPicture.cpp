@@ -20,13 +20,13 @@ constexpr const char *kShownSymbols[] = {
 
 } // namespace
 
-void PaintPeriodicSymbolPicture(QPainter &painter, const QSizeF &size)
+void paintPeriodicSymbolPicture(QPainter &painter, const QSizeF &size)
 {
     const PeriodicTableGrid grid(size);
-    PaintPeriodicLessonTable(painter, grid, size);
+    paintPeriodicLessonTable(painter, grid, size);
     const QFont font = PeriodicTableGrid::pictureFont("ＭＳ Ｐゴシック", grid.step() / 2, true);
     for (const char *symbol : kShownSymbols) {
-        const PeriodicElement *element = FindElement(QString::fromLatin1(symbol));
+        const PeriodicElement *element = findElement(QString::fromLatin1(symbol));
         grid.writeInCell(painter, element->group, element->period, QString::fromLatin1(symbol), font);
     }
 }

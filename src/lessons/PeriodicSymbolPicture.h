@@ -6,4 +6,4 @@ class QPainter;
 
 // The lesson's periodic table for symbol questions: the symbols of 37 elements in their cells,
 // the other cells empty.
-void PaintPeriodicSymbolPicture(QPainter &painter, const QSizeF &size);
+void paintPeriodicSymbolPicture(QPainter &painter, const QSizeF &size);

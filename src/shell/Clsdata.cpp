@@ -35,16 +35,16 @@ constexpr auto kLessonBoxes = std::to_array<LessonBox>({
     {"Checkdata(3)", "Label1(4)", 1500, 1560},
     {"Checkdata(4)", "Label1(5)", 1920, 1980},
 });
-static_assert(kLessonBoxes.size() == kLessons.size(), "one clearing box per lesson");
+static_assert(kLessonBoxes.size() == common::kLessons.size(), "one clearing box per lesson");
 
 std::vector<platform::ControlRow> controlRows()
 {
     std::vector<platform::ControlRow> rows = {{"Frame1", ControlKind::Frame, 360, 240, 3345, 2415, "初期化する成績データ"}};
     for (const LessonBox &box : kLessonBoxes)
         rows.push_back({box.box, ControlKind::CheckBox, 240, box.boxTop, 300, 375, "", {}, "Frame1"});
-    for (std::size_t i = 0; i < kLessons.size(); ++i)
+    for (std::size_t i = 0; i < common::kLessons.size(); ++i)
         rows.push_back({kLessonBoxes[i].label, ControlKind::Label, 540, kLessonBoxes[i].labelTop, 2535, 315,
-                        kLessons[i].name, kLabelFont, "Frame1", kClear});
+                        common::kLessons[i].name, kLabelFont, "Frame1", kClear});
     rows.push_back({"Command1", ControlKind::Button, 540, 2760, 1395, 435, "ｷｬﾝｾﾙ", kButtonFont});
     rows.push_back({"Cmd1", ControlKind::Button, 2280, 2760, 1395, 450, "初期化", kButtonFont});
     return rows;
@@ -67,14 +67,14 @@ Clsdata::Clsdata()
 void Clsdata::clearTicked()
 {
     const platform::MsgAnswer answer = platform::MessageBox::show(
-        QStringLiteral("全成績データを消去します。") + kNewLine + QStringLiteral("よろしいですか？"),
+        QStringLiteral("全成績データを消去します。") + common::kNewLine + QStringLiteral("よろしいですか？"),
         QStringLiteral("確認ウィンドウ"),
         platform::MsgIcon::Question, platform::MsgButtons::YesNo);
     if (answer != platform::MsgAnswer::Yes)
         return;
-    for (int i = 0; i < kLessonCount; ++i) {
+    for (int i = 0; i < common::kLessonCount; ++i) {
         if (m_controls.get<QCheckBox>(QString::fromUtf8(kLessonBoxes[std::size_t(i)].box))->isChecked())
-            ClearSeiseki(kLessons[std::size_t(i)].number);
+            common::ClearSeiseki(common::kLessons[std::size_t(i)].number);
     }
     platform::MessageBox::show(QStringLiteral("終了しました。"), QStringLiteral("確認ウィンド"),
                                platform::MsgIcon::Information);

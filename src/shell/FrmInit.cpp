@@ -60,7 +60,7 @@ void FrmInit::load()
     placeAt(2);
     auto *folder = m_controls.get<QLineEdit>(QStringLiteral("Text1"));
     try {
-        engine::Recordset row = OpenSettingsRow();
+        engine::Recordset row = common::openSettingsRow();
         const short pathflag = engine::toInt16(row.field(QStringLiteral("pathflag")));
         const QString pathname = engine::toText(row.field(QStringLiteral("pathname")));
         row.close();
@@ -69,7 +69,7 @@ void FrmInit::load()
             folder->setText(pathname);
         } else {
             option(0)->setChecked(true);
-            folder->setText(GetAppPath());
+            folder->setText(common::GetAppPath());
         }
     } catch (const engine::EngineError &error) {
         // The window still opens, with the program folder chosen and no folder text.
@@ -79,7 +79,7 @@ void FrmInit::load()
 
 void FrmInit::apply()
 {
-    AppState &state = appState();
+    common::AppState &state = common::appState();
     const platform::MsgAnswer answer = platform::MessageBox::show(
         QStringLiteral("データファイルのパスを更新します。よろしいですか？"), QStringLiteral("確認メッセージ"),
         platform::MsgIcon::Question, platform::MsgButtons::YesNo);
@@ -89,17 +89,17 @@ void FrmInit::apply()
         const bool otherFolder = option(1)->isChecked();
         const short pathflag = otherFolder ? 1 : 0;
         const QString folder =
-            NormalizedFolder(otherFolder ? m_controls.get<QLineEdit>(QStringLiteral("Text1"))->text() : GetAppPath());
+            common::normalizedFolder(otherFolder ? m_controls.get<QLineEdit>(QStringLiteral("Text1"))->text() : common::GetAppPath());
 
-        engine::Recordset row = OpenSettingsRow();
+        engine::Recordset row = common::openSettingsRow();
         row.edit();
         row.setField(QStringLiteral("pathflag"), int(pathflag));
         row.setField(QStringLiteral("pathname"), folder);
         row.update();
         row.close();
 
-        FormGradeDbPath(folder, pathflag);
-        OpenGradeDb();
+        common::formGradeDbPath(folder, pathflag);
+        common::openGradeDb();
         platform::MessageBox::show(QStringLiteral("設定の更新が完了しました！"), QStringLiteral("確認メッセージ"),
                                    platform::MsgIcon::Information);
     } catch (const engine::EngineError &error) {
@@ -116,7 +116,7 @@ void FrmInit::apply()
 
 void FrmInit::cancel()
 {
-    if (appState().NeedSetup == 1) {
+    if (common::appState().NeedSetup == 1) {
         platform::endProgram();
         return;
     }
@@ -126,6 +126,6 @@ void FrmInit::cancel()
 void FrmInit::onUnload()
 {
     // Without a question database nothing can follow this window: closing it ends the run.
-    if (appState().NeedSetup == 1 && !platform::isProgramEnding())
+    if (common::appState().NeedSetup == 1 && !platform::isProgramEnding())
         platform::endProgram();
 }

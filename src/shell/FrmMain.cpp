@@ -53,14 +53,14 @@ constexpr auto kLessonButtons = std::to_array<LessonButton>({
     {"MainCmd(3)", 2880},
     {"MainCmd(4)", 3480},
 });
-static_assert(kLessonButtons.size() == kLessons.size(), "one main-window button per lesson");
+static_assert(kLessonButtons.size() == common::kLessons.size(), "one main-window button per lesson");
 
 std::vector<platform::ControlRow> controlRows()
 {
     std::vector<platform::ControlRow> rows = kPanels;
-    for (std::size_t i = 0; i < kLessons.size(); ++i)
+    for (std::size_t i = 0; i < common::kLessons.size(); ++i)
         rows.push_back({kLessonButtons[i].name, ControlKind::Button, 5100, kLessonButtons[i].top, 2655, 495,
-                        kLessons[i].name, kButtonFont});
+                        common::kLessons[i].name, kButtonFont});
     return rows;
 }
 
@@ -94,7 +94,7 @@ FrmMain::FrmMain(std::function<void()> showAgain)
     picture->setPainter(platform::picturePainter(QStringLiteral("main")));
 
     m_controls.build(client(), controlRows());
-    for (int i = 0; i < kLessonCount; ++i) {
+    for (int i = 0; i < common::kLessonCount; ++i) {
         auto *button = m_controls.get<QPushButton>(QString::fromUtf8(kLessonButtons[std::size_t(i)].name));
         connect(button, &QPushButton::clicked, this, [this, i] { openLesson(i); });
     }
@@ -112,8 +112,8 @@ void FrmMain::buildMenus()
         connect(item, &QAction::triggered, this, [this, i] { fileItemChosen(i); });
     }
     QMenu *lessons = addMenu(QStringLiteral("mnuPro"), QStringLiteral("教材選択(&S)"));
-    for (int i = 0; i < kLessonCount; ++i) {
-        QAction *item = addMenuItem(lessons, QStringLiteral("mnuProNo(%1)").arg(i), QString::fromUtf8(kLessons[std::size_t(i)].name));
+    for (int i = 0; i < common::kLessonCount; ++i) {
+        QAction *item = addMenuItem(lessons, QStringLiteral("mnuProNo(%1)").arg(i), QString::fromUtf8(common::kLessons[std::size_t(i)].name));
         connect(item, &QAction::triggered, this, [this, i] { openLesson(i); });
     }
     addHelpMenu(*this, VersionItem::WithAccessKey);
@@ -122,7 +122,7 @@ void FrmMain::buildMenus()
 void FrmMain::openLesson(int index)
 {
     // The main window closes once the lesson is on the screen, and comes back when it closes.
-    OpenLesson(index, {.opened = [this] { platform::unloadForm(objectName()); }, .closed = m_showAgain});
+    ::openLesson(index, {.opened = [this] { platform::unloadForm(objectName()); }, .closed = m_showAgain});
 }
 
 void FrmMain::fileItemChosen(int index)
@@ -135,7 +135,7 @@ void FrmMain::fileItemChosen(int index)
         (new Clsdata)->showModal(this);
         break;
     case 2:
-        CompactSeiseki();
+        common::CompactSeiseki();
         break;
     case 4:
         FPlayer::unload();
@@ -148,7 +148,7 @@ void FrmMain::fileItemChosen(int index)
 
 void FrmMain::onActivate()
 {
-    drawState().clear();
+    common::drawState().clear();
 }
 
 void FrmMain::onUnload()

@@ -4,12 +4,12 @@
 
 #include <QPointer>
 
-void ShowMainWindow()
+void showMainWindow()
 {
     // One main window at a time; once closed it is gone, and the next one starts afresh.
     static QPointer<FrmMain> window;
     if (!window || window->isUnloaded())
-        window = new FrmMain(&ShowMainWindow); // a lesson it opens brings it back here
+        window = new FrmMain(&showMainWindow); // a lesson it opens brings it back here
     window->show();
     window->raise();
     window->activateWindow();

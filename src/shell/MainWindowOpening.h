@@ -1,4 +1,4 @@
 #pragma once
 
 // Shows the main window FrmMain modeless (a lesson window does this when it closes).
-void ShowMainWindow();
+void showMainWindow();

@@ -105,15 +105,15 @@ QLabel *Opning::oname(int index) const
 
 void Opning::runStartUpSteps()
 {
-    AppState &state = appState();
+    common::AppState &state = common::appState();
     state.NeedSetup = 0;
-    state.NewLine = kNewLine;
+    state.NewLine = common::kNewLine;
     // Ticks that come while a message of these steps is open wait for the steps to end.
     m_timer->start();
     state.QuestionFileName = QStringLiteral("qkdmupo.pro");
     state.GradeFileName = QStringLiteral("seiseki.dat");
-    state.HelpFilePath = GetAppPath() + QStringLiteral("qkdmupo.hlp");
-    state.QuestionDbPath = GetAppPath() + state.QuestionFileName;
+    state.HelpFilePath = common::GetAppPath() + QStringLiteral("qkdmupo.hlp");
+    state.QuestionDbPath = common::GetAppPath() + state.QuestionFileName;
     try {
         bool questionDbFound = true;
         try {
@@ -122,7 +122,7 @@ void Opning::runStartUpSteps()
             if (error.number() != engine::ErrorNo::FileNotFound)
                 throw;
             questionDbFound = false;
-            platform::MessageBox::show(QStringLiteral("プログラムデータファイルが見つかりません。") + kNewLine
+            platform::MessageBox::show(QStringLiteral("プログラムデータファイルが見つかりません。") + common::kNewLine
                                            + QStringLiteral("初期設定をして下さい！"),
                                        QStringLiteral("エラーメッセージ"), platform::MsgIcon::Exclamation);
             state.NeedSetup = 1;
@@ -143,11 +143,11 @@ void Opning::runStartUpSteps()
 
 void Opning::readGradeFileLocation()
 {
-    engine::Recordset row = OpenSettingsRow();
+    engine::Recordset row = common::openSettingsRow();
     const short pathflag = engine::toInt16(row.field(QStringLiteral("pathflag")));
     const QString pathname = engine::toText(row.field(QStringLiteral("pathname")));
     row.close();
-    FormGradeDbPath(pathname, pathflag);
+    common::formGradeDbPath(pathname, pathflag);
 }
 
 void Opning::timerTick()
@@ -179,14 +179,14 @@ void Opning::handOver()
 {
     m_handedOver = true;
     m_timer->stop();
-    if (appState().NeedSetup == 1) {
+    if (common::appState().NeedSetup == 1) {
         close();
         // The run without a question database ends in the settings window. The splash may be
         // gone once it returns: nothing of it is touched after this.
         (new FrmInit)->showModal();
         return;
     }
-    ShowMainWindow();
+    showMainWindow();
     close();
 }
 
@@ -194,7 +194,7 @@ void Opning::onUnload()
 {
     m_timer->stop();
     try {
-        OpenGradeDb();
+        common::openGradeDb();
     } catch (const engine::EngineError &error) {
         platform::MessageBox::showError(error);
     }

@@ -24,5 +24,5 @@ TEST(NormalizeAnswer, BringsTypedFormulasIntoTheStoredForm)
         {"   ", ""},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(NormalizeAnswer(QString::fromUtf8(c.typed)), QString::fromUtf8(c.expected)) << c.typed;
+        EXPECT_EQ(common::NormalizeAnswer(QString::fromUtf8(c.typed)), QString::fromUtf8(c.expected)) << c.typed;
 }

@@ -8,16 +8,16 @@
 TEST(FileLocations, ProgramFolderEndsInOneSeparator)
 {
     TestProgramFolder folder;
-    EXPECT_TRUE(GetAppPath().endsWith(QLatin1Char('/')));
-    EXPECT_FALSE(GetAppPath().endsWith(QLatin1String("//")));
-    SetAppPath(QStringLiteral("/"));
-    EXPECT_EQ(GetAppPath(), QStringLiteral("/")) << "the root already ends in the separator";
+    EXPECT_TRUE(common::GetAppPath().endsWith(QLatin1Char('/')));
+    EXPECT_FALSE(common::GetAppPath().endsWith(QLatin1String("//")));
+    common::SetAppPath(QStringLiteral("/"));
+    EXPECT_EQ(common::GetAppPath(), QStringLiteral("/")) << "the root already ends in the separator";
 }
 
 TEST(FileLocations, FolderRuleFormsTheGradeFilePath)
 {
     TestProgramFolder folder;
-    appState().GradeFileName = QStringLiteral("seiseki.dat");
+    common::appState().GradeFileName = QStringLiteral("seiseki.dat");
     const struct
     {
         const char *folderText;
@@ -33,8 +33,8 @@ TEST(FileLocations, FolderRuleFormsTheGradeFilePath)
         {"/srv/data", -1, folder.gradeDbPath()},
     };
     for (const auto &c : cases) {
-        FormGradeDbPath(QString::fromUtf8(c.folderText), c.pathflag);
-        EXPECT_EQ(appState().GradeDbPath, c.expected) << c.folderText << " " << c.pathflag;
+        common::formGradeDbPath(QString::fromUtf8(c.folderText), c.pathflag);
+        EXPECT_EQ(common::appState().GradeDbPath, c.expected) << c.folderText << " " << c.pathflag;
     }
 }
 
@@ -42,24 +42,24 @@ TEST(FileLocations, MissingGradeFileIsToldAndTheOpenDatabaseStays)
 {
     TestProgramFolder folder;
     folder.openDatabasesAsAtStartUp();
-    engine::Database *before = appState().GradeDb.get();
+    engine::Database *before = common::appState().GradeDb.get();
     ASSERT_NE(before, nullptr);
 
     platform::MessageBox::Recorder boxes;
     for (const QString &path : {folder.file(QStringLiteral("none/seiseki.dat")), QString()}) {
-        appState().GradeDbPath = path;
-        OpenGradeDb();
+        common::appState().GradeDbPath = path;
+        common::openGradeDb();
     }
-    EXPECT_EQ(appState().GradeDb.get(), before);
+    EXPECT_EQ(common::appState().GradeDb.get(), before);
     ASSERT_EQ(boxes.requests().size(), 2);
     EXPECT_EQ(boxes.requests()[0].text, QStringLiteral("成績ファイルが見つかりません。\r\n初期設定をして下さい！"));
     EXPECT_EQ(boxes.requests()[0].title, QStringLiteral("エラーメッセージ"));
     EXPECT_EQ(boxes.requests()[0].icon, platform::MsgIcon::Exclamation);
     EXPECT_EQ(boxes.requests()[0].buttons, platform::MsgButtons::Ok);
 
-    appState().GradeDbPath = folder.gradeDbPath();
-    OpenGradeDb();
-    EXPECT_NE(appState().GradeDb.get(), nullptr);
-    EXPECT_TRUE(appState().GradeDb->isOpen());
+    common::appState().GradeDbPath = folder.gradeDbPath();
+    common::openGradeDb();
+    EXPECT_NE(common::appState().GradeDb.get(), nullptr);
+    EXPECT_TRUE(common::appState().GradeDb->isOpen());
     EXPECT_EQ(boxes.requests().size(), 2);
 }

@@ -6,7 +6,7 @@
 #include "common/AppState.h"
 #include "common/GradeClearing.h"
 #include "common/GradeSaving.h"
-#include "common/Ranking.h"
+#include "common/GradeRanking.h"
 #include "engine/Database.h"
 #include "engine/EngineError.h"
 #include "platform/MessageBox.h"
@@ -28,7 +28,7 @@ protected:
     {
         engine::setLockWaitForTesting(300);
         folder.openDatabasesAsAtStartUp();
-        appendGrades(appState().gradeDb(), {{22, 1, 1, 1, QStringLiteral("甲"), 90}, {22, 1, 1, 2, QStringLiteral("乙"), 80}});
+        appendGrades(common::appState().gradeDb(), {{22, 1, 1, 1, QStringLiteral("甲"), 90}, {22, 1, 1, 2, QStringLiteral("乙"), 80}});
     }
     void TearDown() override { engine::setLockWaitForTesting(0); }
 
@@ -44,8 +44,8 @@ TEST_F(HeldUpWrite, TheRoutineEndsItsTransactionAndTheNextSaveIsStored)
         const char *label;
         std::function<void()> routine;
     } cases[] = {
-        {"ranking", [] { RankSeiseki(22); }},
-        {"clearing", [] { ClearSeiseki(22); }},
+        {"ranking", [] { common::RankSeiseki(22); }},
+        {"clearing", [] { common::ClearSeiseki(22); }},
     };
     const QString path = folder.gradeDbPath();
     for (const auto &c : cases) {
@@ -66,7 +66,7 @@ TEST_F(HeldUpWrite, TheRoutineEndsItsTransactionAndTheNextSaveIsStored)
         EXPECT_TRUE(anotherProcessCanWrite(path)) << "nobody is locked out";
 
         boxes.clear();
-        SaveSeiseki({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("丙")},
+        common::SaveSeiseki({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("丙")},
                     70, 23, QStringLiteral("元素の周期表"));
         EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("成績の保存が完了しました。")});
         // Stored for everyone, not left in a transaction that ends with the program.

@@ -6,7 +6,7 @@
 #include "common/AppState.h"
 #include "common/FileLocations.h"
 #include "common/GradeSaving.h"
-#include "common/Ranking.h"
+#include "common/GradeRanking.h"
 #include "engine/Database.h"
 #include "platform/MessageBox.h"
 #include "support/GradeFileFixture.h"
@@ -43,7 +43,7 @@ protected:
         // Long enough that a routine that stands still fails before the other copy lets go.
         engine::setLockWaitForTesting(4000);
         folder.openDatabasesAsAtStartUp();
-        appendGrades(appState().gradeDb(), {{22, 1, 1, 1, QStringLiteral("甲"), 90}, {22, 1, 1, 2, QStringLiteral("乙"), 80}});
+        appendGrades(common::appState().gradeDb(), {{22, 1, 1, 1, QStringLiteral("甲"), 90}, {22, 1, 1, 2, QStringLiteral("乙"), 80}});
     }
     void TearDown() override { engine::setLockWaitForTesting(0); }
 
@@ -97,24 +97,24 @@ TEST_F(LockWait, TheWaitShowsAndTheRoutineEndsOnceTheOtherCopyLetsGo)
     } cases[] = {
         {"saving", "hold-read", {}, QStringLiteral("成績を保存しています。"),
          [] {
-             SaveSeiseki({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("丙")},
+             common::SaveSeiseki({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("3"), QStringLiteral("丙")},
                          70, 22, QStringLiteral("化合物の化学式"));
          },
          {QStringLiteral("成績の保存が完了しました。")},
          [&] { EXPECT_EQ(storedGrades(path, 22).size(), 3); }},
-        {"ranking", "hold-read", {}, QStringLiteral("順位をつけています。"), [] { EXPECT_TRUE(RankSeiseki(22)); }, {},
+        {"ranking", "hold-read", {}, QStringLiteral("順位をつけています。"), [] { EXPECT_TRUE(common::RankSeiseki(22)); }, {},
          [&] {
              const auto grades = storedGrades(path, 22);
              EXPECT_EQ(grades[0].value(QStringLiteral("順位")).toInt(), 1);
              EXPECT_EQ(grades[1].value(QStringLiteral("順位")).toInt(), 2);
          }},
-        {"ranking query", "hold-read", {}, QStringLiteral("ランキングを作成しています。"), [] { MakeRankingQuery(22); }, {},
-         [] { EXPECT_TRUE(appState().gradeDb().hasQuery(appState().RankingQueryName)); }},
+        {"ranking query", "hold-read", {}, QStringLiteral("ランキングを作成しています。"), [] { common::MakeRankingQuery(22); }, {},
+         [] { EXPECT_TRUE(common::appState().gradeDb().hasQuery(common::appState().RankingQueryName)); }},
         // A copy starting while another compacts the grade file (which it can only while no
         // other copy has the file open).
-        {"opening the grade file", "hold-exclusive", [] { appState().setGradeDb(nullptr); },
-         QStringLiteral("成績ファイルを開いています。"), [] { OpenGradeDb(); }, {},
-         [] { EXPECT_TRUE(appState().gradeDb().isOpen()); }},
+        {"opening the grade file", "hold-exclusive", [] { common::appState().setGradeDb(nullptr); },
+         QStringLiteral("成績ファイルを開いています。"), [] { common::openGradeDb(); }, {},
+         [] { EXPECT_TRUE(common::appState().gradeDb().isOpen()); }},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);

@@ -10,7 +10,7 @@
 #include "common/GradeList.h"
 #include "common/GradePrinting.h"
 #include "common/GradeSaving.h"
-#include "common/Ranking.h"
+#include "common/GradeRanking.h"
 #include "platform/MessageBox.h"
 #include "support/LongFolder.h"
 #include "support/TestProgramFolder.h"
@@ -46,40 +46,40 @@ TEST(LongGradeFolder, SavingRankingPrintingClearingAndCompactingKeepTheRecords)
     const QString gradeFile = folder + kGradeFile;
     ASSERT_TRUE(QFile::copy(program.gradeDbPath(), gradeFile));
     platform::MessageBox::Recorder boxes;
-    FormGradeDbPath(folder, 1);
-    OpenGradeDb();
-    ASSERT_NE(appState().GradeDb, nullptr) << boxes.texts().join(u'|').toStdString();
-    ASSERT_EQ(appState().GradeDb->path(), gradeFile);
+    common::formGradeDbPath(folder, 1);
+    common::openGradeDb();
+    ASSERT_NE(common::appState().GradeDb, nullptr) << boxes.texts().join(u'|').toStdString();
+    ASSERT_EQ(common::appState().GradeDb->path(), gradeFile);
 
     for (const auto &[lesson, score] : {std::pair{22, 60}, {22, 90}, {23, 70}})
-        SaveSeiseki({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("山田")},
+        common::SaveSeiseki({QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("山田")},
                     score, short(lesson), QStringLiteral("化学式の練習"));
     EXPECT_EQ(storedScores(gradeFile, 22), (QVector<int>{60, 90}));
 
-    RankSeiseki(22);
+    common::RankSeiseki(22);
     QVector<int> ranks;
     for (const QVariantMap &grade : storedGrades(gradeFile, 22))
         ranks.append(grade.value(QStringLiteral("順位")).toInt());
     EXPECT_EQ(ranks, (QVector<int>{2, 1}));
 
-    MakePrintQuery(22);
-    const auto list = ReadGradeList(appState().gradeDb(), QStringLiteral("Q_成績の印刷"));
+    common::MakePrintQuery(22);
+    const auto list = common::readGradeList(common::appState().gradeDb(), QStringLiteral("Q_成績の印刷"));
     ASSERT_TRUE(list.has_value());
     EXPECT_EQ(list->entries.size(), 2);
 
-    ClearSeiseki(23);
+    common::ClearSeiseki(23);
     EXPECT_TRUE(storedGrades(gradeFile, 23).isEmpty());
 
     boxes.queueAnswer(platform::MsgAnswer::Yes);
-    CompactSeiseki();
+    common::CompactSeiseki();
     EXPECT_EQ(storedScores(gradeFile, 22), (QVector<int>{60, 90}));
-    ASSERT_NE(appState().GradeDb, nullptr);
-    EXPECT_EQ(appState().GradeDb->path(), gradeFile);
+    ASSERT_NE(common::appState().GradeDb, nullptr);
+    EXPECT_EQ(common::appState().GradeDb->path(), gradeFile);
 
     for (const platform::MessageRequest &box : boxes.requests())
         EXPECT_NE(box.icon, MsgIcon::Exclamation) << box.text.toStdString();
     EXPECT_FALSE(boxes.texts().join(u'|').contains(QStringLiteral("ません"))) << boxes.texts().join(u'|').toStdString();
-    appState().setGradeDb(nullptr);
+    common::appState().setGradeDb(nullptr);
     EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{kGradeFile}) << "nothing left beside the grade file";
 }
 
@@ -89,11 +89,11 @@ TEST(LongGradeFolder, APathLongerThanTheSystemTakesIsAGradeFileNotFound)
     program.openDatabasesAsAtStartUp();
     const QString tooLong = program.path() + QStringLiteral("成績/").repeated(PATH_MAX / 7 + 1);
     platform::MessageBox::Recorder boxes;
-    FormGradeDbPath(tooLong, 1);
-    OpenGradeDb();
+    common::formGradeDbPath(tooLong, 1);
+    common::openGradeDb();
     ASSERT_EQ(boxes.requests().size(), 1);
-    EXPECT_EQ(boxes.requests()[0].text, QStringLiteral("成績ファイルが見つかりません。") + appState().NewLine
+    EXPECT_EQ(boxes.requests()[0].text, QStringLiteral("成績ファイルが見つかりません。") + common::appState().NewLine
                                              + QStringLiteral("初期設定をして下さい！"));
     EXPECT_EQ(boxes.requests()[0].icon, MsgIcon::Exclamation);
-    EXPECT_EQ(appState().GradeDb->path(), program.gradeDbPath()) << "the grade database stays as it was";
+    EXPECT_EQ(common::appState().GradeDb->path(), program.gradeDbPath()) << "the grade database stays as it was";
 }

@@ -6,7 +6,7 @@
 
 #include "common/AppState.h"
 #include "common/GradePrinting.h"
-#include "common/Ranking.h"
+#include "common/GradeRanking.h"
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
 #include "support/GradeFileFixture.h"
@@ -63,13 +63,13 @@ public:
     }
     void TearDown() override { Printer::instance().printToPdfFile(pdfPath); }
 
-    engine::Database &db() { return appState().gradeDb(); }
+    engine::Database &db() { return common::appState().gradeDb(); }
 
     static void printLesson(short lesson)
     {
-        RankSeiseki(lesson);
-        MakePrintQuery(lesson);
-        PrintSeisekiPages();
+        common::RankSeiseki(lesson);
+        common::MakePrintQuery(lesson);
+        common::PrintSeisekiPages();
     }
 
     TestProgramFolder folder;
@@ -102,17 +102,17 @@ TEST_F(PrintSafety, AFailedOrStoppedPrintLeavesTheEarlierFileAndThePrinterReady)
          [] { printLesson(22); }, kPrinterError},
         {"stopped while printing", [] {},
          [] {
-             RankSeiseki(22);
-             MakePrintQuery(22);
+             common::RankSeiseki(22);
+             common::MakePrintQuery(22);
              ProgressWatch watch;
              watch.cancelAt(QStringLiteral("成績を印刷しています。\n0 / 4 ページ"));
-             PrintSeisekiPages();
+             common::PrintSeisekiPages();
          },
          QStringLiteral("印刷を中止しました。\r\n何も印刷されていません。")},
         {"a disk that fills up", [] {},
          [] {
-             RankSeiseki(22);
-             MakePrintQuery(22);
+             common::RankSeiseki(22);
+             common::MakePrintQuery(22);
              QCoreApplication::processEvents(); // the query is stored before the disk fills
              std::signal(SIGXFSZ, SIG_IGN);
              rlimit before = {};
@@ -120,7 +120,7 @@ TEST_F(PrintSafety, AFailedOrStoppedPrintLeavesTheEarlierFileAndThePrinterReady)
              rlimit limit = before;
              limit.rlim_cur = 4096;
              setrlimit(RLIMIT_FSIZE, &limit);
-             PrintSeisekiPages();
+             common::PrintSeisekiPages();
              setrlimit(RLIMIT_FSIZE, &before);
          },
          kPrinterError},
@@ -254,7 +254,7 @@ TEST_F(PrintSafety, ThePrintItemHoldsTheWriteLockUntilTheListIsRead)
     });
     probe.start(0);
 
-    PrintLessonGrades(25);
+    common::printLessonGrades(25);
 
     probe.stop();
     ASSERT_TRUE(othersCouldWrite.has_value()) << "looked while the list was read";

@@ -5,7 +5,7 @@
 
 #include "common/AppState.h"
 #include "common/GradePrinting.h"
-#include "common/Ranking.h"
+#include "common/GradeRanking.h"
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
 #include "platform/ProgramInfo.h"
@@ -39,14 +39,14 @@ public:
         Printer::instance().setPaperSizeCode(kA4);
     }
 
-    engine::Database &db() { return appState().gradeDb(); }
+    engine::Database &db() { return common::appState().gradeDb(); }
 
     // What the lesson window's print item runs.
     static void printLesson(short lesson)
     {
-        RankSeiseki(lesson);
-        MakePrintQuery(lesson);
-        PrintSeisekiPages();
+        common::RankSeiseki(lesson);
+        common::MakePrintQuery(lesson);
+        common::PrintSeisekiPages();
     }
 
     TestProgramFolder folder;
@@ -66,8 +66,8 @@ QString printedDate(const QDate &date)
 TEST_F(Printing, LongListShowsItsProgressAndCanBeStoppedLeavingNothing)
 {
     appendNumberedGrades(db(), 22, 120);
-    RankSeiseki(22);
-    MakePrintQuery(22);
+    common::RankSeiseki(22);
+    common::MakePrintQuery(22);
     const QString reading = QStringLiteral("成績を読み込んでいます。\n1 / 120 件");
     const QString printing = QStringLiteral("成績を印刷しています。\n0 / 4 ページ");
     const struct
@@ -82,7 +82,7 @@ TEST_F(Printing, LongListShowsItsProgressAndCanBeStoppedLeavingNothing)
         ProgressWatch watch;
         watch.cancelAt(c.cancelAt);
 
-        PrintSeisekiPages();
+        common::PrintSeisekiPages();
 
         EXPECT_TRUE(watch.sawWaitCursor());
         EXPECT_EQ(watch.texts().mid(0, 1), QStringList{reading});
@@ -105,8 +105,8 @@ TEST_F(Printing, LongListShowsItsProgressAndCanBeStoppedLeavingNothing)
 
 TEST_F(Printing, QueryIsStoredWithItsTextAsWrittenAndReplacedByTheNext)
 {
-    MakePrintQuery(22);
-    MakePrintQuery(23);
+    common::MakePrintQuery(22);
+    common::MakePrintQuery(23);
     EXPECT_EQ(db().queryNames().filter(kPrintQuery), QStringList{kPrintQuery});
     EXPECT_EQ(db().querySql(kPrintQuery),
               QStringLiteral("SELECT DISTINCTROW T_成績記録.年, T_成績記録.組, T_成績記録.番, T_成績記録.氏名, "
@@ -193,10 +193,10 @@ TEST_F(Printing, EntriesStandInYearClassNumberOrderOneLineEachRecord)
 TEST_F(Printing, ARecordSavedAfterTheRankingPrintsWithoutARank)
 {
     appendGrades(db(), {{22, 1, 1, 3, QStringLiteral("丙"), 70}, {22, 1, 1, 1, QStringLiteral("甲"), 90}});
-    RankSeiseki(22);
+    common::RankSeiseki(22);
     appendGrade(*engine::Database::open(folder.gradeDbPath()), {22, 1, 1, 2, QStringLiteral("乙"), 80});
-    MakePrintQuery(22);
-    PrintSeisekiPages();
+    common::MakePrintQuery(22);
+    common::PrintSeisekiPages();
 
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("成績の印刷が終了しました。")});
     const QString date = printedDate(QDate(2026, 12, 14));
@@ -227,8 +227,8 @@ TEST_F(Printing, ANameLongerThanItsColumnIsCutThere)
 TEST_F(Printing, APdfFileCutShortIsReportedAndRemoved)
 {
     appendNumberedGrades(db(), 22, 40);
-    RankSeiseki(22);
-    MakePrintQuery(22);
+    common::RankSeiseki(22);
+    common::MakePrintQuery(22);
     QCoreApplication::processEvents(); // the query is stored before the disk fills
     {
         // The disk takes the first few kilobytes of the file, then no more.
@@ -238,7 +238,7 @@ TEST_F(Printing, APdfFileCutShortIsReportedAndRemoved)
         rlimit limit = before;
         limit.rlim_cur = 4096;
         setrlimit(RLIMIT_FSIZE, &limit);
-        PrintSeisekiPages();
+        common::PrintSeisekiPages();
         setrlimit(RLIMIT_FSIZE, &before);
     }
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("プリンタ エラーです。")});
@@ -308,7 +308,7 @@ TEST_F(Printing, FailuresAreReportedAndNothingIsPrinted)
              Printer::instance().printToPdfFile(QStringLiteral("/dev/full"));
          },
          {QStringLiteral("プリンタ エラーです。")}},
-        {"no grade file", [](Printing &) { appState().setGradeDb(nullptr); },
+        {"no grade file", [](Printing &) { common::appState().setGradeDb(nullptr); },
          QStringList(3, QStringLiteral("データベースが開かれていません。"))},
     };
     for (const auto &c : cases) {

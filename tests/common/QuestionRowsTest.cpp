@@ -32,9 +32,9 @@ protected:
                                    "INSERT INTO \"問題\" VALUES (2, '二', 20);"
                                    "CREATE TABLE \"空\" (\"問題No\" SMALLINT, \"問題文\" TEXT);"));
         db = engine::Database::open(path);
-        drawState().clear();
+        common::drawState().clear();
     }
-    void TearDown() override { drawState().clear(); }
+    void TearDown() override { common::drawState().clear(); }
 
     QTemporaryDir dir;
     QString path;
@@ -44,10 +44,10 @@ protected:
 
 TEST_F(QuestionRowsTest, ReadsTheRowThatItsNumberNames)
 {
-    QuestionRows questions(*db, QStringLiteral("問題"));
+    common::QuestionRows questions(*db, QStringLiteral("問題"));
     EXPECT_EQ(questions.countRows(), 3);
     for (short n : {2, 3}) {
-        QuestionRow row = questions.row(n);
+        common::QuestionRow row = questions.row(n);
         EXPECT_EQ(row.number("解答"), n * 10);
         EXPECT_EQ(row.text("解答"), QString::number(n * 10)) << "a number read as text";
     }
@@ -56,26 +56,26 @@ TEST_F(QuestionRowsTest, ReadsTheRowThatItsNumberNames)
 
 TEST_F(QuestionRowsTest, FailuresAreTheEnginesOwn)
 {
-    QuestionRows questions(*db, QStringLiteral("問題"));
+    common::QuestionRows questions(*db, QStringLiteral("問題"));
     EXPECT_ENGINE_ERROR(questions.row(0), NoCurrentRecord); // what a failed draw gives
     EXPECT_ENGINE_ERROR(questions.row(4), NoCurrentRecord);
     EXPECT_ENGINE_ERROR(questions.row(1).number("解答"), engine::ErrorNo::InvalidUseOfNull);
     EXPECT_ENGINE_ERROR(questions.row(3).number("問題文"), engine::ErrorNo::TypeMismatch);
     EXPECT_ENGINE_ERROR(questions.row(3).text("選択文"), engine::ErrorNo::ItemNotFound);
-    QuestionRows empty(*db, QStringLiteral("空"));
+    common::QuestionRows empty(*db, QStringLiteral("空"));
     EXPECT_ENGINE_ERROR(empty.countRows(), NoCurrentRecord);
     EXPECT_TRUE(boxes.requests().isEmpty()) << "nothing is told here: the lesson tells it";
 }
 
 TEST_F(QuestionRowsTest, DrawsThroughTheDrawListAndReadsTheDrawnRow)
 {
-    QuestionRows questions(*db, QStringLiteral("問題"));
+    common::QuestionRows questions(*db, QStringLiteral("問題"));
     const short count = questions.countRows();
     QSet<QString> read;
     for (int i = 1; i <= 3; ++i) {
-        QuestionRow row = questions.draw(count, 3);
-        ASSERT_EQ(drawState().UsedCount, i + 1);
-        const short drawn = drawState().UsedNo[std::size_t(i)];
+        common::QuestionRow row = questions.draw(count, 3);
+        ASSERT_EQ(common::drawState().UsedCount, i + 1);
+        const short drawn = common::drawState().UsedNo[std::size_t(i)];
         EXPECT_EQ(row.text("問題文"), (QStringList{QStringLiteral("一"), QStringLiteral("二"), QStringLiteral("三")}.at(drawn - 1)));
         read.insert(row.text("問題文"));
     }
@@ -86,7 +86,7 @@ TEST_F(QuestionRowsTest, ReadsThroughRecordsOpenedElsewhere)
 {
     engine::Recordset records = db->openRecordset(QStringLiteral("問題"), engine::RecordsetType::Dynaset);
     {
-        QuestionRows questions(records);
+        common::QuestionRows questions(records);
         EXPECT_FALSE(questions.draw(3).text("問題文").isEmpty());
     }
     records.moveFirst(); // still open for their owner

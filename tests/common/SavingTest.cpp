@@ -21,7 +21,7 @@ class Saving : public ::testing::Test
 protected:
     void SetUp() override { folder.openDatabasesAsAtStartUp(); }
 
-    static PlayerEntry player(const QStringList &texts) { return {texts.at(0), texts.at(1), texts.at(2), texts.at(3)}; }
+    static common::PlayerEntry player(const QStringList &texts) { return {texts.at(0), texts.at(1), texts.at(2), texts.at(3)}; }
 
     TestProgramFolder folder;
     TestClock clock{QDateTime(QDate(2007, 3, 5), QTime(10, 10, 0))};
@@ -30,11 +30,11 @@ protected:
 
 TEST_F(Saving, StoresTheRecordAsTheLessonAndThePlayerGiveIt)
 {
-    appState().LessonStart = 10 * 3600; // opened at 10:00:00, saved at 10:10:00
-    SaveSeiseki(player({QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("15"), QStringLiteral("　山田花子 ")}),
+    common::appState().LessonStart = 10 * 3600; // opened at 10:00:00, saved at 10:10:00
+    common::SaveSeiseki(player({QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("15"), QStringLiteral("　山田花子 ")}),
                 85, 22, kLessonName);
 
-    EXPECT_EQ(appState().SaveTime, 10 * 3600 + 600);
+    EXPECT_EQ(common::appState().SaveTime, 10 * 3600 + 600);
     const auto grades = storedGrades(folder.gradeDbPath(), 22);
     ASSERT_EQ(grades.size(), 1);
     const QVariantMap &grade = grades.first();
@@ -75,9 +75,9 @@ TEST_F(Saving, EachSaveAppendsWithTheMinutesSinceTheLessonOpened)
         {QTime(9, 0, 0), QDateTime(QDate(2099, 12, 31), QTime(9, 0, 0)), 80, "0分"},
     };
     for (const auto &save : saves) {
-        appState().LessonStart = save.lessonStart.msecsSinceStartOfDay() / 1000;
+        common::appState().LessonStart = save.lessonStart.msecsSinceStartOfDay() / 1000;
         clock.set(save.saved);
-        SaveSeiseki(player({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral(" ")}),
+        common::SaveSeiseki(player({QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("1"), QStringLiteral(" ")}),
                     save.score, 22, kLessonName);
     }
     const auto grades = storedGrades(folder.gradeDbPath(), 22);
@@ -121,9 +121,9 @@ TEST_F(Saving, RefusedPlayerIsToldAndNothingIsStored)
         SCOPED_TRACE(c.label);
         boxes.clear();
         if (!c.gradeFileOpen)
-            appState().setGradeDb(nullptr);
+            common::appState().setGradeDb(nullptr);
 
-        SaveSeiseki(player(c.player), 70, 22, kLessonName);
+        common::SaveSeiseki(player(c.player), 70, 22, kLessonName);
 
         ASSERT_EQ(boxes.requests().size(), 1);
         EXPECT_EQ(boxes.requests()[0].text, c.text);
@@ -131,9 +131,9 @@ TEST_F(Saving, RefusedPlayerIsToldAndNothingIsStored)
         EXPECT_EQ(boxes.requests()[0].icon, c.icon);
         EXPECT_EQ(boxes.requests()[0].buttons, platform::MsgButtons::Ok);
         EXPECT_EQ(storedGradeCount(folder.gradeDbPath()), 0);
-        EXPECT_EQ(appState().SaveTime, 10 * 3600 + 600) << "the save time is taken first";
+        EXPECT_EQ(common::appState().SaveTime, 10 * 3600 + 600) << "the save time is taken first";
     }
-    appState().setGradeDb(engine::Database::open(folder.gradeDbPath()));
+    common::appState().setGradeDb(engine::Database::open(folder.gradeDbPath()));
 }
 
 } // namespace

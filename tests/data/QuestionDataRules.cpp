@@ -82,9 +82,9 @@ const ModelCell ModelCells[] = {
 void checkNormalisedForm(QuestionTable &table, const QuestionTable::Row &row, const QString &field,
                          const QString &value)
 {
-    if (!value.isEmpty() && NormalizeAnswer(value) != value)
+    if (!value.isEmpty() && common::NormalizeAnswer(value) != value)
         table.addFault(row, field,
-                       QStringLiteral("\"%1\" is not in the normalised form \"%2\"").arg(value, NormalizeAnswer(value)));
+                       QStringLiteral("\"%1\" is not in the normalised form \"%2\"").arg(value, common::NormalizeAnswer(value)));
 }
 
 void expectEqual(QuestionTable &table, const QuestionTable::Row &row, const QString &field, int found, int expected)

@@ -95,7 +95,7 @@ protected:
 
     static ExerciseWindow *openLesson(int index)
     {
-        ShowMainWindow();
+        showMainWindow();
         QWidget *main = platform::loadedForm(QStringLiteral("FrmMain"));
         if (!main)
             return nullptr;
@@ -188,10 +188,10 @@ TEST_F(Desktop, FixedWindowsCannotBeMaximisedOrResizedAndLessonWindowsNotShrunk)
         bool sizable;
     };
     const Case cases[] = {
-        {"FrmMain", [] { ShowMainWindow(); return platform::loadedForm(QStringLiteral("FrmMain")); }, false},
+        {"FrmMain", [] { showMainWindow(); return platform::loadedForm(QStringLiteral("FrmMain")); }, false},
         {"F_Player", [] { FPlayer *player = FPlayer::instance(true); player->show(); return static_cast<QWidget *>(player); }, false},
-        {"FrmHint5", [] { ShowHintWindow(QStringLiteral("FrmHint5")); return platform::loadedForm(QStringLiteral("FrmHint5")); }, false},
-        {"FrmHint52", [] { ShowHintWindow(QStringLiteral("FrmHint52")); return platform::loadedForm(QStringLiteral("FrmHint52")); }, false},
+        {"FrmHint5", [] { showHintWindow(QStringLiteral("FrmHint5")); return platform::loadedForm(QStringLiteral("FrmHint5")); }, false},
+        {"FrmHint52", [] { showHintWindow(QStringLiteral("FrmHint52")); return platform::loadedForm(QStringLiteral("FrmHint52")); }, false},
         {"FrmPro3", [] { return static_cast<QWidget *>(openLesson(2)); }, true},
     };
     for (const Case &c : cases) {

@@ -208,7 +208,7 @@ TEST_F(PlayerWindow, OkWithUntouchedBoxesRegistersButSavingRefusesThePlayer)
     TestProgramFolder folder;
     folder.openDatabasesAsAtStartUp();
     whileShown([&] { QTest::mouseClick(control<QPushButton>("Cmd2"), Qt::LeftButton); });
-    SaveSeiseki(player()->entry(), 10, 25, QStringLiteral("結晶の種類と性質"));
+    common::SaveSeiseki(player()->entry(), 10, 25, QStringLiteral("結晶の種類と性質"));
     EXPECT_EQ(boxes.texts(), (QStringList{QStringLiteral("プレイヤーの登録完了！"),
                                           QStringLiteral("プレイヤーを正しく入力して下さい！")}));
 }

@@ -1,7 +1,7 @@
 // The ranking window: the best twenty in a read-only grid, its title and place, the query
 // deleted when it closes, and its failure roads.
 #include "common/AppState.h"
-#include "common/Ranking.h"
+#include "common/GradeRanking.h"
 #include "gradewindows/Ranking.h"
 #include "platform/LoadedForms.h"
 #include "platform/MessageBox.h"
@@ -38,8 +38,8 @@ protected:
     // What the lesson window's ranking item runs before it shows the window.
     static void rankAndMakeQuery(short lesson)
     {
-        RankSeiseki(lesson);
-        MakeRankingQuery(lesson);
+        common::RankSeiseki(lesson);
+        common::MakeRankingQuery(lesson);
     }
 
     static QTableView *grid(QWidget *window) { return window->findChild<QTableView *>(QStringLiteral("DBGrid1")); }
@@ -57,7 +57,7 @@ protected:
         QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Cmd1")), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    QStringList rankingQueries() { return appState().gradeDb().queryNames().filter(kPrefix); }
+    QStringList rankingQueries() { return common::appState().gradeDb().queryNames().filter(kPrefix); }
 
     static void expectFixedColumns(QTableView *grid)
     {
@@ -79,8 +79,8 @@ TEST_F(RankingWindow, ShowsTheBestTwentyOfTheLessonReadOnly)
 {
     // Eighteen different scores and four sharing a score below them all: 22 rows.
     for (int i = 0; i < 22; ++i)
-        appendGrade(appState().gradeDb(), {22, 1, 2, i + 1, QStringLiteral("生徒%1").arg(i + 1), i < 18 ? 100 - i : 40});
-    appendGrade(appState().gradeDb(), {23, 1, 1, 1, QStringLiteral("他の課"), 100});
+        appendGrade(common::appState().gradeDb(), {22, 1, 2, i + 1, QStringLiteral("生徒%1").arg(i + 1), i < 18 ? 100 - i : 40});
+    appendGrade(common::appState().gradeDb(), {23, 1, 1, 1, QStringLiteral("他の課"), 100});
     rankAndMakeQuery(22);
 
     auto *window = new Ranking;
@@ -114,20 +114,20 @@ TEST_F(RankingWindow, ShowsTheBestTwentyOfTheLessonReadOnly)
                                     platform::px((screen.height() * 15 - 7020) / 4.0)));
     EXPECT_TRUE(boxes.requests().isEmpty());
 
-    const QString query = appState().RankingQueryName;
+    const QString query = common::appState().RankingQueryName;
     EXPECT_EQ(rankingQueries(), QStringList{query});
     pressBack(window);
     EXPECT_FALSE(platform::IsFormLoaded(QStringLiteral("Ranking")));
     EXPECT_TRUE(rankingQueries().isEmpty()) << "closing deletes the query";
-    EXPECT_EQ(appState().RankingQueryName, query) << "the name is kept";
+    EXPECT_EQ(common::appState().RankingQueryName, query) << "the name is kept";
 }
 
 // Every column is as wide as its heading and its cells; where the columns are wider than the
 // grid (here a long name), the scroll bar brings the last column wholly into view, scores and all.
 TEST_F(RankingWindow, EveryColumnIsReadableAndALongNameScrollsIntoView)
 {
-    appendGrade(appState().gradeDb(), {22, 1, 2, 3, QString(30, QChar(0x9577)), 95});
-    appendGrade(appState().gradeDb(), {22, 1, 2, 4, QStringLiteral("乙"), 80});
+    appendGrade(common::appState().gradeDb(), {22, 1, 2, 3, QString(30, QChar(0x9577)), 95});
+    appendGrade(common::appState().gradeDb(), {22, 1, 2, 4, QStringLiteral("乙"), 80});
     rankAndMakeQuery(22);
     auto *window = new Ranking;
     window->show();
@@ -168,13 +168,13 @@ TEST_F(RankingWindow, LessonWithoutRecordsShowsAnEmptyGridAtTheDesignPlace)
 
 TEST_F(RankingWindow, WithoutGradeFileEveryStepReportsAndClosingWorks)
 {
-    appState().setGradeDb(nullptr);
-    appState().GradeDbPath = folder.file(QStringLiteral("none/seiseki.dat"));
+    common::appState().setGradeDb(nullptr);
+    common::appState().GradeDbPath = folder.file(QStringLiteral("none/seiseki.dat"));
     rankAndMakeQuery(22);
     QPointer<Ranking> window = new Ranking;
     ASSERT_EQ(boxes.requests().size(), 3);
     EXPECT_EQ(boxes.requests()[2].text,
-              QStringLiteral("ファイル '%1' が見つかりません。").arg(appState().GradeDbPath));
+              QStringLiteral("ファイル '%1' が見つかりません。").arg(common::appState().GradeDbPath));
     for (const platform::MessageRequest &box : boxes.requests()) {
         EXPECT_EQ(box.title, platform::programTitle());
         EXPECT_EQ(box.icon, platform::MsgIcon::None);
@@ -190,9 +190,9 @@ TEST_F(RankingWindow, WithoutGradeFileEveryStepReportsAndClosingWorks)
 // text, far down the list as it may stand, and for their heading.
 TEST_F(RankingWindow, AutomaticColumnsFitTheirWidestText)
 {
-    appendGrade(appState().gradeDb(), {22, 1, 1, 1, QStringLiteral("短"), 100});
-    appendGrade(appState().gradeDb(), {22, 1, 1, 2, QStringLiteral("長い名前の生徒さんです"), 100});
-    appendGrade(appState().gradeDb(), {22, 1, 1, 3, QStringLiteral("中くらい"), 100});
+    appendGrade(common::appState().gradeDb(), {22, 1, 1, 1, QStringLiteral("短"), 100});
+    appendGrade(common::appState().gradeDb(), {22, 1, 1, 2, QStringLiteral("長い名前の生徒さんです"), 100});
+    appendGrade(common::appState().gradeDb(), {22, 1, 1, 3, QStringLiteral("中くらい"), 100});
     rankAndMakeQuery(22);
     auto *window = new Ranking;
     QTableView *table = grid(window);
@@ -206,7 +206,7 @@ TEST_F(RankingWindow, AutomaticColumnsFitTheirWidestText)
 
 TEST_F(RankingWindow, TabLeavesTheGridForTheBackButtonAndShiftTabReturns)
 {
-    appendGrades(appState().gradeDb(), {{24, 3, 1, 7, QStringLiteral("山田"), 88}, {24, 3, 1, 8, QStringLiteral("田中"), 77}});
+    appendGrades(common::appState().gradeDb(), {{24, 3, 1, 7, QStringLiteral("山田"), 88}, {24, 3, 1, 8, QStringLiteral("田中"), 77}});
     rankAndMakeQuery(24);
     auto *window = new Ranking;
     window->show();
@@ -235,7 +235,7 @@ TEST_F(RankingWindow, TabLeavesTheGridForTheBackButtonAndShiftTabReturns)
 
 TEST_F(RankingWindow, ShownModalUntilClosed)
 {
-    appendGrade(appState().gradeDb(), {24, 3, 1, 7, QStringLiteral("山田"), 88});
+    appendGrade(common::appState().gradeDb(), {24, 3, 1, 7, QStringLiteral("山田"), 88});
     rankAndMakeQuery(24);
     bool closed = false;
     QWidget lessonWindow;

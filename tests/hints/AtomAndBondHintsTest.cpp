@@ -31,7 +31,7 @@ protected:
 
     static platform::Form *show(const char *name)
     {
-        ShowHintWindow(QString::fromLatin1(name));
+        showHintWindow(QString::fromLatin1(name));
         return qobject_cast<platform::Form *>(platform::loadedForm(QString::fromLatin1(name)));
     }
 

@@ -23,7 +23,7 @@ void HintWindowFixture::TearDown()
 
 HintWindow *HintWindowFixture::open(const QString &name)
 {
-    ShowHintWindow(name);
+    showHintWindow(name);
     return loaded(name);
 }
 

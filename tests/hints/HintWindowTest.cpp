@@ -31,7 +31,7 @@ public:
 
 TEST(HintWindow, AnExplanationStartsWithAnEmptyLineKeepsEmptyLinesBetweenAndEndsWithALineBreak)
 {
-    appState().reset(); // no start-up has run: the line breaks are the program's own
+    common::appState().reset(); // no start-up has run: the line breaks are the program's own
     platform::MessageBox::Recorder boxes;
     HintWindow::explain(QStringLiteral("電子対"), {QStringLiteral("一"), QStringLiteral("二")});
     ASSERT_EQ(boxes.requests().size(), 1);

@@ -46,7 +46,7 @@ class PeriodicClassPicture : public ::testing::Test
 {
 protected:
     const PeriodicTableGrid m_grid{QSizeF(kSize)};
-    const QImage m_image = PaintedImage(PaintPeriodicClassPicture, kSize);
+    const QImage m_image = PaintedImage(paintPeriodicClassPicture, kSize);
 };
 
 } // namespace
@@ -61,7 +61,7 @@ TEST_F(PeriodicClassPicture, CellsAreColouredByClassAndTheRestIsWhiteGround)
             const QRect cell = m_grid.cell(group, period);
             SCOPED_TRACE(testing::Message() << "group " << group << ", period " << period);
             if (letter != '.') {
-                EXPECT_EQ(ColourAt(m_image, ground(cell)), ClassColour(classOf(letter)));
+                EXPECT_EQ(ColourAt(m_image, ground(cell)), classColour(classOf(letter)));
                 EXPECT_EQ(ColourAt(m_image, cell.topLeft()), QColor(Qt::black));
                 EXPECT_TRUE(HoldsInk(m_image, cell.adjusted(3, 3, -3, -3))); // symbol or word
             } else if (!legend.intersects(cell)) {
@@ -72,7 +72,7 @@ TEST_F(PeriodicClassPicture, CellsAreColouredByClassAndTheRestIsWhiteGround)
     }
     for (ElementClass elementClass :
          {ElementClass::TypicalNonmetal, ElementClass::TypicalMetal, ElementClass::TransitionMetal})
-        EXPECT_TRUE(HoldsColour(m_image, legend, ClassColour(elementClass)));
+        EXPECT_TRUE(HoldsColour(m_image, legend, classColour(elementClass)));
     EXPECT_FALSE(HoldsColour(m_image, QRect(QPoint(0, 0), kSize), QColor(255, 0, 255))); // all painted
 }
 
@@ -88,9 +88,9 @@ TEST_F(PeriodicClassPicture, TheNamedElementsStandInCellsOfTheirClass)
     };
     for (const auto &[elementClass, symbols] : lists) {
         for (const QString &symbol : symbols) {
-            const PeriodicElement *element = FindElement(symbol);
+            const PeriodicElement *element = findElement(symbol);
             ASSERT_NE(element, nullptr) << symbol.toStdString();
-            EXPECT_EQ(ColourAt(m_image, ground(m_grid.cell(*element))), ClassColour(elementClass))
+            EXPECT_EQ(ColourAt(m_image, ground(m_grid.cell(*element))), classColour(elementClass))
                 << symbol.toStdString();
         }
     }
@@ -110,19 +110,19 @@ TEST_F(PeriodicClassPicture, ElementPlacesLieOverTheirElementsCellsWhereTheWindo
         {"Al", 6000, 1395}, {"Si", 6450, 1395}, {"P", 6900, 1410},  {"S", 7350, 1395},
         {"Cl", 7800, 1395}, {"Ar", 8250, 1410}, {"K", 615, 1845},   {"Ca", 1065, 1860},
     };
-    ASSERT_EQ(PeriodicElementFacts().size(), std::size(listed));
+    ASSERT_EQ(periodicElementFacts().size(), std::size(listed));
     for (int index = 1; index <= 20; ++index) {
         const Listed &expected = listed[index - 1];
         SCOPED_TRACE(expected.symbol);
-        EXPECT_STREQ(PeriodicElementFacts()[std::size_t(index - 1)].symbol, expected.symbol);
-        const QRect place = PeriodicElementPlaceTwips(index);
+        EXPECT_STREQ(periodicElementFacts()[std::size_t(index - 1)].symbol, expected.symbol);
+        const QRect place = periodicElementPlaceTwips(index);
         EXPECT_EQ(place.size(), QSize(465, 450));
         EXPECT_LE(std::abs(place.left() - expected.left), 30);
         EXPECT_LE(std::abs(place.top() - expected.top), 30);
         // The middle of the place, in the picture's pixels, falls in the element's cell.
         const QPoint middle((place.center().x() - kPeriodicHintPictureTwips.left()) / 15,
                             (place.center().y() - kPeriodicHintPictureTwips.top()) / 15);
-        EXPECT_TRUE(m_grid.cell(*FindElement(QString::fromLatin1(expected.symbol))).contains(middle));
+        EXPECT_TRUE(m_grid.cell(*findElement(QString::fromLatin1(expected.symbol))).contains(middle));
     }
 }
 

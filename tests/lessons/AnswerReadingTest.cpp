@@ -15,5 +15,5 @@ TEST(AnswerReading, MarkingComparesNumbersNotTexts)
         {"", MarkResult::NotANumber}, {"八", MarkResult::NotANumber},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(MarkNumericAnswer(QString::fromUtf8(c.typed), 8), c.result) << '"' << c.typed << '"';
+        EXPECT_EQ(markNumericAnswer(QString::fromUtf8(c.typed), 8), c.result) << '"' << c.typed << '"';
 }

@@ -93,7 +93,7 @@ protected:
 
     static QVector<StoredGrade> storedGrades(short lesson)
     {
-        engine::Recordset records = appState().gradeDb().openRecordset("T_成績記録", engine::RecordsetType::Dynaset);
+        engine::Recordset records = common::appState().gradeDb().openRecordset("T_成績記録", engine::RecordsetType::Dynaset);
         records.setFilter(QStringLiteral("[ProNo] = %1").arg(lesson));
         engine::Recordset lessonRecords = records.openRecordset();
         QVector<StoredGrade> grades;
@@ -189,12 +189,12 @@ TEST_F(LessonMenus, SavingBeforeAnyPlayerIsRegisteredReadsTheUnshownPlayerWindow
 TEST_F(LessonMenus, BestRankingRanksTheLessonsRecordsAndShowsThemModal)
 {
     startUp();
-    appendGrades(appState().gradeDb(), {{25, 1, 1, 1, "甲", 50}, {25, 1, 1, 2, "乙", 70}, {21, 1, 1, 3, "丙", 90}});
+    appendGrades(common::appState().gradeDb(), {{25, 1, 1, 1, "甲", 50}, {25, 1, 1, 2, "乙", 70}, {21, 1, 1, 3, "丙", 90}});
     ASSERT_NE(openLesson(4), nullptr);
     triggerModal(QStringLiteral("mnuFileNo(2)"), [](QWidget *ranking) {
         EXPECT_EQ(ranking->objectName(), "Ranking");
-        EXPECT_TRUE(appState().gradeDb().hasQuery(appState().RankingQueryName));
-        EXPECT_TRUE(appState().gradeDb().querySql(appState().RankingQueryName).contains("25"));
+        EXPECT_TRUE(common::appState().gradeDb().hasQuery(common::appState().RankingQueryName));
+        EXPECT_TRUE(common::appState().gradeDb().querySql(common::appState().RankingQueryName).contains("25"));
     });
     const QVector<StoredGrade> grades = storedGrades(25);
     ASSERT_EQ(grades.size(), 2);
@@ -207,13 +207,13 @@ TEST_F(LessonMenus, BestRankingRanksTheLessonsRecordsAndShowsThemModal)
 TEST_F(LessonMenus, PrintingPrintsTheLessonsGradeList)
 {
     startUp();
-    appendGrades(appState().gradeDb(), {{23, 1, 1, 1, "甲", 50}});
+    appendGrades(common::appState().gradeDb(), {{23, 1, 1, 1, "甲", 50}});
     QTemporaryDir output;
     const QString pdf = output.filePath("grades.pdf");
     platform::Printer::instance().printToPdfFile(pdf);
     ASSERT_NE(openLesson(2), nullptr);
     menuItem("mnuFileNo(6)")->trigger();
-    EXPECT_TRUE(appState().gradeDb().querySql("Q_成績の印刷").contains("ProNo) = 23"));
+    EXPECT_TRUE(common::appState().gradeDb().querySql("Q_成績の印刷").contains("ProNo) = 23"));
     EXPECT_GT(QFileInfo(pdf).size(), 0);
     EXPECT_TRUE(storedGrades(23)[0].rank.toInt() == 1) << "ranked before printing";
 }
@@ -226,7 +226,7 @@ TEST_F(LessonMenus, RankingAndPrintingTellAGradeFileHeldByAnotherCopyOnce)
         ~LockWaitBack() { engine::setLockWaitForTesting(0); }
     } lockWaitBack;
     startUp();
-    appendGrades(appState().gradeDb(), {{23, 1, 1, 1, "甲", 50}});
+    appendGrades(common::appState().gradeDb(), {{23, 1, 1, 1, "甲", 50}});
     QTemporaryDir output;
     const QString pdf = output.filePath("grades.pdf");
     platform::Printer::instance().printToPdfFile(pdf);

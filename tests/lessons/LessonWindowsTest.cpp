@@ -66,7 +66,7 @@ TEST_F(LessonWindows, EachOpensWithItsCaptionSizePlaceAndPromptAndMarkingDisable
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     for (const LessonWindowRow &row : kLessonWindows) {
         SCOPED_TRACE(row.name);
-        appState().LessonStart = 0;
+        common::appState().LessonStart = 0;
         ExerciseWindow *window = openLesson(row.index);
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(window->isVisible());
@@ -91,7 +91,7 @@ TEST_F(LessonWindows, EachOpensWithItsCaptionSizePlaceAndPromptAndMarkingDisable
         EXPECT_TRUE(menuItem("mnuStadyNo(0)")->isEnabled());
         EXPECT_FALSE(menuItem("mnuStadyNo(1)")->isEnabled());
         EXPECT_TRUE(menuItem("mnuStadyNo(2)")->isEnabled());
-        EXPECT_EQ(appState().LessonStart, 10 * 3600 + 20 * 60 + 30);
+        EXPECT_EQ(common::appState().LessonStart, 10 * 3600 + 20 * 60 + 30);
 
         EXPECT_EQ(itemTexts(window, "mnuFile"),
                   QStringList({"プレイヤーの登録(&Q)", "成績の保存(&M)", "ベストランキング(&B)", "戻る(&C)", "-",
@@ -161,7 +161,7 @@ TEST_F(LessonWindows, ALessonHandsBackOnceToTheOpenerThatOpenedItAndToNoOther)
         int opened = 0;
         int closed = 0;
         bool shownWhenOpened = false;
-        OpenLesson(2, {.opened =
+        ::openLesson(2, {.opened =
                            [&] {
                                ++opened;
                                const QWidget *lesson = platform::loadedForm("FrmPro3");
@@ -191,14 +191,14 @@ TEST_F(LessonWindows, TheMainWindowBackClearsTheDrawListAndTheNextStayStartsAfre
     m_boxes.queueAnswer(platform::MsgAnswer::Yes);
     QTest::mouseClick(control("Cmd1"), Qt::LeftButton);
     ASSERT_EQ(text("Q_No"), "1");
-    ASSERT_EQ(drawState().UsedCount, 5) << "four numbers drawn";
+    ASSERT_EQ(common::drawState().UsedCount, 5) << "four numbers drawn";
 
     menuItem("mnuFileNo(3)")->trigger(); // 戻る(&C)
     QWidget *main = platform::loadedForm("FrmMain");
     ASSERT_NE(main, nullptr);
     makeActive(main);
-    EXPECT_EQ(drawState().UsedCount, 1);
-    EXPECT_EQ(drawState().UsedNo[1], 0);
+    EXPECT_EQ(common::drawState().UsedCount, 1);
+    EXPECT_EQ(common::drawState().UsedNo[1], 0);
 
     ASSERT_NE(openLesson(4), nullptr);
     EXPECT_EQ(text("Q_No"), "0");

@@ -45,7 +45,7 @@ protected:
     void openPeriodic()
     {
         startUp();
-        engine::Recordset table = appState().questionDb().openRecordset(QStringLiteral("元素の周期表"));
+        engine::Recordset table = common::appState().questionDb().openRecordset(QStringLiteral("元素の周期表"));
         for (table.moveFirst(); !table.eof(); table.moveNext()) {
             const Question question{engine::toInt16(table.field(QStringLiteral("問題No"))),
                                     engine::toText(table.field(QStringLiteral("問題文"))),
@@ -62,10 +62,10 @@ protected:
     Question newQuestionWhere(const std::function<bool(const Question &)> &wanted)
     {
         for (int attempt = 0; attempt < 300; ++attempt) {
-            DrawState &draw = drawState();
+            common::DrawState &draw = common::drawState();
             draw.clear();
             for (const Question &question : m_byText) {
-                if (!wanted(question) && draw.UsedCount < DrawState::kPositions)
+                if (!wanted(question) && draw.UsedCount < common::DrawState::kPositions)
                     draw.UsedNo[std::size_t(draw.UsedCount++)] = question.no;
             }
             newQuestion();

@@ -69,7 +69,7 @@ protected:
     {
         std::vector<int> left;
         for (int lesson = 21; lesson <= 25; ++lesson)
-            left.push_back(countGrades(appState().gradeDb(), lesson));
+            left.push_back(countGrades(common::appState().gradeDb(), lesson));
         return left;
     }
 
@@ -98,7 +98,7 @@ TEST_F(ClearingTest, TheTickedLessonsAreClearedAndNoQueryIsLeft)
         clickButton(loadedWindow(QStringLiteral("Clsdata")), QStringLiteral("Cmd1"));
         EXPECT_EQ(boxLines(boxes), (std::vector<std::string>{questionLine(), doneLine()}));
         EXPECT_EQ(counts(), c.left);
-        EXPECT_FALSE(appState().gradeDb().hasQuery(kQueryName));
+        EXPECT_FALSE(common::appState().gradeDb().hasQuery(kQueryName));
         EXPECT_EQ(loadedWindow(QStringLiteral("Clsdata")), nullptr);
     }
 }
@@ -145,12 +145,12 @@ TEST_F(ClearingTest, AFailedRunRemovesItsQueryAndTheNextLessonIsStillCleared)
     EXPECT_TRUE(boxes.requests()[1].text.contains(QStringLiteral("locked by another user")));
     EXPECT_EQ(boxLines(boxes)[2], doneLine());
     EXPECT_EQ(counts(), (std::vector<int>{2, 2, 2, 0, 2}));
-    EXPECT_FALSE(appState().gradeDb().hasQuery(kQueryName)) << "a failed run leaves no query behind";
+    EXPECT_FALSE(common::appState().gradeDb().hasQuery(kQueryName)) << "a failed run leaves no query behind";
 
     // So the next clearing of that lesson works once the records are free.
     runSql(folder.gradeDbPath(), QStringLiteral("DROP TRIGGER keep_22"));
     boxes.clear();
-    ClearSeiseki(22);
+    common::ClearSeiseki(22);
     EXPECT_TRUE(boxes.requests().isEmpty());
     EXPECT_EQ(counts(), (std::vector<int>{2, 0, 2, 0, 2}));
 }
@@ -158,13 +158,13 @@ TEST_F(ClearingTest, AFailedRunRemovesItsQueryAndTheNextLessonIsStillCleared)
 TEST_F(ClearingTest, AQueryThatStoodBeforeIsReportedAndLeftAlone)
 {
     // Another copy of the program is clearing right now.
-    engine::Database &db = appState().gradeDb();
+    engine::Database &db = common::appState().gradeDb();
     db.createQuery(kQueryName);
     const QString theirs = QStringLiteral("DELETE DISTINCTROW T_成績記録.*, T_成績記録.ProNo From T_成績記録 WHERE "
                                           "(((T_成績記録.ProNo)=25));");
     db.setQuerySql(kQueryName, theirs);
 
-    ClearSeiseki(21);
+    common::ClearSeiseki(21);
     EXPECT_EQ(boxLines(boxes),
               std::vector<std::string>{errorLine(QStringLiteral("オブジェクト 'YQ成績記録初期化' は既に存在します。"))});
     EXPECT_EQ(counts(), (std::vector<int>{2, 2, 2, 2, 2}));
@@ -174,7 +174,7 @@ TEST_F(ClearingTest, AQueryThatStoodBeforeIsReportedAndLeftAlone)
 
 TEST_F(ClearingTest, WithoutGradeDatabaseEachTickedLessonReportsOnce)
 {
-    appState().setGradeDb(nullptr);
+    common::appState().setGradeDb(nullptr);
     openWithTicks({0, 4});
     clickButton(loadedWindow(QStringLiteral("Clsdata")), QStringLiteral("Cmd1"));
     const std::string notOpen = errorLine(QStringLiteral("データベースが開かれていません。"));
@@ -185,7 +185,7 @@ TEST_F(ClearingTest, WithoutGradeDatabaseEachTickedLessonReportsOnce)
 // whole or not at all, and the next clearing works.
 TEST_F(ClearingTest, ACopyKilledWhileClearingLeavesNothingBehind)
 {
-    appState().setGradeDb(nullptr);
+    common::appState().setGradeDb(nullptr);
     killAtRandomMoments({QStringLiteral("clear"), folder.path(), QStringLiteral("0")}, 10, 150,
                         [&](const QStringList &printed) {
                             EXPECT_TRUE(printed.filter(QStringLiteral("box: ")).isEmpty())
@@ -199,7 +199,7 @@ TEST_F(ClearingTest, ACopyKilledWhileClearingLeavesNothingBehind)
                                 EXPECT_EQ(countGrades(*db, lesson), 2);
                         });
     folder.openDatabasesAsAtStartUp();
-    ClearSeiseki(21);
+    common::ClearSeiseki(21);
     EXPECT_TRUE(boxes.requests().isEmpty());
     EXPECT_EQ(counts(), (std::vector<int>{0, 2, 2, 2, 2}));
 }

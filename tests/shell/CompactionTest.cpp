@@ -64,14 +64,14 @@ class CompactionTest : public ::testing::Test
 {
 protected:
     void SetUp() override { startAfresh(); }
-    void TearDown() override { SetCompactionStepHookForTesting(nullptr); }
+    void TearDown() override { common::setCompactionStepHookForTesting(nullptr); }
 
     // The grade file holds kRecords records and the free pages of as many deleted ones; the
     // grade database is open on it; no step hook.
     void startAfresh()
     {
-        SetCompactionStepHookForTesting(nullptr);
-        appState().setGradeDb(nullptr);
+        common::setCompactionStepHookForTesting(nullptr);
+        common::appState().setGradeDb(nullptr);
         QString sql = QStringLiteral("DELETE FROM T_成績記録;");
         for (int i = 0; i < kRecords * 2; ++i)
             sql += QStringLiteral("INSERT INTO T_成績記録 (ProNo, 年, 組, 番, 氏名, 得点) VALUES (%1, 1, 2, %2, '%3', 70);")
@@ -103,7 +103,7 @@ TEST_F(CompactionTest, KeepsEveryRecordAndTheGradeDatabaseCanBeWrittenAtOnce)
     stale.close();
     const qint64 sizeBefore = QFileInfo(folder.gradeDbPath()).size();
 
-    CompactSeiseki();
+    common::CompactSeiseki();
 
     EXPECT_EQ(boxLines(boxes), (std::vector<std::string>{questionLine(), doneLine()}));
     EXPECT_EQ(recordsInFile(folder.gradeDbPath()), kRecords);
@@ -114,9 +114,9 @@ TEST_F(CompactionTest, KeepsEveryRecordAndTheGradeDatabaseCanBeWrittenAtOnce)
     EXPECT_FALSE(QFileInfo::exists(copyPath()));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 3)
         << "nothing left beside the three files of the program folder";
-    ASSERT_NE(appState().GradeDb, nullptr);
-    appendGrade(appState().gradeDb(), {23, 2, 1, 5, QStringLiteral("佐藤"), 90});
-    EXPECT_EQ(countGrades(appState().gradeDb(), 23), kRecords / 5 + 1);
+    ASSERT_NE(common::appState().GradeDb, nullptr);
+    appendGrade(common::appState().gradeDb(), {23, 2, 1, 5, QStringLiteral("佐藤"), 90});
+    EXPECT_EQ(countGrades(common::appState().gradeDb(), 23), kRecords / 5 + 1);
 }
 
 // The wait cursor shows from the first step on, and a compaction that takes long says so in a
@@ -127,13 +127,13 @@ TEST_F(CompactionTest, ShowsTheWaitCursorAtOnceAndItsWindowWhileItWorks)
            QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
                           "INSERT INTO T_成績記録 (ProNo, 年, 組, 番, 氏名, 得点) SELECT 21, 1, 1, i, '生徒' || i, i % 101 FROM n;"));
     QList<Qt::CursorShape> cursors;
-    SetCompactionStepHookForTesting([&cursors](CompactionStep) {
+    common::setCompactionStepHookForTesting([&cursors](common::CompactionStep) {
         const QCursor *cursor = QApplication::overrideCursor();
         cursors.append(cursor ? cursor->shape() : Qt::ArrowCursor);
     });
     ProgressWatch watch;
 
-    CompactSeiseki();
+    common::CompactSeiseki();
 
     EXPECT_EQ(boxLines(boxes), (std::vector<std::string>{questionLine(), doneLine()}));
     ASSERT_FALSE(cursors.isEmpty());
@@ -149,21 +149,21 @@ TEST_F(CompactionTest, AGradeFileInAnotherFolderIsCompactedThroughTheProgramFold
     QTemporaryDir other;
     const QString gradeFile = other.filePath(QStringLiteral("seiseki.dat"));
     ASSERT_TRUE(QFile::copy(folder.gradeDbPath(), gradeFile));
-    FormGradeDbPath(other.path(), 1);
-    OpenGradeDb();
+    common::formGradeDbPath(other.path(), 1);
+    common::openGradeDb();
     QFile::remove(folder.gradeDbPath());
     bool copyInProgramFolder = false;
-    SetCompactionStepHookForTesting([&](CompactionStep step) {
-        if (step == CompactionStep::WriteBeside)
+    common::setCompactionStepHookForTesting([&](common::CompactionStep step) {
+        if (step == common::CompactionStep::WriteBeside)
             copyInProgramFolder = QFileInfo::exists(copyPath());
     });
 
-    CompactSeiseki();
+    common::CompactSeiseki();
 
     EXPECT_EQ(boxLines(boxes), (std::vector<std::string>{questionLine(), doneLine()}));
     EXPECT_TRUE(copyInProgramFolder);
     EXPECT_EQ(recordsInFile(gradeFile), kRecords);
-    EXPECT_EQ(appState().GradeDb->path(), gradeFile);
+    EXPECT_EQ(common::appState().GradeDb->path(), gradeFile);
     EXPECT_FALSE(QFileInfo::exists(folder.gradeDbPath()));
     EXPECT_EQ(QDir(other.path()).entryList(QDir::Files).size(), 1);
 }
@@ -172,14 +172,14 @@ TEST_F(CompactionTest, NoChangesNothingAndWithoutGradeDatabaseNoFileIsTouched)
 {
     const QByteArray before = contentOf(folder.gradeDbPath());
     boxes.queueAnswer(platform::MsgAnswer::No);
-    CompactSeiseki();
+    common::CompactSeiseki();
     EXPECT_EQ(boxLines(boxes), std::vector<std::string>{questionLine()});
-    EXPECT_TRUE(appState().GradeDb->isOpen());
+    EXPECT_TRUE(common::appState().GradeDb->isOpen());
     EXPECT_EQ(contentOf(folder.gradeDbPath()), before);
 
     boxes.clear();
-    appState().setGradeDb(nullptr);
-    CompactSeiseki();
+    common::appState().setGradeDb(nullptr);
+    common::CompactSeiseki();
     EXPECT_EQ(boxLines(boxes),
               (std::vector<std::string>{questionLine(), errorLine(QStringLiteral("データベースが開かれていません。"))}));
     EXPECT_EQ(contentOf(folder.gradeDbPath()), before);
@@ -188,36 +188,36 @@ TEST_F(CompactionTest, NoChangesNothingAndWithoutGradeDatabaseNoFileIsTouched)
 
 TEST_F(CompactionTest, TheGradeFileStandsWithEveryRecordBeforeEachStep)
 {
-    std::vector<CompactionStep> seen;
-    SetCompactionStepHookForTesting([&](CompactionStep step) {
+    std::vector<common::CompactionStep> seen;
+    common::setCompactionStepHookForTesting([&](common::CompactionStep step) {
         seen.push_back(step);
         EXPECT_EQ(recordsInFile(folder.gradeDbPath()), kRecords) << int(step);
     });
-    CompactSeiseki();
+    common::CompactSeiseki();
     EXPECT_EQ(seen.size(), 7u);
     EXPECT_EQ(recordsInFile(folder.gradeDbPath()), kRecords);
 }
 
 TEST_F(CompactionTest, AFailureAtAnyStepLeavesTheGradeFileWithEveryRecord)
 {
-    const CompactionStep steps[] = {
-        CompactionStep::CloseGradeDb,     CompactionStep::DeleteOldCopy, CompactionStep::CompactIntoCopy,
-        CompactionStep::WriteBeside,      CompactionStep::ReplaceGradeFile, CompactionStep::DeleteCopy,
-        CompactionStep::ReopenGradeDb,
+    const common::CompactionStep steps[] = {
+        common::CompactionStep::CloseGradeDb,     common::CompactionStep::DeleteOldCopy, common::CompactionStep::CompactIntoCopy,
+        common::CompactionStep::WriteBeside,      common::CompactionStep::ReplaceGradeFile, common::CompactionStep::DeleteCopy,
+        common::CompactionStep::ReopenGradeDb,
     };
     const engine::EngineError failure(3000, QStringLiteral("ディスクに書き込めません。"));
-    for (CompactionStep failing : steps) {
+    for (common::CompactionStep failing : steps) {
         SCOPED_TRACE(int(failing));
         startAfresh();
-        SetCompactionStepHookForTesting([&](CompactionStep step) {
+        common::setCompactionStepHookForTesting([&](common::CompactionStep step) {
             if (step == failing)
                 throw failure;
         });
-        CompactSeiseki();
+        common::CompactSeiseki();
         EXPECT_EQ(boxLines(boxes), (std::vector<std::string>{questionLine(), errorLine(failure.text())}));
         EXPECT_EQ(recordsInFile(folder.gradeDbPath()), kRecords);
         EXPECT_FALSE(QFileInfo::exists(folder.gradeDbPath() + QStringLiteral(".new")));
-        EXPECT_EQ(appState().GradeDb != nullptr, failing == CompactionStep::CloseGradeDb)
+        EXPECT_EQ(common::appState().GradeDb != nullptr, failing == common::CompactionStep::CloseGradeDb)
             << "closed for the rest of the run once the compaction has begun";
     }
 }
@@ -231,14 +231,14 @@ TEST_F(CompactionTest, RealFileFailuresAreReportedAndTheGradeFileStays)
     {
         const char *name;
         std::function<void()> before;
-        std::function<void(CompactionStep)> during;
+        std::function<void(common::CompactionStep)> during;
         QString named; // the file the failure text names
     } cases[] = {
         {"a folder named s_bak.mdb", [&] { blockWithFolder(copy); }, nullptr, copy},
         {"a folder under the new grade file's temporary name", [&] { blockWithFolder(beside); }, nullptr, beside},
         {"the compacted copy gone before it is written back", nullptr,
-         [&](CompactionStep step) {
-             if (step == CompactionStep::WriteBeside)
+         [&](common::CompactionStep step) {
+             if (step == common::CompactionStep::WriteBeside)
                  QFile::remove(copy);
          },
          copy},
@@ -248,8 +248,8 @@ TEST_F(CompactionTest, RealFileFailuresAreReportedAndTheGradeFileStays)
         startAfresh();
         if (c.before)
             c.before();
-        SetCompactionStepHookForTesting(c.during);
-        CompactSeiseki();
+        common::setCompactionStepHookForTesting(c.during);
+        common::CompactSeiseki();
         ASSERT_EQ(boxes.requests().size(), 2);
         EXPECT_EQ(boxes.requests()[1].icon, platform::MsgIcon::None);
         EXPECT_TRUE(boxes.requests()[1].text.contains(c.named)) << boxes.requests()[1].text.toStdString();
@@ -279,7 +279,7 @@ TEST_F(CompactionTest, AGradeFileAnotherCopyHasOpenIsLeftAsItWasAndStaysOpenHere
         }
         const QByteArray before = contentOf(folder.gradeDbPath());
 
-        CompactSeiseki();
+        common::CompactSeiseki();
 
         ASSERT_EQ(boxes.requests().size(), 2);
         EXPECT_EQ(boxes.requests()[1].text,
@@ -288,8 +288,8 @@ TEST_F(CompactionTest, AGradeFileAnotherCopyHasOpenIsLeftAsItWasAndStaysOpenHere
         EXPECT_EQ(contentOf(folder.gradeDbPath()), before);
         EXPECT_FALSE(QFileInfo::exists(copyPath()));
         // This copy's grade database stays open, and it goes on saving beside the other copy.
-        ASSERT_NE(appState().GradeDb, nullptr);
-        appendGrade(appState().gradeDb(), {23, 2, 1, 5, QStringLiteral("佐藤"), 90});
+        ASSERT_NE(common::appState().GradeDb, nullptr);
+        appendGrade(common::appState().gradeDb(), {23, 2, 1, 5, QStringLiteral("佐藤"), 90});
         if (inThisProcess)
             appendGrade(*inThisProcess, {23, 2, 1, 6, QStringLiteral("鈴木"), 80});
         EXPECT_EQ(recordsInFile(folder.gradeDbPath()), kRecords + (c.anotherProcess ? 1 : 2));
@@ -320,17 +320,17 @@ TEST_F(CompactionTest, TheGradeFileKeepsItsPlaceOwnerGroupAndRights)
          [&] {
              QFile::remove(sharedFile);
              QFile::copy(folder.gradeDbPath(), sharedFile);
-             FormGradeDbPath(shared.path(), 1);
-             OpenGradeDb();
+             common::formGradeDbPath(shared.path(), 1);
+             common::openGradeDb();
              return sharedFile;
          }},
         {"behind a symbolic link in the program folder",
          [&] {
-             appState().setGradeDb(nullptr);
+             common::appState().setGradeDb(nullptr);
              QFile::remove(sharedFile);
              QFile::rename(folder.gradeDbPath(), sharedFile);
              QFile::link(sharedFile, folder.gradeDbPath());
-             OpenGradeDb();
+             common::openGradeDb();
              return sharedFile;
          }},
     };
@@ -341,13 +341,13 @@ TEST_F(CompactionTest, TheGradeFileKeepsItsPlaceOwnerGroupAndRights)
         const QByteArray name = QFile::encodeName(file);
         ASSERT_EQ(::chown(name.constData(), owner, group), 0);
         ASSERT_EQ(::chmod(name.constData(), rights), 0);
-        const bool link = QFileInfo(appState().GradeDbPath).isSymLink();
+        const bool link = QFileInfo(common::appState().GradeDbPath).isSymLink();
         boxes.clear();
 
-        CompactSeiseki();
+        common::CompactSeiseki();
 
         EXPECT_EQ(boxLines(boxes), (std::vector<std::string>{questionLine(), doneLine()}));
-        EXPECT_EQ(QFileInfo(appState().GradeDbPath).isSymLink(), link);
+        EXPECT_EQ(QFileInfo(common::appState().GradeDbPath).isSymLink(), link);
         struct stat after = {};
         ASSERT_EQ(::stat(name.constData(), &after), 0);
         EXPECT_EQ(after.st_uid, owner);
@@ -355,10 +355,10 @@ TEST_F(CompactionTest, TheGradeFileKeepsItsPlaceOwnerGroupAndRights)
         EXPECT_EQ(after.st_mode & 07777, rights);
         EXPECT_EQ(recordsInFile(file), kRecords);
         // Saving after the compaction goes into the one grade file that everyone shares.
-        appendGrade(appState().gradeDb(), {23, 2, 1, 5, QStringLiteral("佐藤"), 90});
+        appendGrade(common::appState().gradeDb(), {23, 2, 1, 5, QStringLiteral("佐藤"), 90});
         EXPECT_EQ(recordsInFile(file), kRecords + 1);
         EXPECT_EQ(QDir(shared.path()).entryList(QDir::Files).size(), file == sharedFile ? 1 : 0);
-        appState().setGradeDb(nullptr);
+        common::appState().setGradeDb(nullptr);
         QFile::remove(folder.gradeDbPath());
         QFile::copy(TestProgramFolder::builtFile(QStringLiteral("seiseki.dat")), folder.gradeDbPath());
         QFile::setPermissions(folder.gradeDbPath(), QFile::ReadOwner | QFile::WriteOwner);
@@ -370,7 +370,7 @@ TEST_F(CompactionTest, TheGradeFileKeepsItsPlaceOwnerGroupAndRights)
 // neither takes the other's "s_bak.mdb" away.
 TEST_F(CompactionTest, TwoCopiesCompactingAtOnceAreRefusedAndGoOnSaving)
 {
-    appState().setGradeDb(nullptr);
+    common::appState().setGradeDb(nullptr);
     const QStringList arguments{QStringLiteral("compact"), folder.path(), QStringLiteral("3")};
     PeerProcess first(arguments);
     PeerProcess second(arguments);
@@ -403,17 +403,17 @@ TEST_F(CompactionTest, ACompactionOfAnotherGradeFileIsRefusedWhileOneUsesTheCopy
     const QString refused = QStringLiteral("box: ")
                             + engine::EngineError::of(engine::ErrorNo::InExclusiveUse, copyPath()).text();
     const QString question = QStringLiteral("box: 成績データファイルを最適化します。\\r\\nよろしいですか？");
-    const CompactionStep whileTheCopyIsHeld[] = {CompactionStep::DeleteOldCopy, CompactionStep::CompactIntoCopy,
-                                                 CompactionStep::WriteBeside, CompactionStep::ReplaceGradeFile,
-                                                 CompactionStep::DeleteCopy};
-    for (CompactionStep step : whileTheCopyIsHeld) {
+    const common::CompactionStep whileTheCopyIsHeld[] = {common::CompactionStep::DeleteOldCopy, common::CompactionStep::CompactIntoCopy,
+                                                 common::CompactionStep::WriteBeside, common::CompactionStep::ReplaceGradeFile,
+                                                 common::CompactionStep::DeleteCopy};
+    for (common::CompactionStep step : whileTheCopyIsHeld) {
         SCOPED_TRACE(int(step));
         startAfresh();
         QFile::remove(otherFile);
         ASSERT_TRUE(QFile::copy(folder.gradeDbPath(), otherFile));
         QByteArray copyDuring;
         QStringList otherSaid;
-        SetCompactionStepHookForTesting([&](CompactionStep now) {
+        common::setCompactionStepHookForTesting([&](common::CompactionStep now) {
             if (now != step)
                 return;
             copyDuring = contentOf(copyPath());
@@ -425,7 +425,7 @@ TEST_F(CompactionTest, ACompactionOfAnotherGradeFileIsRefusedWhileOneUsesTheCopy
             EXPECT_EQ(contentOf(copyPath()), copyDuring) << "this copy's s_bak.mdb is left alone";
         });
 
-        CompactSeiseki();
+        common::CompactSeiseki();
 
         EXPECT_EQ(otherSaid, (QStringList{question, refused, QStringLiteral("done")}))
             << "refused, and the other copy goes on saving";
@@ -440,7 +440,7 @@ TEST_F(CompactionTest, ACompactionOfAnotherGradeFileIsRefusedWhileOneUsesTheCopy
 // record, and the next compaction clears away what the killed one left.
 TEST_F(CompactionTest, ACopyKilledWhileCompactingLeavesTheGradeFileWhole)
 {
-    appState().setGradeDb(nullptr);
+    common::appState().setGradeDb(nullptr);
     const QString question = QStringLiteral("box: 成績データファイルを最適化します。\\r\\nよろしいですか？");
     killAtRandomMoments({QStringLiteral("compact"), folder.path(), QStringLiteral("0")}, 6, 150,
                         [&](const QStringList &printed) {
@@ -449,8 +449,8 @@ TEST_F(CompactionTest, ACopyKilledWhileCompactingLeavesTheGradeFileWhole)
                                     << line.toStdString();
                             EXPECT_EQ(recordsInFile(folder.gradeDbPath()), kRecords);
                         });
-    OpenGradeDb();
-    CompactSeiseki();
+    common::openGradeDb();
+    common::CompactSeiseki();
     EXPECT_EQ(boxLines(boxes), (std::vector<std::string>{questionLine(), doneLine()}));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 3)
         << "nothing left of the killed compactions";

@@ -30,9 +30,9 @@
 
 namespace {
 
-QWidget *showMainWindow()
+QWidget *shownMainWindow()
 {
-    ShowMainWindow();
+    ::showMainWindow();
     return loadedWindow(QStringLiteral("FrmMain"));
 }
 
@@ -70,7 +70,7 @@ protected:
 
 TEST_F(MainWindowTest, ShowsItsControlsAndMenusCentred)
 {
-    QWidget *main = showMainWindow();
+    QWidget *main = shownMainWindow();
     ASSERT_NE(main, nullptr);
     EXPECT_EQ(main->windowTitle(), QStringLiteral("torvi ポルデナ（メイン画面）"));
     auto *form = static_cast<platform::Form *>(main);
@@ -142,24 +142,24 @@ TEST_F(MainWindowTest, ShowsItsControlsAndMenusCentred)
 TEST_F(MainWindowTest, EveryActivationClearsTheDrawList)
 {
     auto spoil = [] {
-        drawState().UsedCount = 7;
-        drawState().UsedNo[3] = 12;
+        common::drawState().UsedCount = 7;
+        common::drawState().UsedNo[3] = 12;
     };
     spoil();
-    QWidget *main = showMainWindow();
+    QWidget *main = shownMainWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-    EXPECT_EQ(drawState().UsedCount, 1);
-    EXPECT_EQ(drawState().UsedNo[3], 0);
+    EXPECT_EQ(common::drawState().UsedCount, 1);
+    EXPECT_EQ(common::drawState().UsedNo[3], 0);
 
     ProbeWindow other(QStringLiteral("FrmPro1"));
     other.show();
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     spoil();
-    ShowMainWindow();
+    ::showMainWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));
-    EXPECT_EQ(drawState().UsedCount, 1);
-    EXPECT_EQ(drawState().UsedNo[3], 0);
+    EXPECT_EQ(common::drawState().UsedCount, 1);
+    EXPECT_EQ(common::drawState().UsedNo[3], 0);
 }
 
 TEST_F(MainWindowTest, MenuItemsOpenTheirWindowsModal)
@@ -174,7 +174,7 @@ TEST_F(MainWindowTest, MenuItemsOpenTheirWindowsModal)
         {"mnuFileNo(1)", "Clsdata", "Command1"},
         {"mnuHelpNo(3)", "FrmVer", "Command1"},
     };
-    QWidget *main = showMainWindow();
+    QWidget *main = shownMainWindow();
     for (const auto &item : items) {
         SCOPED_TRACE(item.item);
         bool shownModal = false;
@@ -198,14 +198,14 @@ TEST_F(MainWindowTest, MenuItemsOpenTheirWindowsModal)
     menuItem(main, QStringLiteral("mnuFileNo(2)"))->trigger();
     ASSERT_EQ(boxes.requests().size(), 1);
     EXPECT_EQ(boxes.requests()[0].text, QStringLiteral("成績データファイルを最適化します。\r\nよろしいですか？"));
-    EXPECT_TRUE(appState().GradeDb->isOpen()) << "No leaves the grade database as it was";
+    EXPECT_TRUE(common::appState().GradeDb->isOpen()) << "No leaves the grade database as it was";
 }
 
 TEST_F(MainWindowTest, HelpItemsOpenTheHelpAtItsContentsOrItsKeywordIndex)
 {
-    if (!QFile::exists(appState().HelpFilePath))
+    if (!QFile::exists(common::appState().HelpFilePath))
         GTEST_SKIP() << "no help file was built";
-    QWidget *main = showMainWindow();
+    QWidget *main = shownMainWindow();
     const struct
     {
         const char *item;
@@ -223,8 +223,8 @@ TEST_F(MainWindowTest, HelpItemsOpenTheHelpAtItsContentsOrItsKeywordIndex)
     discardWindows();
 
     // Without its file the help shows nothing, and says nothing.
-    QFile::remove(appState().HelpFilePath);
-    main = showMainWindow();
+    QFile::remove(common::appState().HelpFilePath);
+    main = shownMainWindow();
     for (const char *item : {"mnuHelpNo(0)", "mnuHelpNo(1)"})
         menuItem(main, QString::fromUtf8(item))->trigger();
     EXPECT_EQ(loadedWindow(QStringLiteral("HelpWindow")), nullptr);
@@ -237,7 +237,7 @@ TEST_F(MainWindowTest, LessonsOpenByButtonAndByMenuAndThePlayerIsGone)
         for (int i = 0; i < 5; ++i) {
             const QString opener = prefix.arg(i);
             SCOPED_TRACE(opener.toStdString());
-            QWidget *main = showMainWindow();
+            QWidget *main = shownMainWindow();
             FPlayer::instance(true);
             if (auto *button = control<QPushButton>(main, opener))
                 button->click();
@@ -271,7 +271,7 @@ TEST_F(MainWindowTest, EndingClosesThePlayerAndRunsNoOtherWindowsUnload)
         ProbeWindow *hint = nullptr;
         bool endingBefore = true;
         QTimer::singleShot(0, [&] {
-            QWidget *main = showMainWindow();
+            QWidget *main = shownMainWindow();
             FPlayer::instance(true);
             // Another window of the program: on the screen beside the main window for
             // "終了(&X)"; loaded but hidden for the close box, which ends the program only when

@@ -27,7 +27,7 @@ struct StoredRow
 
 StoredRow storedRow()
 {
-    engine::Recordset row = OpenSettingsRow();
+    engine::Recordset row = common::openSettingsRow();
     return {engine::toInt16(row.field(QStringLiteral("pathflag"))), engine::toText(row.field(QStringLiteral("pathname")))};
 }
 
@@ -92,7 +92,7 @@ TEST_F(SettingsWindowTest, SetStoresTheFolderAndOpensTheGradeFileFromThere)
         const QString expectedFolder = c.place == Place::ProgramFolder ? folder.path()
                                        : c.place == Place::Root        ? QStringLiteral("/")
                                                                        : caseFolder + QLatin1Char('/');
-        engine::Database *gradeDbBefore = appState().GradeDb.get();
+        engine::Database *gradeDbBefore = common::appState().GradeDb.get();
         platform::MessageBox::Recorder boxes;
         boxes.queueAnswer(c.answer);
 
@@ -113,14 +113,14 @@ TEST_F(SettingsWindowTest, SetStoresTheFolderAndOpensTheGradeFileFromThere)
         const StoredRow row = storedRow();
         EXPECT_EQ(row.pathflag, c.stored ? c.option : 0);
         EXPECT_EQ(row.pathname, c.stored ? expectedFolder : QString());
-        EXPECT_EQ(appState().GradeDbPath,
+        EXPECT_EQ(common::appState().GradeDbPath,
                   c.stored ? expectedFolder + QStringLiteral("seiseki.dat") : folder.gradeDbPath());
         if (c.stored && c.gradeFileThere) {
-            ASSERT_NE(appState().GradeDb, nullptr);
-            EXPECT_NE(appState().GradeDb.get(), gradeDbBefore);
-            EXPECT_EQ(appState().GradeDb->path(), expectedFolder + QStringLiteral("seiseki.dat"));
+            ASSERT_NE(common::appState().GradeDb, nullptr);
+            EXPECT_NE(common::appState().GradeDb.get(), gradeDbBefore);
+            EXPECT_EQ(common::appState().GradeDb->path(), expectedFolder + QStringLiteral("seiseki.dat"));
         } else {
-            EXPECT_EQ(appState().GradeDb.get(), gradeDbBefore) << "the grade database opened before stays";
+            EXPECT_EQ(common::appState().GradeDb.get(), gradeDbBefore) << "the grade database opened before stays";
         }
         EXPECT_EQ(loadedWindow(QStringLiteral("FrmInit")) != nullptr, !c.stored);
 
@@ -138,8 +138,8 @@ TEST_F(SettingsWindowTest, UnreadableSettingsRowIsToldAndSetStaysOpenAfterItsErr
 {
     TestProgramFolder folder;
     folder.openDatabasesAsAtStartUp();
-    appState().QuestionDb.reset();
-    const QString gradeDbPathBefore = appState().GradeDbPath;
+    common::appState().QuestionDb.reset();
+    const QString gradeDbPathBefore = common::appState().GradeDbPath;
     platform::MessageBox::Recorder boxes;
 
     auto *settings = new FrmInit;
@@ -150,7 +150,7 @@ TEST_F(SettingsWindowTest, UnreadableSettingsRowIsToldAndSetStaysOpenAfterItsErr
     const std::string notOpen = errorLine(QStringLiteral("データベースが開かれていません。"));
     EXPECT_EQ(boxLines(boxes), (std::vector<std::string>{notOpen, questionLine(), notOpen}));
     EXPECT_NE(loadedWindow(QStringLiteral("FrmInit")), nullptr) << "the window stays open";
-    EXPECT_EQ(appState().GradeDbPath, gradeDbPathBefore);
+    EXPECT_EQ(common::appState().GradeDbPath, gradeDbPathBefore);
 
     clickButton(settings, QStringLiteral("Command2"));
     EXPECT_EQ(loadedWindow(QStringLiteral("FrmInit")), nullptr) << "ｷｬﾝｾﾙ closes it";
@@ -166,7 +166,7 @@ TEST_F(SettingsWindowTest, AGradeFileThatIsNoDatabaseIsToldAndWhatWasStoredStays
     ASSERT_TRUE(notADatabase.open(QIODevice::WriteOnly));
     notADatabase.write(QByteArray(4096, 'x'));
     notADatabase.close();
-    engine::Database *gradeDbBefore = appState().GradeDb.get();
+    engine::Database *gradeDbBefore = common::appState().GradeDb.get();
     platform::MessageBox::Recorder boxes;
 
     auto *settings = new FrmInit;
@@ -182,6 +182,6 @@ TEST_F(SettingsWindowTest, AGradeFileThatIsNoDatabaseIsToldAndWhatWasStoredStays
     const StoredRow row = storedRow();
     EXPECT_EQ(row.pathflag, 1);
     EXPECT_EQ(row.pathname, other.path() + QLatin1Char('/'));
-    EXPECT_EQ(appState().GradeDbPath, other.filePath(QStringLiteral("seiseki.dat")));
-    EXPECT_EQ(appState().GradeDb.get(), gradeDbBefore);
+    EXPECT_EQ(common::appState().GradeDbPath, other.filePath(QStringLiteral("seiseki.dat")));
+    EXPECT_EQ(common::appState().GradeDb.get(), gradeDbBefore);
 }

@@ -122,7 +122,7 @@ TEST_F(SplashTest, StartUpRoadsShowTheirMessagesInOrderThenTheMainWindow)
         MainWindowShowWatch watch(boxes);
         Opning *splash = Opning::start();
         EXPECT_EQ(boxLines(boxes), road.atLoad);
-        EXPECT_EQ(appState().NeedSetup, 0);
+        EXPECT_EQ(common::appState().NeedSetup, 0);
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
         const QSize size = road.designPlace ? platform::sizeFromTwips(4275, 3480) : platform::sizeFromTwips(4285, 3540);
         EXPECT_EQ(splash->size(), size);
@@ -141,7 +141,7 @@ TEST_F(SplashTest, StartUpRoadsShowTheirMessagesInOrderThenTheMainWindow)
         std::vector<std::string> expected = road.atLoad;
         expected.insert(expected.end(), road.afterMain.begin(), road.afterMain.end());
         EXPECT_EQ(boxLines(boxes), expected);
-        EXPECT_EQ(appState().GradeDb != nullptr, road.gradeDbOpen);
+        EXPECT_EQ(common::appState().GradeDb != nullptr, road.gradeDbOpen);
         discardWindows();
     }
 }
@@ -200,7 +200,7 @@ TEST_F(SplashTest, WithoutQuestionDatabaseTheRunEndsInTheSettingsWindow)
         std::vector<std::string> expected = {programDataMissingLine(), gradeFileMissingLine(), loadError};
         expected.insert(expected.end(), way.boxesInSettings.begin(), way.boxesInSettings.end());
         EXPECT_EQ(boxLines(boxes), expected);
-        EXPECT_EQ(appState().NeedSetup, 1);
+        EXPECT_EQ(common::appState().NeedSetup, 1);
         discardWindows();
     }
 }
@@ -316,7 +316,7 @@ TEST_F(SplashTest, ClosedBeforeItsHandOverTheSplashOpensTheGradeFileAndEndsTheRu
     });
     EXPECT_EQ(platform::runUntilEnd(), 0);
     EXPECT_TRUE(platform::isProgramEnding());
-    EXPECT_NE(appState().GradeDb, nullptr) << "its unload opened the grade file";
+    EXPECT_NE(common::appState().GradeDb, nullptr) << "its unload opened the grade file";
     EXPECT_EQ(loadedWindow(QStringLiteral("FrmMain")), nullptr);
     EXPECT_TRUE(boxes.requests().isEmpty());
 }

@@ -118,14 +118,14 @@ void appendGrades(engine::Database &db, int lesson, int count)
 // the program folder when that is empty), running `routine` `times` times (0: until killed).
 int runCopy(const QString &folder, const QString &gradeFolder, int times, const std::function<void()> &routine)
 {
-    SetAppPath(folder);
-    AppState &state = appState();
+    common::SetAppPath(folder);
+    common::AppState &state = common::appState();
     state.NewLine = QStringLiteral("\r\n");
     state.GradeFileName = QStringLiteral("seiseki.dat");
     platform::MessageBox::Recorder boxes;
     try {
-        FormGradeDbPath(gradeFolder, gradeFolder.isEmpty() ? 0 : 1);
-        OpenGradeDb();
+        common::formGradeDbPath(gradeFolder, gradeFolder.isEmpty() ? 0 : 1);
+        common::openGradeDb();
     } catch (const engine::EngineError &error) {
         say(QStringLiteral("failed: ") + error.text());
         return 1;
@@ -167,15 +167,15 @@ int main(int argc, char **argv)
         if (command == QLatin1String("try-write"))
             return tryWrite(file, number);
         if (command == QLatin1String("compact"))
-            return runCopy(file, args.value(3), number, [] { CompactSeiseki(); });
+            return runCopy(file, args.value(3), number, [] { common::CompactSeiseki(); });
         if (command == QLatin1String("clear")) {
             return runCopy(file, args.value(3), number, [] {
                 try {
-                    appendGrades(appState().gradeDb(), 21, 3);
+                    appendGrades(common::appState().gradeDb(), 21, 3);
                 } catch (const engine::EngineError &error) {
                     say(QStringLiteral("failed: ") + error.text());
                 }
-                ClearSeiseki(21);
+                common::ClearSeiseki(21);
             });
         }
     } catch (const engine::EngineError &error) {

@@ -12,8 +12,8 @@ namespace {
 
 void resetRunWideState()
 {
-    appState().reset();
-    drawState().clear();
+    common::appState().reset();
+    common::drawState().clear();
 }
 
 } // namespace
@@ -31,13 +31,13 @@ TestProgramFolder::TestProgramFolder(Files files)
         QFile::copy(builtFile(QStringLiteral("qkdmupo.hlp")), file(QStringLiteral("qkdmupo.hlp")));
     for (const QString &name : {QStringLiteral("qkdmupo.pro"), QStringLiteral("seiseki.dat")})
         QFile::setPermissions(file(name), QFile::ReadOwner | QFile::WriteOwner);
-    SetAppPath(path());
+    common::SetAppPath(path());
 }
 
 TestProgramFolder::~TestProgramFolder()
 {
     resetRunWideState();
-    SetAppPath(QString());
+    common::SetAppPath(QString());
 }
 
 QString TestProgramFolder::path() const
@@ -52,15 +52,15 @@ QString TestProgramFolder::builtFile(const QString &name)
 
 void TestProgramFolder::openDatabasesAsAtStartUp()
 {
-    AppState &state = appState();
+    common::AppState &state = common::appState();
     state.NewLine = QStringLiteral("\r\n");
     state.QuestionFileName = QStringLiteral("qkdmupo.pro");
     state.GradeFileName = QStringLiteral("seiseki.dat");
-    state.QuestionDbPath = GetAppPath() + state.QuestionFileName;
-    state.HelpFilePath = GetAppPath() + QStringLiteral("qkdmupo.hlp");
+    state.QuestionDbPath = common::GetAppPath() + state.QuestionFileName;
+    state.HelpFilePath = common::GetAppPath() + QStringLiteral("qkdmupo.hlp");
     if (QFileInfo::exists(state.QuestionDbPath))
         state.QuestionDb = engine::Database::open(state.QuestionDbPath);
-    FormGradeDbPath(QString(), 0);
+    common::formGradeDbPath(QString(), 0);
     if (QFileInfo::exists(state.GradeDbPath))
         state.setGradeDb(engine::Database::open(state.GradeDbPath));
 }

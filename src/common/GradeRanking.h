@@ -2,6 +2,8 @@
 
 #include <functional>
 
+namespace common {
+
 // Writes 順位 into every grade record of the lesson: competition ranking by 得点, highest
 // first (90, 80, 80, 70 rank 1, 2, 2, 4). Holds the grade file's write lock from the read of the
 // records to the last rank, so that no other copy changes a record in between; a copy saving
@@ -19,4 +21,6 @@ void MakeRankingQuery(short lessonNo);
 // Called by RankSeiseki after it has read the lesson's records and before it stores the first
 // rank. Tests let another copy of the program sharing the grade file try to write there. Empty
 // (the default): nothing is called.
-void SetRankingReadObserver(std::function<void()> observer);
+void setRankingReadObserver(std::function<void()> observer);
+
+} // namespace common

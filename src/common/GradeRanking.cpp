@@ -1,4 +1,4 @@
-#include "common/Ranking.h"
+#include "common/GradeRanking.h"
 
 #include "common/AppState.h"
 #include "engine/EngineError.h"
@@ -9,6 +9,8 @@
 #include "platform/WorkProgress.h"
 
 #include <optional>
+
+namespace common {
 
 namespace {
 
@@ -79,7 +81,7 @@ void keepWhatWasStored(std::optional<engine::Transaction> &transaction)
 
 } // namespace
 
-void SetRankingReadObserver(std::function<void()> observer)
+void setRankingReadObserver(std::function<void()> observer)
 {
     readObserver() = std::move(observer);
 }
@@ -161,3 +163,5 @@ void MakeRankingQuery(short lessonNo)
         platform::MessageBox::showError(error);
     }
 }
+
+} // namespace common

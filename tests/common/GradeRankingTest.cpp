@@ -3,7 +3,7 @@
 #include "support/ProgressWatch.h"
 
 #include "common/AppState.h"
-#include "common/Ranking.h"
+#include "common/GradeRanking.h"
 #include "engine/FieldValue.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramInfo.h"
@@ -26,9 +26,9 @@ class Ranking : public ::testing::Test
 {
 protected:
     void SetUp() override { folder.openDatabasesAsAtStartUp(); }
-    void TearDown() override { SetRankingReadObserver({}); }
+    void TearDown() override { common::setRankingReadObserver({}); }
 
-    engine::Database &db() { return appState().gradeDb(); }
+    engine::Database &db() { return common::appState().gradeDb(); }
 
     void clearGrades()
     {
@@ -100,7 +100,7 @@ TEST_F(Ranking, CompetitionRanksByScoreOverEveryRecordOfTheLesson)
         appendGrade(db(), {23, 1, 1, 1, QStringLiteral("other lesson"), 100});
         boxes.clear();
 
-        RankSeiseki(22);
+        common::RankSeiseki(22);
 
         EXPECT_EQ(storedRanks(), c.ranks);
         EXPECT_TRUE(storedGrades(folder.gradeDbPath(), 23).first().value(QStringLiteral("順位")).isNull())
@@ -122,7 +122,7 @@ TEST_F(Ranking, ALessonOfMoreThan32767RecordsIsRankedWhole)
     } cases[] = {{"a grade file made now", nullptr}, {"a grade file made while 順位 was 16-bit", "SMALLINT"}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
-        appState().setGradeDb(nullptr);
+        common::appState().setGradeDb(nullptr);
         QString sql;
         if (c.rankType)
             sql += QStringLiteral("DROP TABLE T_成績記録;"
@@ -141,7 +141,7 @@ TEST_F(Ranking, ALessonOfMoreThan32767RecordsIsRankedWhole)
         folder.openDatabasesAsAtStartUp();
         boxes.clear();
 
-        RankSeiseki(22);
+        common::RankSeiseki(22);
 
         EXPECT_TRUE(boxes.requests().isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
         const QVector<int> ranks = storedRanks();
@@ -149,7 +149,7 @@ TEST_F(Ranking, ALessonOfMoreThan32767RecordsIsRankedWhole)
         for (int i = 0; i < kRecords; ++i)
             ASSERT_EQ(ranks[i], i + 1) << "record " << i;
         appendGrade(db(), {22, 1, 1, 1, QStringLiteral("佐藤"), 1});
-        RankSeiseki(22);
+        common::RankSeiseki(22);
         EXPECT_EQ(storedRanks().last(), kRecords + 1);
         EXPECT_TRUE(boxes.requests().isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
     }
@@ -192,14 +192,14 @@ TEST_F(Ranking, WritesOnlyTheRanksThatChange)
         SCOPED_TRACE(c.label);
         clearGrades();
         appendScores({90, 80, 80, 70});
-        RankSeiseki(22);
+        common::RankSeiseki(22);
         for (int score : c.added)
             appendGrade(db(), {22, 1, 1, 9, QStringLiteral("p9"), score});
         if (!c.fixture.isEmpty())
             runSql(folder.gradeDbPath(), c.fixture);
         const int writesBefore = rankWrites();
 
-        RankSeiseki(22);
+        common::RankSeiseki(22);
 
         EXPECT_EQ(storedRanks(), c.ranks);
         EXPECT_EQ(rankWrites() - writesBefore, c.writes);
@@ -217,13 +217,13 @@ TEST_F(Ranking, AnotherCopySavingMeanwhileWaitsAndIsRankedNextTime)
                       PeerProcess::appenderProgram());
     ASSERT_TRUE(saver.waitReady());
     bool savedDuringRanking = true;
-    SetRankingReadObserver([&] {
+    common::setRankingReadObserver([&] {
         saver.go();
         QThread::msleep(500);
         savedDuringRanking = !saver.lines().isEmpty();
     });
 
-    RankSeiseki(25);
+    common::RankSeiseki(25);
 
     EXPECT_TRUE(boxes.requests().isEmpty());
     EXPECT_FALSE(savedDuringRanking) << "the other copy waited";
@@ -236,8 +236,8 @@ TEST_F(Ranking, AnotherCopySavingMeanwhileWaitsAndIsRankedNextTime)
         return ranks;
     };
     EXPECT_EQ(ranks(), (QVector<int>{1, 2, 3, -1})) << "left for the next ranking";
-    SetRankingReadObserver({});
-    RankSeiseki(25);
+    common::setRankingReadObserver({});
+    common::RankSeiseki(25);
     EXPECT_EQ(ranks(), (QVector<int>{1, 2, 3, 4}));
 }
 
@@ -246,7 +246,7 @@ TEST_F(Ranking, LongRankingShowsTheRecordsDone)
 {
     appendScores({90, 80, 70, 60, 50});
     ProgressWatch watch;
-    RankSeiseki(22);
+    common::RankSeiseki(22);
     EXPECT_EQ(watch.texts().mid(0, 1), QStringList{QStringLiteral("順位をつけています。\n1 / 5 件")});
     EXPECT_TRUE(watch.sawWaitCursor());
     EXPECT_FALSE(ProgressWatch::windowShown());
@@ -257,20 +257,20 @@ TEST_F(Ranking, LongRankingShowsTheRecordsDone)
 TEST_F(Ranking, LessonWithoutRecordsOrWithoutGradeFileIsReported)
 {
     appendGrade(db(), {23, 1, 1, 1, QStringLiteral("other lesson"), 100});
-    RankSeiseki(22);
+    common::RankSeiseki(22);
     expectOnePlainBox(QStringLiteral("カレント レコードがありません。"));
 
     boxes.clear();
-    appState().setGradeDb(nullptr);
-    RankSeiseki(22);
+    common::appState().setGradeDb(nullptr);
+    common::RankSeiseki(22);
     expectOnePlainBox(QStringLiteral("データベースが開かれていません。"));
 }
 
 TEST_F(Ranking, QueryIsStoredUnderADrawnNameWithItsTextAsWritten)
 {
     const QRegularExpression name(QStringLiteral("^Q_成績ﾗﾝｷﾝｸﾞ([1-9][0-9]{0,3}|10000)$"));
-    MakeRankingQuery(23);
-    const QString first = appState().RankingQueryName;
+    common::MakeRankingQuery(23);
+    const QString first = common::appState().RankingQueryName;
     EXPECT_TRUE(name.match(first).hasMatch()) << first.toStdString();
     EXPECT_EQ(db().querySql(first),
               QStringLiteral("SELECT DISTINCTROW T_成績記録.順位, T_成績記録.年, T_成績記録.組, T_成績記録.番, "
@@ -278,8 +278,8 @@ TEST_F(Ranking, QueryIsStoredUnderADrawnNameWithItsTextAsWritten)
                              "AS [実 施 日], T_成績記録.ﾃｰﾌﾞﾙ名 From T_成績記録 Where (((T_成績記録.順位) <= 20) "
                              "And ((T_成績記録.ProNo) = 23)) ORDER BY T_成績記録.順位;"));
 
-    MakeRankingQuery(23);
-    const QString second = appState().RankingQueryName;
+    common::MakeRankingQuery(23);
+    const QString second = common::appState().RankingQueryName;
     EXPECT_TRUE(name.match(second).hasMatch());
     EXPECT_EQ(db().queryNames().filter(kPrefix), QStringList{second}) << "the query before is deleted";
     EXPECT_TRUE(boxes.requests().isEmpty()) << "a lesson without records still gets its query";
@@ -292,10 +292,10 @@ TEST_F(Ranking, QuerySelectsTheBestTwentyInRankOrder)
         scores.append(100 - i);
     scores[20] = 81; // two records share the twentieth place
     appendScores(scores);
-    RankSeiseki(22);
-    MakeRankingQuery(22);
+    common::RankSeiseki(22);
+    common::MakeRankingQuery(22);
 
-    auto rows = db().openRecordset(appState().RankingQueryName, engine::RecordsetType::Dynaset);
+    auto rows = db().openRecordset(common::appState().RankingQueryName, engine::RecordsetType::Dynaset);
     EXPECT_EQ(rows.fieldNames(), (QStringList{QStringLiteral("順位"), QStringLiteral("年"), QStringLiteral("組"),
                                               QStringLiteral("番"), QStringLiteral("氏名"), QStringLiteral("得点"),
                                               QStringLiteral("学習時間"), QStringLiteral("実 施 日"),
@@ -320,20 +320,20 @@ TEST_F(Ranking, DrawnNameAlreadyTakenIsReportedAndKeptAsTheCurrentName)
     }
     db().commit();
 
-    MakeRankingQuery(22);
+    common::MakeRankingQuery(22);
 
-    const QString name = appState().RankingQueryName;
+    const QString name = common::appState().RankingQueryName;
     expectOnePlainBox(QStringLiteral("オブジェクト '%1' は既に存在します。").arg(name));
     EXPECT_EQ(db().querySql(name), QStringLiteral("SELECT * FROM T_成績記録;")) << "the left-over query is untouched";
 }
 
 TEST_F(Ranking, QueryWithoutGradeFileIsReportedAndTheNameKept)
 {
-    appState().RankingQueryName = kPrefix + QStringLiteral("12");
-    appState().setGradeDb(nullptr);
-    MakeRankingQuery(22);
+    common::appState().RankingQueryName = kPrefix + QStringLiteral("12");
+    common::appState().setGradeDb(nullptr);
+    common::MakeRankingQuery(22);
     expectOnePlainBox(QStringLiteral("データベースが開かれていません。"));
-    EXPECT_EQ(appState().RankingQueryName, kPrefix + QStringLiteral("12"));
+    EXPECT_EQ(common::appState().RankingQueryName, kPrefix + QStringLiteral("12"));
 }
 
 } // namespace
