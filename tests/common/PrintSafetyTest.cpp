@@ -2,6 +2,7 @@
 // not the list of another copy printing at the same time.
 #include "GradeTestSupport.h"
 #include "PrintedPdf.h"
+#include "PrintingFixture.h"
 #include "support/ProgressWatch.h"
 
 #include "common/AppState.h"
@@ -37,7 +38,6 @@ using platform::Printer;
 
 const QString kPrinted = QStringLiteral("成績の印刷が終了しました。");
 const QString kPrinterError = QStringLiteral("プリンタ エラーです。");
-constexpr int kA4 = 9;
 
 QByteArray contentsOf(const QString &path)
 {
@@ -51,30 +51,11 @@ QStringList workFilesIn(const QString &folder)
     return QDir(folder).entryList({QStringLiteral("*poldena-print-*")}, QDir::Files | QDir::Hidden);
 }
 
-class PrintSafety : public ::testing::Test
+class PrintSafety : public PrintingFixture
 {
 public:
-    void SetUp() override
-    {
-        folder.openDatabasesAsAtStartUp();
-        pdfPath = folder.file(QStringLiteral("grades.pdf"));
-        Printer::instance().printToPdfFile(pdfPath);
-        Printer::instance().setPaperSizeCode(kA4);
-    }
+    // Whatever a test set it to, the printer is left printing into this folder's file.
     void TearDown() override { Printer::instance().printToPdfFile(pdfPath); }
-
-    engine::Database &db() { return common::appState().gradeDb(); }
-
-    static void printLesson(short lesson)
-    {
-        common::RankSeiseki(lesson);
-        common::MakePrintQuery(lesson);
-        common::PrintSeisekiPages();
-    }
-
-    TestProgramFolder folder;
-    QString pdfPath;
-    platform::MessageBox::Recorder boxes;
 };
 
 // A print that fails or is stopped leaves the PDF file printed before as it was, no work file,

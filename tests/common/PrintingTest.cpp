@@ -1,6 +1,7 @@
 // Printing a lesson's grade list into a PDF file: the query, pages, lines, rules and messages.
 #include "GradeTestSupport.h"
 #include "PrintedPdf.h"
+#include "PrintingFixture.h"
 #include "support/ProgressWatch.h"
 
 #include "common/AppState.h"
@@ -26,32 +27,10 @@ namespace {
 using platform::Printer;
 
 const QString kPrintQuery = QStringLiteral("Q_成績の印刷");
-constexpr int kA4 = 9, kJisB4 = 12, kJisB5 = 13, kLetter = 1;
+constexpr int kJisB4 = 12, kJisB5 = 13, kLetter = 1;
 
-class Printing : public ::testing::Test
+class Printing : public PrintingFixture
 {
-public:
-    void SetUp() override
-    {
-        folder.openDatabasesAsAtStartUp();
-        pdfPath = folder.file(QStringLiteral("grades.pdf"));
-        Printer::instance().printToPdfFile(pdfPath);
-        Printer::instance().setPaperSizeCode(kA4);
-    }
-
-    engine::Database &db() { return common::appState().gradeDb(); }
-
-    // What the lesson window's print item runs.
-    static void printLesson(short lesson)
-    {
-        common::RankSeiseki(lesson);
-        common::MakePrintQuery(lesson);
-        common::PrintSeisekiPages();
-    }
-
-    TestProgramFolder folder;
-    QString pdfPath;
-    platform::MessageBox::Recorder boxes;
 };
 
 // Dates print in the Japanese short form, whatever the machine's language.
