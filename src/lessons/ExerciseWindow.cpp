@@ -286,7 +286,7 @@ void ExerciseWindow::focusWhenNotAllRight()
 void ExerciseWindow::showHint()
 {
     if (m_lesson.hintWindow)
-        showHintWindow(text(m_lesson.hintWindow));
+        hints::showHintWindow(text(m_lesson.hintWindow));
 }
 
 LessonFileMenuTarget ExerciseWindow::fileMenuTarget()

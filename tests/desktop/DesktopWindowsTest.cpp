@@ -190,8 +190,8 @@ TEST_F(Desktop, FixedWindowsCannotBeMaximisedOrResizedAndLessonWindowsNotShrunk)
     const Case cases[] = {
         {"FrmMain", [] { showMainWindow(); return platform::loadedForm(QStringLiteral("FrmMain")); }, false},
         {"F_Player", [] { FPlayer *player = FPlayer::instance(true); player->show(); return static_cast<QWidget *>(player); }, false},
-        {"FrmHint5", [] { showHintWindow(QStringLiteral("FrmHint5")); return platform::loadedForm(QStringLiteral("FrmHint5")); }, false},
-        {"FrmHint52", [] { showHintWindow(QStringLiteral("FrmHint52")); return platform::loadedForm(QStringLiteral("FrmHint52")); }, false},
+        {"FrmHint5", [] { hints::showHintWindow(QStringLiteral("FrmHint5")); return platform::loadedForm(QStringLiteral("FrmHint5")); }, false},
+        {"FrmHint52", [] { hints::showHintWindow(QStringLiteral("FrmHint52")); return platform::loadedForm(QStringLiteral("FrmHint52")); }, false},
         {"FrmPro3", [] { return static_cast<QWidget *>(openLesson(2)); }, true},
     };
     for (const Case &c : cases) {
