@@ -19,6 +19,8 @@
 #include <QMenu>
 #include <QPushButton>
 
+namespace lessons {
+
 namespace {
 
 using platform::ControlKind;
@@ -303,3 +305,5 @@ void ExerciseWindow::onUnload()
     if (m_closedStep)
         m_closedStep();
 }
+
+} // namespace lessons

@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+namespace lessons {
+
 void paintPeriodicLessonTable(QPainter &painter, const hints::PeriodicTableGrid &grid, const QSizeF &size)
 {
     painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
@@ -16,3 +18,5 @@ void paintPeriodicLessonTable(QPainter &painter, const hints::PeriodicTableGrid 
     for (const hints::PeriodicElement &element : hints::periodicElements())
         grid.paintCell(painter, element.group, element.period, Qt::white);
 }
+
+} // namespace lessons

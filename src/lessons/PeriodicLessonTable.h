@@ -9,6 +9,8 @@ namespace hints {
 class PeriodicTableGrid;
 }
 
+namespace lessons {
+
 // The size in pixels of the lesson's two periodic-table pictures.
 inline constexpr QSize kPeriodicLessonPictureSize(571, 241);
 
@@ -16,3 +18,5 @@ inline constexpr QSize kPeriodicLessonPictureSize(571, 241);
 // yellow header column of periods, the split corner, white cells where elements stand and grey
 // cells elsewhere.
 void paintPeriodicLessonTable(QPainter &painter, const hints::PeriodicTableGrid &grid, const QSizeF &size);
+
+} // namespace lessons

@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+namespace lessons {
+
 namespace {
 
 // A block of cells of one region: groups first..last of periods first..last.
@@ -89,3 +91,5 @@ void paintPeriodicRegionPicture(QPainter &painter, const QSizeF &size)
                          (block.firstPeriod + block.lastPeriod) / 2, letter, font, kLetter);
     }
 }
+
+} // namespace lessons

@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+namespace lessons {
+
 namespace {
 
 // The elements whose symbols the picture shows.
@@ -30,3 +32,5 @@ void paintPeriodicSymbolPicture(QPainter &painter, const QSizeF &size)
         grid.writeInCell(painter, element->group, element->period, QString::fromLatin1(symbol), font);
     }
 }
+
+} // namespace lessons
