@@ -32,7 +32,7 @@ const BenchDatabaseFile &atomsFile()
 // name shown.
 void AtomsMakeSet(benchmark::State &state)
 {
-    OpenLessonWindow<FrmPro1> open(atomsFile().path());
+    OpenLessonWindow<lessons::FrmPro1> open(atomsFile().path());
     RawQuestionReads raw(state, atomsFile().path(), "原子の構造",
                          "\"元素記号\", \"原子番号\", \"質量数\", \"元素\", \"Ｋ殻\", \"Ｌ殻\", \"Ｍ殻\", \"Ｎ殻\", \"価電子\"");
     if (!raw.ready())

@@ -17,9 +17,9 @@ namespace {
 
 using Clock = std::chrono::steady_clock;
 
-HintWindow *loaded(const char *name)
+hints::HintWindow *loaded(const char *name)
 {
-    return qobject_cast<HintWindow *>(platform::loadedForm(QString::fromUtf8(name)));
+    return qobject_cast<hints::HintWindow *>(platform::loadedForm(QString::fromUtf8(name)));
 }
 
 void unload(const char *name)
@@ -49,7 +49,7 @@ void CrystalTableHintOpening(benchmark::State &state)
     common::appState().NewLine = QStringLiteral("\r\n");
     double first = -1, total = 0;
     for (auto _ : state) {
-        const double seconds = timeOpening("FrmHint5", [] { showHintWindow(QStringLiteral("FrmHint5")); });
+        const double seconds = timeOpening("FrmHint5", [] { hints::showHintWindow(QStringLiteral("FrmHint5")); });
         state.SetIterationTime(seconds);
         first = first < 0 ? seconds : first;
         total += seconds;
@@ -60,7 +60,7 @@ void CrystalTableHintOpening(benchmark::State &state)
 
 void CrystalLatticeHintOpeningByItsButton(benchmark::State &state)
 {
-    showHintWindow(QStringLiteral("FrmHint5"));
+    hints::showHintWindow(QStringLiteral("FrmHint5"));
     auto *button = loaded("FrmHint5")->controls().get<QPushButton>(QStringLiteral("Command1"));
     double first = -1, total = 0;
     for (auto _ : state) {
@@ -76,8 +76,8 @@ void CrystalLatticeHintOpeningByItsButton(benchmark::State &state)
 
 void CrystalLatticeHintStep(benchmark::State &state)
 {
-    showHintWindow(QStringLiteral("FrmHint52"));
-    HintWindow *lattice = loaded("FrmHint52");
+    hints::showHintWindow(QStringLiteral("FrmHint52"));
+    hints::HintWindow *lattice = loaded("FrmHint52");
     auto *button = lattice->controls().get<QPushButton>(QStringLiteral("Cmd2(1)"));
     for (auto _ : state) {
         const auto start = Clock::now();

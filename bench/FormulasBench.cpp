@@ -34,13 +34,13 @@ const BenchDatabaseFile &ionFile()
 }
 
 // The formulas window open on the question file.
-class OpenFormulasWindow : public OpenLessonWindow<FrmPro2>
+class OpenFormulasWindow : public OpenLessonWindow<lessons::FrmPro2>
 {
 public:
     OpenFormulasWindow() : OpenLessonWindow(ionFile().path()) {}
     void answerAll(const QString &typed)
     {
-        for (int i = 0; i < kIonQuestions; ++i)
+        for (int i = 0; i < lessons::kIonQuestions; ++i)
             window().findChild<QLineEdit *>(QStringLiteral("ans(%1)").arg(i))->setText(typed);
     }
 };
@@ -55,20 +55,20 @@ void FormulasMakeSet(benchmark::State &state)
     RawQuestionReads anions(state, ionFile().path(), "T_陰イオン", fields);
     if (!cations.ready() || !anions.ready())
         return;
-    QLabel *names[kIonQuestions];
-    for (int i = 0; i < kIonQuestions; ++i)
+    QLabel *names[lessons::kIonQuestions];
+    for (int i = 0; i < lessons::kIonQuestions; ++i)
         names[i] = open.window().findChild<QLabel *>(QStringLiteral("shikiname(%1)").arg(i));
     constexpr int kName = 3;
     compareMakeSet(state, open, "formulas", [&] {
         const int cationCount = cations.count();
         const int anionCount = anions.count();
-        QStringList cationRows[kIonQuestions];
-        QStringList anionRows[kIonQuestions];
-        for (int i = 0; i < kIonQuestions; ++i) {
+        QStringList cationRows[lessons::kIonQuestions];
+        QStringList anionRows[lessons::kIonQuestions];
+        for (int i = 0; i < lessons::kIonQuestions; ++i) {
             cationRows[i] = cations.row(drawAtRandom(cationCount));
             anionRows[i] = anions.row(drawAtRandom(anionCount));
         }
-        for (int i = 0; i < kIonQuestions; ++i)
+        for (int i = 0; i < lessons::kIonQuestions; ++i)
             names[i]->setText(anionRows[i].at(kName) + cationRows[i].at(kName));
     });
 }

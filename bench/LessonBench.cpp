@@ -29,7 +29,7 @@ const BenchDatabaseFile &crystalsFile()
 }
 
 // The crystals window open on the question file.
-class OpenCrystalsWindow : public OpenLessonWindow<FrmPro5>
+class OpenCrystalsWindow : public OpenLessonWindow<lessons::FrmPro5>
 {
 public:
     OpenCrystalsWindow() : OpenLessonWindow(crystalsFile().path()) {}

@@ -38,7 +38,7 @@ const BenchDatabaseFile &moleculesFile()
 }
 
 // The lesson window open on the question file (Yes to the question before a set).
-class OpenMoleculesWindow : public OpenLessonWindow<FrmPro4>
+class OpenMoleculesWindow : public OpenLessonWindow<lessons::FrmPro4>
 {
 public:
     OpenMoleculesWindow() : OpenLessonWindow(moleculesFile().path()) {}

@@ -31,7 +31,7 @@ const BenchDatabaseFile &periodicFile()
     return file;
 }
 
-using OpenPeriodicWindow = OpenLessonWindow<FrmPro3>;
+using OpenPeriodicWindow = OpenLessonWindow<lessons::FrmPro3>;
 
 // A new question beside the plain one: the row counted and read raw, its question, the answer
 // list's caption and the picture of its kind shown.
@@ -41,7 +41,7 @@ void PeriodicMakeSet(benchmark::State &state)
     RawQuestionReads raw(state, periodicFile().path(), "元素の周期表", "\"問題文\", \"解\", \"Image\"");
     if (!raw.ready())
         return;
-    FrmPro3 &window = open.window();
+    lessons::FrmPro3 &window = open.window();
     QLabel *question = window.findChild<QLabel *>(QStringLiteral("protext"));
     QLabel *listCaption = window.findChild<QLabel *>(QStringLiteral("K_Label"));
     QWidget *regions[] = {window.findChild<QWidget *>(QStringLiteral("Image1(0)")),

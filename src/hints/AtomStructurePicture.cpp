@@ -5,6 +5,8 @@
 
 #include <cmath>
 
+namespace hints {
+
 namespace atom_structure_picture {
 
 namespace {
@@ -202,3 +204,5 @@ void paint(QPainter &painter, const QSizeF &size)
 }
 
 } // namespace atom_structure_picture
+
+} // namespace hints

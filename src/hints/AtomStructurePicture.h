@@ -10,6 +10,8 @@
 
 class QPainter;
 
+namespace hints {
+
 // The atomic-structure hint's picture: a model atom with its nucleus, protons, neutrons, shells
 // and electrons, labelled on the right, and below it how the numbers of particles relate.
 namespace atom_structure_picture {
@@ -29,3 +31,5 @@ double shellRadius(int index);     // 0 innermost .. 2
 void paint(QPainter &painter, const QSizeF &size);
 
 } // namespace atom_structure_picture
+
+} // namespace hints

@@ -2,6 +2,8 @@
 
 #include <array>
 
+namespace hints {
+
 // The blanks are part of the texts: "…" is U+2026, "　" the ideographic space U+3000, and the
 // last line of 分子の極性 is indented with ideographic and ASCII spaces to stand under the text
 // of the line before it.
@@ -29,3 +31,5 @@ const Explanation &covalentBondExplanation(int index)
     }};
     return table.at(std::size_t(index));
 }
+
+} // namespace hints

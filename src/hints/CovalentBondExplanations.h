@@ -3,6 +3,8 @@
 #include <QString>
 #include <QStringList>
 
+namespace hints {
+
 // The four terms of the covalent-bond hint's buttons and the lines that explain each; the button
 // of index i shows term i.
 struct Explanation
@@ -14,3 +16,5 @@ struct Explanation
 constexpr int kCovalentBondTermCount = 4;
 
 const Explanation &covalentBondExplanation(int index);
+
+} // namespace hints

@@ -7,6 +7,8 @@
 #include <cmath>
 #include <cstring>
 
+namespace hints {
+
 namespace covalent_bond_picture {
 
 namespace {
@@ -289,3 +291,5 @@ void paint(QPainter &painter, const QSizeF &size)
 }
 
 } // namespace covalent_bond_picture
+
+} // namespace hints

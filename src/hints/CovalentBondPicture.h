@@ -11,6 +11,8 @@
 
 class QPainter;
 
+namespace hints {
+
 // The covalent-bond hint's picture: what a covalent bond is, a table of the electron-dot formulas,
 // unpaired electrons and bond strokes of H, C, N, O and Cl, and HCN worked through as an example
 // with its shared and lone pairs and its bonds counted.
@@ -38,3 +40,5 @@ QRectF lonePairFrame();
 void paint(QPainter &painter, const QSizeF &size);
 
 } // namespace covalent_bond_picture
+
+} // namespace hints

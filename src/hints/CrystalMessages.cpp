@@ -5,6 +5,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace hints {
+
 namespace {
 
 const std::vector<CrystalMessage> kMessages = {
@@ -198,3 +200,5 @@ QStringList crystalMessageParts(const CrystalMessage &message)
         parts << singleSpaced.join(common::kNewLine);
     return parts;
 }
+
+} // namespace hints

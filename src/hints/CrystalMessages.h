@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace hints {
+
 // The explanations of FrmHint5's click regions: the explained term (the box's title is the term
 // followed by "について") and the lines of the text in order.
 struct CrystalMessage
@@ -22,3 +24,5 @@ const CrystalMessage &crystalMessage(int region);
 // The message's lines as the explanation box sets them apart: a run of single-spaced lines
 // becomes one part, its lines joined by line breaks.
 QStringList crystalMessageParts(const CrystalMessage &message);
+
+} // namespace hints

@@ -3,6 +3,8 @@
 #include <stdexcept>
 #include <string>
 
+namespace hints {
+
 namespace {
 
 using K = CrystalCellKind;
@@ -118,3 +120,5 @@ QRect crystalRegionTwips(int region)
     const CrystalCell &cell = crystalRegionCell(region);
     return QRect(cell.left, cell.top, cell.width, cell.height);
 }
+
+} // namespace hints

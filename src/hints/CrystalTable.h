@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace hints {
+
 // The table that compares the four kinds of crystal, as FrmHint5 shows it: every heading and
 // value cell with its place, its look and its text. The picture is painted from these cells and
 // the click regions of the window are placed from the same rows, so the two cannot drift apart.
@@ -35,3 +37,5 @@ const CrystalCell &crystalRegionCell(int region);
 
 // Where click region `region` lies on the window, in twips (left, top, width, height).
 QRect crystalRegionTwips(int region);
+
+} // namespace hints

@@ -11,6 +11,8 @@
 #include <cmath>
 #include <set>
 
+namespace hints {
+
 namespace {
 
 const QColor kRule(0, 0, 0);
@@ -158,3 +160,5 @@ void paintCrystalTable(QPainter &painter, const QSizeF &size)
     }
     painter.restore();
 }
+
+} // namespace hints

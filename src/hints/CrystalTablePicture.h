@@ -8,6 +8,8 @@
 
 class QPainter;
 
+namespace hints {
+
 // The crystal-table picture of FrmHint5, 601 × 391 pixels at its natural size.
 constexpr QSize kCrystalTablePictureSize(601, 391);
 
@@ -16,3 +18,5 @@ void paintCrystalTable(QPainter &painter, const QSizeF &size);
 
 // The ground colour of a kind of cell.
 QColor crystalCellColour(CrystalCellKind kind);
+
+} // namespace hints

@@ -3,6 +3,8 @@
 #include "hints/AtomStructurePicture.h"
 #include "platform/PaintedPicture.h"
 
+namespace hints {
+
 namespace {
 
 using platform::ControlKind;
@@ -23,3 +25,5 @@ FrmHint1::FrmHint1() : HintWindow(kInfo, kControls)
     controls().get<platform::PaintedPicture>(QStringLiteral("Picture"))->setPainter(atom_structure_picture::paint);
     closeOn(QStringLiteral("Command1"));
 }
+
+} // namespace hints

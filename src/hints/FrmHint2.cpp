@@ -8,6 +8,8 @@
 
 #include <QLabel>
 
+namespace hints {
+
 namespace {
 
 using platform::ControlKind;
@@ -85,3 +87,5 @@ void FrmHint2::hidePopUp()
     popUp->setVisible(false);
     popUp->setText(QString());
 }
+
+} // namespace hints

@@ -2,6 +2,8 @@
 
 #include "hints/HintWindow.h"
 
+namespace hints {
+
 // The periodic-table hint: a periodic table coloured by class, twenty element places over
 // hydrogen to calcium that show the element's facts in a yellow pop-up, and eleven term buttons
 // that explain periodic properties and families of elements.
@@ -18,3 +20,5 @@ private:
     // A click on the picture where nothing lies over it.
     void hidePopUp();
 };
+
+} // namespace hints

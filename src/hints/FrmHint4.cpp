@@ -4,6 +4,8 @@
 #include "hints/CovalentBondPicture.h"
 #include "platform/PaintedPicture.h"
 
+namespace hints {
+
 namespace {
 
 using platform::ControlKind;
@@ -36,3 +38,5 @@ FrmHint4::FrmHint4() : HintWindow(kInfo, controlTable())
     });
     closeOn(QStringLiteral("Comd1"));
 }
+
+} // namespace hints

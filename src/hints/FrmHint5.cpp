@@ -8,6 +8,8 @@
 
 #include <QPushButton>
 
+namespace hints {
+
 namespace {
 
 using platform::ControlKind;
@@ -57,3 +59,5 @@ FrmHint5::FrmHint5(std::function<void()> showLattices) : HintWindow(kInfo, contr
             }));
     closeOn(QStringLiteral("Comd1"));
 }
+
+} // namespace hints

@@ -4,6 +4,8 @@
 
 #include <functional>
 
+namespace hints {
+
 // The crystals lesson's hint: a table that compares the four kinds of crystal, with a click
 // region over each heading and cell that explains it, and the button that opens the
 // crystal-lattice window: `showLattices` opens it, as whoever makes this window says.
@@ -14,3 +16,5 @@ class FrmHint5 : public HintWindow
 public:
     explicit FrmHint5(std::function<void()> showLattices);
 };
+
+} // namespace hints

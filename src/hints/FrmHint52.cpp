@@ -11,6 +11,8 @@
 
 #include <stdexcept>
 
+namespace hints {
+
 namespace {
 
 using platform::ControlKind;
@@ -114,3 +116,5 @@ void FrmHint52::step(int counter)
         stepNo = 1;
     }
 }
+
+} // namespace hints

@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace hints {
+
 // The crystal-lattice hint, opened from the crystal-table hint: a grid with the unit cells of
 // three metal lattices, whose particle counts and coordination numbers are buttons that step
 // through an explanation, one step a click, with pictures cut from the lattice strip.
@@ -22,3 +24,5 @@ private:
 
     std::array<int, 5> m_stepNo{}; // per step button: the step its next click shows; past the last, rest
 };
+
+} // namespace hints

@@ -6,6 +6,8 @@
 
 #include <QAbstractButton>
 
+namespace hints {
+
 HintWindow::HintWindow(const HintWindowInfo &info, const std::vector<platform::ControlRow> &controls)
     : platform::Form(QString::fromUtf8(info.name), QString::fromUtf8(info.caption), info.border), m_info(info)
 {
@@ -39,3 +41,5 @@ void HintWindow::explain(const QString &term, const QStringList &lines, LineSpac
     platform::MessageBox::show(explanationText(lines, spacing, ending), term + QStringLiteral("について"),
                                platform::MsgIcon::Information, platform::MsgButtons::Ok);
 }
+
+} // namespace hints

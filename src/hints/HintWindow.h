@@ -6,6 +6,8 @@
 #include <QColor>
 #include <QStringList>
 
+namespace hints {
+
 // What one hint window is: its name and caption, border, background, task-bar presence, its
 // outer size set on opening and the divisor of the free screen space that places it.
 struct HintWindowInfo
@@ -56,3 +58,5 @@ private:
     const HintWindowInfo &m_info;
     platform::ControlSet m_controls;
 };
+
+} // namespace hints

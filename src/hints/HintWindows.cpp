@@ -11,6 +11,8 @@
 #include <utility>
 #include <vector>
 
+namespace hints {
+
 namespace {
 
 // The hint windows by name. Each hint window adds its row here.
@@ -37,3 +39,5 @@ void showHintWindow(const QString &name)
     }
     platform::showForm(name);
 }
+
+} // namespace hints

@@ -1,5 +1,7 @@
 #include "hints/LatticeSteps.h"
 
+namespace hints {
+
 const char *const kLatticeRestingText = "説明文";
 const char *const kLatticeNextCaption = "次へ";
 
@@ -49,3 +51,5 @@ const std::vector<LatticeStepButton> &latticeStepButtons()
 {
     return kButtons;
 }
+
+} // namespace hints

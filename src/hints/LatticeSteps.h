@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace hints {
+
 // What FrmHint52's step buttons show: each button steps through its explanation one click at a
 // time, showing a text in the explanation label and a cell of the lattice strip in its column's
 // picture box; the click after the last step puts the resting state back.
@@ -27,3 +29,5 @@ const std::vector<LatticeStepButton> &latticeStepButtons();
 // The text of the explanation label and the caption of a button between their steps.
 extern const char *const kLatticeRestingText; // "説明文"
 extern const char *const kLatticeNextCaption; // "次へ"
+
+} // namespace hints

@@ -9,6 +9,8 @@
 #include <cmath>
 #include <vector>
 
+namespace hints {
+
 namespace {
 
 const QColor kOlive(128, 128, 0);
@@ -159,3 +161,5 @@ const platform::PictureStrip &latticeStrip()
                                               kLatticeCellSize);
     return strip;
 }
+
+} // namespace hints

@@ -8,6 +8,8 @@ namespace platform {
 class PictureStrip;
 }
 
+namespace hints {
+
 // The strip of crystal-lattice pictures that FrmHint52 cuts its pictures from: 4 rows of 6 cells
 // of 100 × 100 pixels, numbered 0 to 23 row by row. Cells 0 to 13 show packed spheres (the
 // body-centred lattice in olive, the face-centred one in green, the hexagonal packing in teal,
@@ -23,3 +25,5 @@ void paintLatticeCell(QPainter &painter, int cell);
 
 // The strip, handing out each cell drawn anew at the size and pixel ratio asked for.
 const platform::PictureStrip &latticeStrip();
+
+} // namespace hints

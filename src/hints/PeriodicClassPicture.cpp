@@ -4,6 +4,8 @@
 
 #include <QPainter>
 
+namespace hints {
+
 namespace {
 
 struct ClassLook
@@ -66,3 +68,5 @@ void paintPeriodicClassPicture(QPainter &painter, const QSizeF &size)
     }
     paintLegend(painter, grid);
 }
+
+} // namespace hints

@@ -8,6 +8,8 @@
 
 class QPainter;
 
+namespace hints {
+
 // The size in pixels of the periodic-table hint's picture.
 inline constexpr QSize kPeriodicClassPictureSize(572, 242);
 
@@ -18,3 +20,5 @@ QColor classColour(ElementClass elementClass);
 // lanthanoid and actinoid cells with their words, and a legend of the three classes in the empty
 // upper middle of the table.
 void paintPeriodicClassPicture(QPainter &painter, const QSizeF &size);
+
+} // namespace hints

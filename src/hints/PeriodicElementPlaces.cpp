@@ -8,6 +8,8 @@
 
 #include <QString>
 
+namespace hints {
+
 QRect periodicElementPlaceTwips(int index)
 {
     const ElementFacts &facts = periodicElementFacts().at(std::size_t(index - 1));
@@ -16,3 +18,5 @@ QRect periodicElementPlaceTwips(int index)
     return QRect(kPeriodicHintPictureTwips.left() + int(platform::twips(cell.x())),
                  kPeriodicHintPictureTwips.top() + int(platform::twips(cell.y())), 465, 450);
 }
+
+} // namespace hints

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+namespace hints {
+
 namespace {
 
 constexpr ElementClass N = ElementClass::TypicalNonmetal;
@@ -50,3 +52,5 @@ const PeriodicElement *findElement(QStringView symbol)
     }
     return nullptr;
 }
+
+} // namespace hints

@@ -4,6 +4,8 @@
 
 #include <vector>
 
+namespace hints {
+
 // The three classes the periodic-table hint colours its cells by.
 enum class ElementClass {
     TypicalNonmetal, // 典型非金属元素
@@ -26,3 +28,5 @@ const std::vector<PeriodicElement> &periodicElements();
 
 // The cell of an element symbol written in Latin letters ("He"); null for none.
 const PeriodicElement *findElement(QStringView symbol);
+
+} // namespace hints

@@ -3,6 +3,8 @@
 #include "common/NewLine.h"
 #include "hints/HintWindow.h"
 
+namespace hints {
+
 namespace {
 
 // The facts of hydrogen to calcium, in the order of their places: the name, then the lines
@@ -245,3 +247,5 @@ QString termName(int index)
 {
     return QString::fromUtf8(kTerms.at(std::size_t(index)).term);
 }
+
+} // namespace hints

@@ -5,6 +5,8 @@
 
 #include <vector>
 
+namespace hints {
+
 // What the twenty element places of the periodic-table hint tell of their element.
 struct ElementFacts
 {
@@ -37,3 +39,5 @@ QString elementFactsText(int index);
 // break.
 QString termName(int index);
 QStringList termLines(int index);
+
+} // namespace hints

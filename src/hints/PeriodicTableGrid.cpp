@@ -8,6 +8,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace hints {
+
 PeriodicTableGrid::PeriodicTableGrid(const QSizeF &picture)
     : m_step(int(std::floor(std::min((picture.width() - 1) / (kGroups + 1),
                                      (picture.height() - 1) / (kPeriods + 1)))))
@@ -89,3 +91,5 @@ QFont PeriodicTableGrid::pictureFont(const char *face, int pixels, bool bold)
     font.setPixelSize(std::max(1, pixels));
     return font;
 }
+
+} // namespace hints

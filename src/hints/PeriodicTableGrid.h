@@ -7,6 +7,9 @@
 #include <QString>
 
 class QPainter;
+
+namespace hints {
+
 struct PeriodicElement;
 
 // Where the parts of a periodic-table picture lie, for a picture of any size: a header row of
@@ -48,3 +51,5 @@ public:
 private:
     int m_step;
 };
+
+} // namespace hints

@@ -5,6 +5,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+namespace hints {
+
 QFont posterFont(int pixelSize, bool bold)
 {
     QFont font = platform::FontMap::font(QStringLiteral("ＭＳ Ｐゴシック"), 12, bold);
@@ -38,3 +40,5 @@ void paintPoster(QPainter &painter, const QSizeF &size, const QSize &naturalSize
         drawPosterText(painter, text);
     painter.restore();
 }
+
+} // namespace hints

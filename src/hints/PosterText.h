@@ -12,6 +12,8 @@
 
 class QPainter;
 
+namespace hints {
+
 // One text of a hint picture: where it stands (its box, in the picture's pixels), its size and
 // look. The pictures keep their texts in tables, so that the painting and the checks that every
 // text fits its box read the same rows.
@@ -39,3 +41,5 @@ QRectF posterInk(const PosterText &text);
 // the picture's own pixels (scaled if the size differs from its natural size).
 void paintPoster(QPainter &painter, const QSizeF &size, const QSize &naturalSize,
                  const std::function<void(QPainter &)> &drawing, const std::vector<PosterText> &texts);
+
+} // namespace hints

@@ -10,6 +10,8 @@
 #include <cmath>
 #include <limits>
 
+namespace hints {
+
 namespace {
 
 constexpr float kPi = 3.14159265f;
@@ -345,3 +347,5 @@ void paintSphereScene(QPainter &painter, const SphereScene &scene, const SphereS
         draw.drawEdges(scene.cubeColour, false);
     painter.restore();
 }
+
+} // namespace hints

@@ -8,6 +8,8 @@
 
 class QPainter;
 
+namespace hints {
+
 // A ball of a small 3-D scene: a sphere given by its centre, or the part of it that lies inside
 // the unit cube [0,1]³ (a corner eighth, a face half), whose flat cut faces have a colour of
 // their own.
@@ -33,3 +35,5 @@ struct SphereScene
 // it: pass the scene itself, or a larger scene that several pictures share, to keep one scale.
 void paintSphereScene(QPainter &painter, const SphereScene &scene, const SphereScene &frame,
                       const QRectF &rect);
+
+} // namespace hints

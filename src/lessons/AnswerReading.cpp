@@ -2,6 +2,8 @@
 
 #include "engine/TypedText.h"
 
+namespace lessons {
+
 MarkResult markNumericAnswer(const QString &typed, double expected)
 {
     const std::optional<double> number = engine::readDecimal(typed);
@@ -9,3 +11,5 @@ MarkResult markNumericAnswer(const QString &typed, double expected)
         return MarkResult::NotANumber;
     return *number == expected ? MarkResult::Right : MarkResult::Wrong;
 }
+
+} // namespace lessons

@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QLineEdit>
 
+namespace lessons {
+
 QString answerText(const QWidget *control)
 {
     if (auto *box = qobject_cast<const QLineEdit *>(control))
@@ -25,3 +27,5 @@ void setAnswerText(QWidget *control, const QString &text)
             combo->setCurrentIndex(combo->findText(text));
     }
 }
+
+} // namespace lessons

@@ -1,5 +1,7 @@
 #include "lessons/BallAndStickModels.h"
 
+namespace lessons {
+
 namespace {
 
 constexpr BallColour DB = BallColour::DarkBlue;
@@ -65,3 +67,5 @@ const std::vector<BallAndStickModel> &ballAndStickModels()
     };
     return models;
 }
+
+} // namespace lessons

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace lessons {
+
 // What each cell of the ball-and-stick strip shows: balls in a small scene of cell units (x to the
 // right, y downwards, z towards the viewer, 0 to 100 across the cell), sticks between them, and the
 // dotted edges of a tetrahedron where the model has one.
@@ -39,3 +41,5 @@ struct BallAndStickModel
 
 // The models of cells 0 to 13 in cell order.
 const std::vector<BallAndStickModel> &ballAndStickModels();
+
+} // namespace lessons

@@ -10,6 +10,8 @@
 #include <algorithm>
 #include <cmath>
 
+namespace lessons {
+
 namespace {
 
 // Sizes in cell units.
@@ -146,3 +148,5 @@ platform::PictureStrip ballAndStickStrip()
 {
     return platform::PictureStrip(kMoleculeStripColumns, kBallAndStickRows, paintBallAndStickCell);
 }
+
+} // namespace lessons

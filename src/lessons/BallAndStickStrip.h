@@ -4,6 +4,8 @@
 
 class QPainter;
 
+namespace lessons {
+
 // The ball-and-stick strip: 700 × 200 pixels, two rows of seven cells, one model a cell as
 // BallAndStickModels says.
 constexpr int kBallAndStickRows = 2;
@@ -15,3 +17,5 @@ void paintBallAndStickCell(QPainter &painter, int cell);
 
 // The strip as a lesson window holds it, handing out its cells at the size a picture box asks for.
 platform::PictureStrip ballAndStickStrip();
+
+} // namespace lessons

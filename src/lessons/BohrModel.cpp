@@ -1,5 +1,7 @@
 #include "lessons/BohrModel.h"
 
+namespace lessons {
+
 namespace {
 
 // K and N hold 2 electrons, L and M 8; the slots are numbered shell after shell.
@@ -48,3 +50,5 @@ void BohrModel::showShell(Shell shell, const QString &typed)
     for (int i = 0; i < range.count; ++i)
         m_electronShown[std::size_t(range.first + i)] = i < look.electrons;
 }
+
+} // namespace lessons

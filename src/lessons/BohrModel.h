@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace lessons {
+
 // What the Bohr model beside the atomic-structure answers shows: the label on the nucleus, the
 // four shell circles and the twenty electron slots. The model follows what the learner types,
 // not the expected answers.
@@ -57,3 +59,5 @@ private:
     std::array<bool, kShellCount> m_shellShown{};
     std::array<bool, kElectronSlotCount> m_electronShown{};
 };
+
+} // namespace lessons

@@ -8,6 +8,8 @@
 
 #include <algorithm>
 
+namespace lessons {
+
 namespace bohr_picture {
 
 namespace {
@@ -127,3 +129,5 @@ void paint(QPainter &painter, const QSizeF &size, const BohrModel &model)
 }
 
 } // namespace bohr_picture
+
+} // namespace lessons

@@ -7,6 +7,8 @@
 
 class QPainter;
 
+namespace lessons {
+
 // The Bohr model on its black ground: the red nucleus with its label, the yellow shell circles
 // and the blue electron discs, each at its place in twips from the picture's top left. Every
 // circle is the largest that fits centred in its box.
@@ -26,3 +28,5 @@ QRectF electronDisc(int slot);
 void paint(QPainter &painter, const QSizeF &size, const BohrModel &model);
 
 } // namespace bohr_picture
+
+} // namespace lessons

@@ -1,5 +1,7 @@
 #include "lessons/ElectronDotFormulas.h"
 
+namespace lessons {
+
 namespace {
 
 constexpr DotColour R = DotColour::Red;
@@ -121,3 +123,5 @@ const std::vector<ElectronDotFormula> &electronDotFormulas()
     };
     return formulas;
 }
+
+} // namespace lessons

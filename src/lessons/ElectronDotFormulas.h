@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace lessons {
+
 // What each cell of the electron-dot strip shows: the atoms of one molecule or ion set on a small
 // grid, the electron pairs that grid neighbours share, and the lone pairs on the atoms' free sides.
 // Each atom brings its own valence electrons, and they are drawn in its colour; two bonded atoms
@@ -42,3 +44,5 @@ struct ElectronDotFormula
 
 // The formulas of cells 0 to 27 in cell order; the last cell is empty.
 const std::vector<ElectronDotFormula> &electronDotFormulas();
+
+} // namespace lessons

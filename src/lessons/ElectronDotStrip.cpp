@@ -8,6 +8,8 @@
 #include <QFontMetricsF>
 #include <QPainter>
 
+namespace lessons {
+
 namespace {
 
 // Sizes in cell units.
@@ -199,3 +201,5 @@ platform::PictureStrip electronDotStrip()
 {
     return platform::PictureStrip(kMoleculeStripColumns, kElectronDotRows, paintElectronDotCell);
 }
+
+} // namespace lessons

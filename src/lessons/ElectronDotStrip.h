@@ -11,6 +11,8 @@
 
 class QPainter;
 
+namespace lessons {
+
 // The electron-dot strip: 700 × 400 pixels, four rows of seven cells, one molecule or ion a cell
 // as its formula in ElectronDotFormulas says; cell 27 is empty.
 constexpr int kElectronDotRows = 4;
@@ -43,3 +45,5 @@ void paintElectronDotCell(QPainter &painter, int cell);
 
 // The strip as a lesson window holds it, handing out its cells at the size a picture box asks for.
 platform::PictureStrip electronDotStrip();
+
+} // namespace lessons

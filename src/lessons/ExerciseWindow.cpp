@@ -19,6 +19,8 @@
 #include <QMenu>
 #include <QPushButton>
 
+namespace lessons {
+
 namespace {
 
 using platform::ControlKind;
@@ -286,7 +288,7 @@ void ExerciseWindow::focusWhenNotAllRight()
 void ExerciseWindow::showHint()
 {
     if (m_lesson.hintWindow)
-        showHintWindow(text(m_lesson.hintWindow));
+        hints::showHintWindow(text(m_lesson.hintWindow));
 }
 
 LessonFileMenuTarget ExerciseWindow::fileMenuTarget()
@@ -303,3 +305,5 @@ void ExerciseWindow::onUnload()
     if (m_closedStep)
         m_closedStep();
 }
+
+} // namespace lessons

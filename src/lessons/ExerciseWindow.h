@@ -9,7 +9,6 @@
 #include <functional>
 #include <vector>
 
-struct LessonFileMenuTarget;
 class QAction;
 class QLabel;
 class QMenu;
@@ -18,6 +17,10 @@ class QPushButton;
 namespace platform {
 class BoxRing;
 }
+
+namespace lessons {
+
+struct LessonFileMenuTarget;
 
 // What the five lesson windows share: the set counter Q_No, the score Scor, the feedback line
 // KR, the buttons "問題作成" and "採　点", the File, Study and Help menus, opening, the focus
@@ -103,3 +106,5 @@ private:
     platform::BoxRing *m_ring = nullptr;
     std::function<void()> m_closedStep;
 };
+
+} // namespace lessons

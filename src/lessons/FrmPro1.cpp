@@ -12,6 +12,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+namespace lessons {
+
 namespace {
 
 using platform::Align;
@@ -193,3 +195,5 @@ void FrmPro1::showScoredMarks()
     for (int item = 0; item < kItems; ++item)
         controls().get<QCheckBox>(QStringLiteral("Check%1").arg(item + 1))->setChecked(progress().isScored(item));
 }
+
+} // namespace lessons

@@ -9,6 +9,8 @@ namespace platform {
 class DataControl;
 }
 
+namespace lessons {
+
 // The atomic-structure lesson (lesson 21): one atom a set, shown as a nuclide symbol and named
 // in a sentence, drawn from the table 原子の構造 through the window's data-source control Data1.
 // The learner types ten numbers: protons, atomic number, neutrons, mass number, electrons, the
@@ -45,3 +47,5 @@ private:
     std::array<short, kItems> m_ansNumber{};
     BohrModel m_bohr;
 };
+
+} // namespace lessons

@@ -7,6 +7,8 @@
 
 #include <QLabel>
 
+namespace lessons {
+
 namespace {
 
 using platform::Align;
@@ -142,3 +144,5 @@ void FrmPro2::hint_show(short flag)
     label(QStringLiteral("ionini2(1)"))->setText(hint.anionMark);
     label(QStringLiteral("hintLabel(1)"))->setText(hint.ratio);
 }
+
+} // namespace lessons

@@ -3,6 +3,8 @@
 #include "lessons/ExerciseWindow.h"
 #include "lessons/IonTableReading.h"
 
+namespace lessons {
+
 // The formulas lesson (lesson 22): six questions a set, each pairing a cation drawn from
 // T_陽イオン with an anion drawn from T_陰イオン. The compound's name is the question, its
 // composition formula the answer, typed in either width. Study item 2 shows, in the window's
@@ -37,3 +39,5 @@ private:
     // The answer box that last had the focus: whose hint the Study menu shows.
     short CurrentField = 0;
 };
+
+} // namespace lessons

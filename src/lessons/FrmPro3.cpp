@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace lessons {
+
 namespace {
 
 using platform::ControlKind;
@@ -128,3 +130,5 @@ QWidget *FrmPro3::lessonFocusWhenNotAllRight() const
 {
     return answerList();
 }
+
+} // namespace lessons

@@ -4,6 +4,8 @@
 
 class QComboBox;
 
+namespace lessons {
+
 // The periodic-table lesson (lesson 23): one question a press, drawn from the table 元素の周期表.
 // A region question is answered with the letters of regions of the region picture, a symbol
 // question with an element symbol of the symbol picture, each chosen from its list or typed;
@@ -37,3 +39,5 @@ private:
     QString m_ansText;       // 解 of the question shown
     short m_questionKind = 0; // its Image: 1 region question, 2 symbol question
 };
+
+} // namespace lessons

@@ -13,6 +13,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace lessons {
+
 namespace {
 
 using platform::Align;
@@ -162,3 +164,5 @@ void FrmPro4::showPicture(const platform::PictureStrip &strip, short cell)
     if (m_currentField >= 1 && m_currentField <= int(fields.size()))
         fields.at(std::size_t(m_currentField - 1))->setFocus(Qt::OtherFocusReason);
 }
+
+} // namespace lessons

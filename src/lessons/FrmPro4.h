@@ -7,6 +7,8 @@
 
 #include <array>
 
+namespace lessons {
+
 // The molecular-structure lesson (lesson 24): one molecule a set, drawn from the table 分子の構造;
 // nine answers about it (its formula, six counts of electron pairs and bonds, its polarity and its
 // shape), one point each; "電子式" and "立体構造" show its electron-dot formula and its
@@ -47,3 +49,5 @@ private:
     platform::PictureStrip m_pictureClip1;
     platform::PictureStrip m_pictureClip2;
 };
+
+} // namespace lessons

@@ -7,6 +7,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
+namespace lessons {
+
 namespace {
 
 using platform::ControlKind;
@@ -75,3 +77,5 @@ MarkResult FrmPro5::markItem(int item)
     const QString typed = static_cast<QLineEdit *>(answerItems().at(std::size_t(item)))->text();
     return markNumericAnswer(typed, m_ansNumber.at(std::size_t(item)));
 }
+
+} // namespace lessons

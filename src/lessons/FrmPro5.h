@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace lessons {
+
 // The crystals lesson (lesson 25): four questions a set, drawn from the table
 // 結晶の種類と性質, each answered by the number of its choice; 2 points a question.
 class FrmPro5 : public ExerciseWindow
@@ -23,3 +25,5 @@ private:
     // The 解答 of questions 1 to 4 of the set shown.
     std::array<short, kQuestionsPerSet> m_ansNumber{};
 };
+
+} // namespace lessons

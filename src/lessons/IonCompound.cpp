@@ -1,5 +1,7 @@
 #include "lessons/IonCompound.h"
 
+namespace lessons {
+
 namespace {
 
 // A test on one type code: any value, or one value, or every value but one.
@@ -177,3 +179,5 @@ QString compoundFormula(const Ion &cation, const Ion &anion)
     return shiki_make(cation.formula, anion.formula, cation.charge, anion.charge, cation.type1, anion.type1,
                       cation.type2, anion.type2);
 }
+
+} // namespace lessons

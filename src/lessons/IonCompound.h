@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace lessons {
+
 // One row of the ion tables T_陽イオン and T_陰イオン, as the formulas lesson keeps it.
 struct Ion
 {
@@ -37,3 +39,5 @@ QString shiki_make(const QString &PS, const QString &MS, short PK, short MK, sho
 // The same two for a pair of table rows.
 QString compoundName(const Ion &cation, const Ion &anion);
 QString compoundFormula(const Ion &cation, const Ion &anion);
+
+} // namespace lessons

@@ -1,5 +1,7 @@
 #include "lessons/IonHintText.h"
 
+namespace lessons {
+
 namespace {
 
 // The one-to-one ratio, with its blanks as the hint has always shown them.
@@ -24,3 +26,5 @@ IonHintText ionHintText(const Ion &cation, const Ion &anion)
                      : QStringLiteral("＝ %1 ： %2").arg(anion.charge).arg(cation.charge);
     return hint;
 }
+
+} // namespace lessons

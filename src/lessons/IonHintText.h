@@ -4,6 +4,8 @@
 
 #include <QString>
 
+namespace lessons {
+
 // What the ion hint of one question shows: how the compound splits into its two ions.
 struct IonHintText
 {
@@ -18,3 +20,5 @@ struct IonHintText
 // The hint texts of the question that pairs `cation` with `anion`. Hydrogen with the oxide ion
 // (water) is explained as hydrogen and hydroxide ions.
 IonHintText ionHintText(const Ion &cation, const Ion &anion);
+
+} // namespace lessons

@@ -6,6 +6,8 @@
 
 #include <algorithm>
 
+namespace lessons {
+
 std::array<short, kIonQuestions> drawSixIonNumbers(short rows)
 {
     std::array<short, kIonQuestions> drawn{}; // 0 where nothing is drawn yet, which no draw gives
@@ -48,3 +50,5 @@ SixIons readSixIons(engine::Database &db, const QString &table)
     }
     return read;
 }
+
+} // namespace lessons

@@ -10,6 +10,8 @@ namespace engine {
 class Database;
 }
 
+namespace lessons {
+
 // The formulas lesson asks six questions a set, each with a cation and an anion of its own.
 constexpr int kIonQuestions = 6;
 using SixIons = std::array<Ion, kIonQuestions>;
@@ -22,3 +24,5 @@ std::array<short, kIonQuestions> drawSixIonNumbers(short rows);
 // in the order drawn. A table of fewer than six rows is a Failure naming the table; an engine
 // failure while reading is thrown as it is.
 SixIons readSixIons(engine::Database &db, const QString &table);
+
+} // namespace lessons

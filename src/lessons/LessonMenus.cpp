@@ -11,6 +11,8 @@
 
 #include <QWidget>
 
+namespace lessons {
+
 namespace {
 
 using platform::MessageBox;
@@ -89,3 +91,5 @@ void runFileMenuItem(const LessonFileMenuTarget &target, int index)
 {
     runFileItem(target, index);
 }
+
+} // namespace lessons

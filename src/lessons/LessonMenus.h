@@ -6,6 +6,8 @@
 
 class QWidget;
 
+namespace lessons {
+
 // The File menu of every lesson window. The windows differ only in the lesson number and name
 // they pass to the grade routines.
 constexpr int kFileMenuItemCount = 9;
@@ -24,3 +26,5 @@ struct LessonFileMenuTarget
 // The File menu's handler: player, saving, ranking, back, printer set-up, printing, end. A failure
 // is thrown on to the window's event guard.
 void runFileMenuItem(const LessonFileMenuTarget &target, int index);
+
+} // namespace lessons

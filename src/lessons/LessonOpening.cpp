@@ -10,6 +10,8 @@
 
 #include <array>
 
+namespace lessons {
+
 namespace {
 
 template <typename Window>
@@ -63,3 +65,5 @@ void openLesson(int index, const LessonHandOff &handOff)
     window->activateWindow();
     QApplication::restoreOverrideCursor();
 }
+
+} // namespace lessons

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+namespace lessons {
+
 bool LessonProgress::allScored() const
 {
     return std::all_of(m_scored.begin(), m_scored.end(), [](bool scored) { return scored; });
@@ -20,3 +22,5 @@ bool LessonProgress::scoreRight(int item, int points)
     m_score += points;
     return true;
 }
+
+} // namespace lessons

@@ -2,6 +2,8 @@
 
 #include <vector>
 
+namespace lessons {
+
 // One stay in a lesson window: how many sets were made, the score, and which answer items of
 // the set on show have earned their points. The window's counters only show it.
 class LessonProgress
@@ -27,3 +29,5 @@ private:
     int m_score = 0;
     std::vector<bool> m_scored;
 };
+
+} // namespace lessons

@@ -2,6 +2,8 @@
 
 #include <string_view>
 
+namespace lessons {
+
 namespace {
 
 constexpr const char *kAllRight = " 全問正解です！良く頑張りましたね。";
@@ -129,3 +131,5 @@ const LessonWindowInfo &lessonWindowInfo(int index)
 {
     return kLessonWindows.at(static_cast<std::size_t>(index));
 }
+
+} // namespace lessons

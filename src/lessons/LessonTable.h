@@ -4,6 +4,8 @@
 
 #include <array>
 
+namespace lessons {
+
 // Where the frame's controls stand in one lesson window (twips, inner area).
 struct FrameLayout
 {
@@ -49,3 +51,5 @@ struct LessonWindowInfo
 
 // The window of lesson index 0 .. kLessonCount - 1, in the order of the lesson catalogue.
 const LessonWindowInfo &lessonWindowInfo(int index);
+
+} // namespace lessons

@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+namespace lessons {
+
 void paintMoleculeCellGround(QPainter &painter, int cell)
 {
     painter.save();
@@ -14,3 +16,5 @@ void paintMoleculeCellGround(QPainter &painter, int cell)
         painter.fillRect(QRectF(0, 0, kMoleculeCellSide, 1), Qt::black);
     painter.restore();
 }
+
+} // namespace lessons

@@ -1,5 +1,7 @@
 #include "lessons/PeriodicAnswerLists.h"
 
+namespace lessons {
+
 const std::vector<const char *> &periodicRegionAnswers()
 {
     static const std::vector<const char *> answers = {
@@ -35,3 +37,5 @@ const std::vector<const char *> &periodicSymbolAnswers()
     };
     return answers;
 }
+
+} // namespace lessons

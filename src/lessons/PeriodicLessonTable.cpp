@@ -5,14 +5,18 @@
 
 #include <QPainter>
 
-void paintPeriodicLessonTable(QPainter &painter, const PeriodicTableGrid &grid, const QSizeF &size)
+namespace lessons {
+
+void paintPeriodicLessonTable(QPainter &painter, const hints::PeriodicTableGrid &grid, const QSizeF &size)
 {
     painter.fillRect(QRectF(QPointF(0, 0), size), Qt::white);
     grid.paintHeaders(painter, QColor(192, 255, 192), QColor(255, 255, 128));
-    for (int period = 1; period <= PeriodicTableGrid::kPeriods; ++period) {
-        for (int group = 1; group <= PeriodicTableGrid::kGroups; ++group)
+    for (int period = 1; period <= hints::PeriodicTableGrid::kPeriods; ++period) {
+        for (int group = 1; group <= hints::PeriodicTableGrid::kGroups; ++group)
             grid.paintCell(painter, group, period, QColor(192, 192, 192));
     }
-    for (const PeriodicElement &element : periodicElements())
+    for (const hints::PeriodicElement &element : hints::periodicElements())
         grid.paintCell(painter, element.group, element.period, Qt::white);
 }
+
+} // namespace lessons

@@ -5,6 +5,8 @@
 
 #include <QPainter>
 
+namespace lessons {
+
 namespace {
 
 // A block of cells of one region: groups first..last of periods first..last.
@@ -47,7 +49,7 @@ bool contains(const RegionBlock &block, int group, int period)
 void paintBoundary(QPainter &painter, const QRect &first, const QRect &second)
 {
     const QRect shared = first.intersected(second);
-    PeriodicTableGrid::fillSharp(painter, shared.adjusted(-1, -1, 1, 1), kBoundary);
+    hints::PeriodicTableGrid::fillSharp(painter, shared.adjusted(-1, -1, 1, 1), kBoundary);
 }
 
 } // namespace
@@ -63,13 +65,13 @@ QString periodicRegionOf(int group, int period)
 
 void paintPeriodicRegionPicture(QPainter &painter, const QSizeF &size)
 {
-    const PeriodicTableGrid grid(size);
+    const hints::PeriodicTableGrid grid(size);
     paintPeriodicLessonTable(painter, grid, size);
 
     // Each cell against its right and lower neighbour, the header column and row standing for
     // the edge of the table on the left and top.
-    for (int period = 0; period <= PeriodicTableGrid::kPeriods; ++period) {
-        for (int group = 0; group <= PeriodicTableGrid::kGroups; ++group) {
+    for (int period = 0; period <= hints::PeriodicTableGrid::kPeriods; ++period) {
+        for (int group = 0; group <= hints::PeriodicTableGrid::kGroups; ++group) {
             const QString here = periodicRegionOf(group, period);
             if (here != periodicRegionOf(group + 1, period))
                 paintBoundary(painter, grid.cell(group, period), grid.cell(group + 1, period));
@@ -78,7 +80,7 @@ void paintPeriodicRegionPicture(QPainter &painter, const QSizeF &size)
         }
     }
 
-    const QFont font = PeriodicTableGrid::pictureFont("ＭＳ Ｐゴシック", grid.step() * 2 / 3, true);
+    const QFont font = hints::PeriodicTableGrid::pictureFont("ＭＳ Ｐゴシック", grid.step() * 2 / 3, true);
     QString lettered;
     for (const RegionBlock &block : kBlocks) {
         const QString letter = QString::fromUtf8(block.letter);
@@ -89,3 +91,5 @@ void paintPeriodicRegionPicture(QPainter &painter, const QSizeF &size)
                          (block.firstPeriod + block.lastPeriod) / 2, letter, font, kLetter);
     }
 }
+
+} // namespace lessons

@@ -6,6 +6,8 @@
 
 #include <QPainter>
 
+namespace lessons {
+
 namespace {
 
 // The elements whose symbols the picture shows.
@@ -22,11 +24,13 @@ constexpr const char *kShownSymbols[] = {
 
 void paintPeriodicSymbolPicture(QPainter &painter, const QSizeF &size)
 {
-    const PeriodicTableGrid grid(size);
+    const hints::PeriodicTableGrid grid(size);
     paintPeriodicLessonTable(painter, grid, size);
-    const QFont font = PeriodicTableGrid::pictureFont("ＭＳ Ｐゴシック", grid.step() / 2, true);
+    const QFont font = hints::PeriodicTableGrid::pictureFont("ＭＳ Ｐゴシック", grid.step() / 2, true);
     for (const char *symbol : kShownSymbols) {
-        const PeriodicElement *element = findElement(QString::fromLatin1(symbol));
+        const hints::PeriodicElement *element = hints::findElement(QString::fromLatin1(symbol));
         grid.writeInCell(painter, element->group, element->period, QString::fromLatin1(symbol), font);
     }
 }
+
+} // namespace lessons

@@ -122,7 +122,7 @@ void FrmMain::buildMenus()
 void FrmMain::openLesson(int index)
 {
     // The main window closes once the lesson is on the screen, and comes back when it closes.
-    ::openLesson(index, {.opened = [this] { platform::unloadForm(objectName()); }, .closed = m_showAgain});
+    lessons::openLesson(index, {.opened = [this] { platform::unloadForm(objectName()); }, .closed = m_showAgain});
 }
 
 void FrmMain::fileItemChosen(int index)

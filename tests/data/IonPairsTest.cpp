@@ -14,11 +14,11 @@
 
 namespace {
 
-QVector<Ion> ionsOf(QuestionTable &table)
+QVector<lessons::Ion> ionsOf(QuestionTable &table)
 {
-    QVector<Ion> ions;
+    QVector<lessons::Ion> ions;
     for (const QuestionTable::Row &row : table.rows()) {
-        Ion ion;
+        lessons::Ion ion;
         ion.formula = table.text(row, QStringLiteral("ｲｵﾝ式1"));
         ion.mark = table.text(row, QStringLiteral("ｲｵﾝ式2"));
         ion.charge = short(table.number(row, QStringLiteral("ｲｵﾝ価")));
@@ -35,8 +35,8 @@ QStringList pairFaults(engine::Database &db)
 {
     QuestionTable cationTable(db, QStringLiteral("T_陽イオン"));
     QuestionTable anionTable(db, QStringLiteral("T_陰イオン"));
-    const QVector<Ion> cations = ionsOf(cationTable);
-    const QVector<Ion> anions = ionsOf(anionTable);
+    const QVector<lessons::Ion> cations = ionsOf(cationTable);
+    const QVector<lessons::Ion> anions = ionsOf(anionTable);
     QStringList faults = cationTable.faults() + anionTable.faults();
     for (int c = 0; c < cations.size(); ++c) {
         for (int a = 0; a < anions.size(); ++a) {
@@ -46,12 +46,12 @@ QStringList pairFaults(engine::Database &db)
                                      .arg(anionTable.rows()[a].number)
                                      .arg(anions[a].formula);
             try {
-                if (compoundName(cations[c], anions[a]).isEmpty())
+                if (lessons::compoundName(cations[c], anions[a]).isEmpty())
                     faults << pair + QStringLiteral(": empty name");
-            } catch (const CompoundNameError &error) {
+            } catch (const lessons::CompoundNameError &error) {
                 faults << pair + QStringLiteral(": no name: ") + error.text();
             }
-            if (compoundFormula(cations[c], anions[a]).isEmpty())
+            if (lessons::compoundFormula(cations[c], anions[a]).isEmpty())
                 faults << pair + QStringLiteral(": empty formula");
         }
     }

@@ -93,7 +93,7 @@ protected:
         return window;
     }
 
-    static ExerciseWindow *openLesson(int index)
+    static lessons::ExerciseWindow *openLesson(int index)
     {
         showMainWindow();
         QWidget *main = platform::loadedForm(QStringLiteral("FrmMain"));
@@ -101,8 +101,8 @@ protected:
             return nullptr;
         makeActive(main);
         QTest::mouseClick(main->findChild<QPushButton *>(QStringLiteral("MainCmd(%1)").arg(index)), Qt::LeftButton);
-        auto *lesson = qobject_cast<ExerciseWindow *>(
-            platform::loadedForm(QString::fromUtf8(lessonWindowInfo(index).windowName)));
+        auto *lesson = qobject_cast<lessons::ExerciseWindow *>(
+            platform::loadedForm(QString::fromUtf8(lessons::lessonWindowInfo(index).windowName)));
         if (lesson)
             makeActive(lesson);
         return lesson;
@@ -123,7 +123,7 @@ protected:
     void runMenuItem(const QString &name) { m_lesson->findChild<QAction *>(name)->trigger(); }
 
     TestProgramFolder m_folder;
-    ExerciseWindow *m_lesson = nullptr;
+    lessons::ExerciseWindow *m_lesson = nullptr;
     QWidget *m_focus = nullptr;
 };
 
@@ -159,17 +159,17 @@ TEST_F(Desktop, AfterAMessageBoxOrAnOwnedWindowClosesItsOwnerIsActiveWithItsFocu
         const char *what;
         std::function<QWidget *()> find;
         std::function<void(QWidget *)> answer;
-        std::function<void(ExerciseWindow *)> open;
+        std::function<void(lessons::ExerciseWindow *)> open;
     };
     const Case cases[] = {
         {"message box", activeMessageBox, [](QWidget *box) { QTest::keyClick(box, Qt::Key_Return); },
-         [](ExerciseWindow *) {
+         [](lessons::ExerciseWindow *) {
              platform::MessageBox::show(QStringLiteral("成績データを保存しますか？"), QStringLiteral("確認メッセージ"),
                                         platform::MsgIcon::Question, platform::MsgButtons::YesNo);
          }},
         {"version window", [] { return platform::loadedForm(QStringLiteral("FrmVer")); },
          [](QWidget *version) { QTest::mouseClick(version->findChild<QPushButton *>(QStringLiteral("Command1")), Qt::LeftButton); },
-         [](ExerciseWindow *lesson) { lesson->findChild<QAction *>(QStringLiteral("mnuHelpNo(3)"))->trigger(); }},
+         [](lessons::ExerciseWindow *lesson) { lesson->findChild<QAction *>(QStringLiteral("mnuHelpNo(3)"))->trigger(); }},
     };
     for (const Case &c : cases) {
         SCOPED_TRACE(c.what);
@@ -190,8 +190,8 @@ TEST_F(Desktop, FixedWindowsCannotBeMaximisedOrResizedAndLessonWindowsNotShrunk)
     const Case cases[] = {
         {"FrmMain", [] { showMainWindow(); return platform::loadedForm(QStringLiteral("FrmMain")); }, false},
         {"F_Player", [] { FPlayer *player = FPlayer::instance(true); player->show(); return static_cast<QWidget *>(player); }, false},
-        {"FrmHint5", [] { showHintWindow(QStringLiteral("FrmHint5")); return platform::loadedForm(QStringLiteral("FrmHint5")); }, false},
-        {"FrmHint52", [] { showHintWindow(QStringLiteral("FrmHint52")); return platform::loadedForm(QStringLiteral("FrmHint52")); }, false},
+        {"FrmHint5", [] { hints::showHintWindow(QStringLiteral("FrmHint5")); return platform::loadedForm(QStringLiteral("FrmHint5")); }, false},
+        {"FrmHint52", [] { hints::showHintWindow(QStringLiteral("FrmHint52")); return platform::loadedForm(QStringLiteral("FrmHint52")); }, false},
         {"FrmPro3", [] { return static_cast<QWidget *>(openLesson(2)); }, true},
     };
     for (const Case &c : cases) {

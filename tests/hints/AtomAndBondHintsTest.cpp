@@ -31,7 +31,7 @@ protected:
 
     static platform::Form *show(const char *name)
     {
-        showHintWindow(QString::fromLatin1(name));
+        hints::showHintWindow(QString::fromLatin1(name));
         return qobject_cast<platform::Form *>(platform::loadedForm(QString::fromLatin1(name)));
     }
 
@@ -77,9 +77,9 @@ TEST_F(AtomAndBondHints, EachHasItsCaptionBorderTaskBarPresenceAndPictureAtItsSi
         QSize pictureSize;
         const char *closeButton, *closeCaption;
     } cases[] = {
-        {"FrmHint1", "ヒント画面（原子の構造）", false, 9075, 7590, "Picture", atom_structure_picture::kSize, "Command1",
+        {"FrmHint1", "ヒント画面（原子の構造）", false, 9075, 7590, "Picture", hints::atom_structure_picture::kSize, "Command1",
          "ＯＫ"},
-        {"FrmHint4", "ヒント画面（共有結合の仕組み）", true, 8070, 7680, "Image1", covalent_bond_picture::kSize, "Comd1",
+        {"FrmHint4", "ヒント画面（共有結合の仕組み）", true, 8070, 7680, "Image1", hints::covalent_bond_picture::kSize, "Comd1",
          "閉じる"},
     };
     for (const auto &c : cases) {

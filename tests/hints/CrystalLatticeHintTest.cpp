@@ -93,8 +93,8 @@ protected:
     {
         auto *picture = m_hint->controls().get<platform::PaintedPicture>(QStringLiteral("Pict1(%1)").arg(box));
         const QImage shown = picture->pixmap().toImage();
-        for (int cell = 0; cell < kLatticeCellCount; ++cell) {
-            if (shown == latticeStrip().cell(cell, picture->contentsArea().size(), picture->devicePixelRatioF()).toImage())
+        for (int cell = 0; cell < hints::kLatticeCellCount; ++cell) {
+            if (shown == hints::latticeStrip().cell(cell, picture->contentsArea().size(), picture->devicePixelRatioF()).toImage())
                 return cell;
         }
         return -1;
@@ -110,7 +110,7 @@ protected:
             EXPECT_EQ(caption(button.name), QString::fromUtf8(button.caption)) << button.name;
     }
 
-    HintWindow *m_hint = nullptr;
+    hints::HintWindow *m_hint = nullptr;
 };
 
 } // namespace
@@ -179,7 +179,7 @@ TEST_F(CrystalLatticeHint, OpenedAgainAfterClosingItStartsAtRest)
     press("Cmd2(0)");
     press("Cmd3(2)");
     press("Cmd3(2)");
-    QPointer<HintWindow> first(m_hint);
+    QPointer<hints::HintWindow> first(m_hint);
     click(m_hint, QStringLiteral("Comd1"));
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(first.isNull()) << "closing unloads the window";

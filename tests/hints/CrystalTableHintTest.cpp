@@ -41,7 +41,7 @@ class CrystalTableHint : public HintWindowFixture
 
 TEST_F(CrystalTableHint, OpensAtAThirdOfTheFreeSpaceWithTheTablePictureItsLineAndButtons)
 {
-    HintWindow *hint = open(QStringLiteral("FrmHint5"));
+    hints::HintWindow *hint = open(QStringLiteral("FrmHint5"));
     ASSERT_NE(hint, nullptr);
     EXPECT_EQ(hint->windowTitle(), "ヒント画面（結晶の種類と性質）");
     EXPECT_EQ(hint->outerWidthTwips(), 9150);
@@ -57,7 +57,7 @@ TEST_F(CrystalTableHint, OpensAtAThirdOfTheFreeSpaceWithTheTablePictureItsLineAn
     {
         QPainter painter(&painted);
         painter.setRenderHint(QPainter::Antialiasing);
-        paintCrystalTable(painter, QSizeF(image->size()));
+        hints::paintCrystalTable(painter, QSizeF(image->size()));
     }
     EXPECT_EQ(image->grab().toImage().convertToFormat(QImage::Format_RGB32), painted);
 
@@ -68,7 +68,7 @@ TEST_F(CrystalTableHint, OpensAtAThirdOfTheFreeSpaceWithTheTablePictureItsLineAn
 
 TEST_F(CrystalTableHint, EachRegionClickedAtItsCentreExplainsItsHeadingOrCell)
 {
-    HintWindow *hint = open(QStringLiteral("FrmHint5"));
+    hints::HintWindow *hint = open(QStringLiteral("FrmHint5"));
     ASSERT_NE(hint, nullptr);
     int clicked = 0;
     for (const ExpectedExplanation &expected : crystalExplanations()) {
@@ -92,7 +92,7 @@ TEST_F(CrystalTableHint, EachRegionClickedAtItsCentreExplainsItsHeadingOrCell)
 
 TEST_F(CrystalTableHint, AClickOnAPropertyValueThatNoRegionCoversShowsNothing)
 {
-    HintWindow *hint = open(QStringLiteral("FrmHint5"));
+    hints::HintWindow *hint = open(QStringLiteral("FrmHint5"));
     ASSERT_NE(hint, nullptr);
     // 融点 of イオン結晶, 電気伝導性 of 共有結晶, 水溶性 of 金属結晶
     for (const QPoint twips : {QPoint(2250, 4260), QPoint(3750, 5340), QPoint(8250, 5700)}) {
@@ -105,10 +105,10 @@ TEST_F(CrystalTableHint, AClickOnAPropertyValueThatNoRegionCoversShowsNothing)
 
 TEST_F(CrystalTableHint, TheLatticeButtonBringsTheOpenLatticeWindowBackWithItsStepsAndClosingLeavesItOpen)
 {
-    HintWindow *hint = open(QStringLiteral("FrmHint5"));
+    hints::HintWindow *hint = open(QStringLiteral("FrmHint5"));
     ASSERT_NE(hint, nullptr);
     click(hint, QStringLiteral("Command1"));
-    QPointer<HintWindow> lattice = loaded(QStringLiteral("FrmHint52"));
+    QPointer<hints::HintWindow> lattice = loaded(QStringLiteral("FrmHint52"));
     ASSERT_FALSE(lattice.isNull());
     EXPECT_TRUE(lattice->isVisible());
     EXPECT_FALSE(lattice->isModal());

@@ -30,16 +30,16 @@ QColor groundUnder(int region)
 
 QImage crystalTable(qreal dpr)
 {
-    QImage image(kCrystalTablePictureSize * dpr, QImage::Format_RGB32);
+    QImage image(hints::kCrystalTablePictureSize * dpr, QImage::Format_RGB32);
     image.setDevicePixelRatio(dpr);
     QPainter painter(&image);
-    paintCrystalTable(painter, QSizeF(kCrystalTablePictureSize));
+    hints::paintCrystalTable(painter, QSizeF(hints::kCrystalTablePictureSize));
     return image;
 }
 
 QRect regionInPixels(int region)
 {
-    const QRect twips = crystalRegionTwips(region);
+    const QRect twips = hints::crystalRegionTwips(region);
     return platform::rectFromTwips(twips.left(), twips.top(), twips.width(), twips.height());
 }
 
@@ -49,7 +49,7 @@ TEST(CrystalTablePicture, EveryRegionLiesOverTheGroundOfItsKindOfCell)
 {
     const QImage image = crystalTable(1);
     ASSERT_EQ(image.size(), QSize(601, 391));
-    for (int region = 0; region < kCrystalRegionCount; ++region) {
+    for (int region = 0; region < hints::kCrystalRegionCount; ++region) {
         SCOPED_TRACE(region);
         // The text stands in the middle of a cell: look a few pixels inside each corner.
         const QRect inside = regionInPixels(region).intersected(image.rect()).adjusted(4, 4, -4, -4);
@@ -61,7 +61,7 @@ TEST(CrystalTablePicture, EveryRegionLiesOverTheGroundOfItsKindOfCell)
 TEST(CrystalTablePicture, OnlyTheTwoElectricalConductivityRegionsAreRaised)
 {
     const QImage image = crystalTable(1);
-    for (int region = 15; region < kCrystalRegionCount; ++region) {
+    for (int region = 15; region < hints::kCrystalRegionCount; ++region) {
         SCOPED_TRACE(region);
         const QPoint justInside = regionInPixels(region).topLeft() + QPoint(2, 2);
         const bool raised = region == 34 || region == 35;

@@ -20,14 +20,14 @@ struct Picture
     const char *name;
     QSize size;
     Painter paint;
-    const std::vector<PosterText> &texts;
+    const std::vector<hints::PosterText> &texts;
 };
 
 std::vector<Picture> pictures()
 {
     return {
-        {"atom structure", atom_structure_picture::kSize, atom_structure_picture::paint, atom_structure_picture::texts()},
-        {"covalent bond", covalent_bond_picture::kSize, covalent_bond_picture::paint, covalent_bond_picture::texts()},
+        {"atom structure", hints::atom_structure_picture::kSize, hints::atom_structure_picture::paint, hints::atom_structure_picture::texts()},
+        {"covalent bond", hints::covalent_bond_picture::kSize, hints::covalent_bond_picture::paint, hints::covalent_bond_picture::texts()},
     };
 }
 
@@ -61,9 +61,9 @@ int pixelsOf(const QImage &image, const QRectF &box, const QColor &colour)
     return found;
 }
 
-const PosterText &textOf(const std::vector<PosterText> &texts, const char *text)
+const hints::PosterText &textOf(const std::vector<hints::PosterText> &texts, const char *text)
 {
-    for (const PosterText &row : texts) {
+    for (const hints::PosterText &row : texts) {
         if (qstrcmp(row.text, text) == 0)
             return row;
     }
@@ -78,13 +78,13 @@ TEST(HintPictures, EveryTextFitsItsPlaceInsideThePictureAndOverlapsNoOther)
     for (const Picture &picture : pictures()) {
         const QRectF whole(QPointF(0, 0), QSizeF(picture.size));
         for (std::size_t i = 0; i < picture.texts.size(); ++i) {
-            const PosterText &text = picture.texts[i];
-            const QRectF ink = posterInk(text);
+            const hints::PosterText &text = picture.texts[i];
+            const QRectF ink = hints::posterInk(text);
             EXPECT_TRUE(text.box.contains(ink)) << picture.name << ": " << text.text << " needs "
                                                 << ink.width() << " x " << ink.height();
             EXPECT_TRUE(whole.contains(text.box)) << picture.name << ": " << text.text;
             for (std::size_t j = i + 1; j < picture.texts.size(); ++j) {
-                EXPECT_FALSE(ink.intersects(posterInk(picture.texts[j])))
+                EXPECT_FALSE(ink.intersects(hints::posterInk(picture.texts[j])))
                     << picture.name << ": " << text.text << " and " << picture.texts[j].text;
             }
         }
@@ -103,19 +103,19 @@ TEST(HintPictures, PaintTheirWholeSizeOnWhiteSharpAtAnyPixelRatio)
                 EXPECT_EQ(at(image, corner), QColor(Qt::white)) << picture.name << " at " << dpr;
             // Texts are drawn at the device's resolution, not enlarged: a heading's strokes
             // have pure pixels of its colour at every ratio.
-            const PosterText &heading = picture.texts.front();
-            EXPECT_GT(pixelsOf(image, posterInk(heading), heading.colour), 40 * dpr * dpr) << picture.name << " " << dpr;
+            const hints::PosterText &heading = picture.texts.front();
+            EXPECT_GT(pixelsOf(image, hints::posterInk(heading), heading.colour), 40 * dpr * dpr) << picture.name << " " << dpr;
         }
     }
 }
 
 TEST(HintPictures, AtomStructureShowsTheModelAtomLeftWithItsLabelsRightAndTheRelationsBelow)
 {
-    namespace pic = atom_structure_picture;
+    namespace pic = hints::atom_structure_picture;
     const QImage image = painted(pictures()[0], 2);
     const QColor green(0, 128, 0);
-    EXPECT_GT(pixelsOf(image, posterInk(textOf(pic::texts(), "原子の構造")), green), 100);
-    EXPECT_GT(pixelsOf(image, posterInk(textOf(pic::texts(), "粒子数の関係")), green), 100);
+    EXPECT_GT(pixelsOf(image, hints::posterInk(textOf(pic::texts(), "原子の構造")), green), 100);
+    EXPECT_GT(pixelsOf(image, hints::posterInk(textOf(pic::texts(), "粒子数の関係")), green), 100);
 
     const QPointF atom = pic::atomCentre();
     EXPECT_EQ(at(image, atom + QPointF(0, pic::nucleusRadius() - 3)), QColor(160, 160, 160)); // grey nucleus
@@ -150,9 +150,9 @@ TEST(HintPictures, AtomStructureShowsTheModelAtomLeftWithItsLabelsRightAndTheRel
 
 TEST(HintPictures, CovalentBondTableAndExampleAgreeWithTheChemistry)
 {
-    namespace pic = covalent_bond_picture;
+    namespace pic = hints::covalent_bond_picture;
     const QImage image = painted(pictures()[1], 2);
-    EXPECT_GT(pixelsOf(image, posterInk(textOf(pic::texts(), "共有結合")), QColor(0, 0, 128)), 100);
+    EXPECT_GT(pixelsOf(image, hints::posterInk(textOf(pic::texts(), "共有結合")), QColor(0, 0, 128)), 100);
 
     // Valence electrons as dots; as many strokes as unpaired electrons, the number in the table.
     const int valence[] = {1, 4, 5, 6, 7};
@@ -169,7 +169,7 @@ TEST(HintPictures, CovalentBondTableAndExampleAgreeWithTheChemistry)
     }
     EXPECT_EQ(colours.size(), pic::kElementCount); // each element in its own colour
     int row = 0;
-    for (const PosterText &text : pic::texts()) {
+    for (const hints::PosterText &text : pic::texts()) {
         if (text.box.top() > pic::tableFrame().top() && text.box.bottom() < pic::tableFrame().bottom()
             && QString::fromUtf8(text.text).size() == 1)
             EXPECT_STREQ(text.text, unpaired[row++]);

@@ -21,24 +21,24 @@ void HintWindowFixture::TearDown()
     platform::overrideScreenSize({});
 }
 
-HintWindow *HintWindowFixture::open(const QString &name)
+hints::HintWindow *HintWindowFixture::open(const QString &name)
 {
-    showHintWindow(name);
+    hints::showHintWindow(name);
     return loaded(name);
 }
 
-HintWindow *HintWindowFixture::loaded(const QString &name)
+hints::HintWindow *HintWindowFixture::loaded(const QString &name)
 {
-    return qobject_cast<HintWindow *>(platform::loadedForm(name));
+    return qobject_cast<hints::HintWindow *>(platform::loadedForm(name));
 }
 
-void HintWindowFixture::close(HintWindow *window)
+void HintWindowFixture::close(hints::HintWindow *window)
 {
     window->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
-QWidget *HintWindowFixture::clickAt(HintWindow *window, int xTwips, int yTwips)
+QWidget *HintWindowFixture::clickAt(hints::HintWindow *window, int xTwips, int yTwips)
 {
     const QPoint point(int(xTwips / platform::kTwipsPerPixel), int(yTwips / platform::kTwipsPerPixel));
     QWidget *target = window->client()->childAt(point);
@@ -47,7 +47,7 @@ QWidget *HintWindowFixture::clickAt(HintWindow *window, int xTwips, int yTwips)
     return target;
 }
 
-void HintWindowFixture::click(HintWindow *window, const QString &buttonName)
+void HintWindowFixture::click(hints::HintWindow *window, const QString &buttonName)
 {
     QTest::mouseClick(window->controls().get<QAbstractButton>(buttonName), Qt::LeftButton);
 }

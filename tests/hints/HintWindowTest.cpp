@@ -14,14 +14,14 @@
 
 namespace {
 
-const HintWindowInfo kProbeInfo{"FrmHintProbe", "ヒント画面", platform::BorderStyle::FixedDialog, false,
+const hints::HintWindowInfo kProbeInfo{"FrmHintProbe", "ヒント画面", platform::BorderStyle::FixedDialog, false,
                                 QColor(255, 255, 255), 9075, 7590, 4};
 
-class ProbeHint : public HintWindow
+class ProbeHint : public hints::HintWindow
 {
 public:
     ProbeHint()
-        : HintWindow(kProbeInfo, {{"Command1", platform::ControlKind::Button, 7500, 6570, 1050, 390, "ＯＫ"}})
+        : hints::HintWindow(kProbeInfo, {{"Command1", platform::ControlKind::Button, 7500, 6570, 1050, 390, "ＯＫ"}})
     {
         closeOn(QStringLiteral("Command1"));
     }
@@ -33,16 +33,16 @@ TEST(HintWindow, AnExplanationStartsWithAnEmptyLineKeepsEmptyLinesBetweenAndEnds
 {
     common::appState().reset(); // no start-up has run: the line breaks are the program's own
     platform::MessageBox::Recorder boxes;
-    HintWindow::explain(QStringLiteral("電子対"), {QStringLiteral("一"), QStringLiteral("二")});
+    hints::HintWindow::explain(QStringLiteral("電子対"), {QStringLiteral("一"), QStringLiteral("二")});
     ASSERT_EQ(boxes.requests().size(), 1);
     EXPECT_EQ(boxes.requests()[0].text, QStringLiteral("\r\n一\r\n\r\n二\r\n"));
     EXPECT_EQ(boxes.requests()[0].title, QStringLiteral("電子対について"));
     EXPECT_EQ(boxes.requests()[0].icon, platform::MsgIcon::Information);
     EXPECT_EQ(boxes.requests()[0].buttons, platform::MsgButtons::Ok);
-    EXPECT_EQ(HintWindow::explanationText({QStringLiteral("一"), QStringLiteral("二")}, HintWindow::LineSpacing::Single),
+    EXPECT_EQ(hints::HintWindow::explanationText({QStringLiteral("一"), QStringLiteral("二")}, hints::HintWindow::LineSpacing::Single),
               QStringLiteral("\r\n一\r\n二\r\n"));
-    EXPECT_EQ(HintWindow::explanationText({QStringLiteral("一"), QStringLiteral("二")}, HintWindow::LineSpacing::Single,
-                                          HintWindow::Ending::None),
+    EXPECT_EQ(hints::HintWindow::explanationText({QStringLiteral("一"), QStringLiteral("二")}, hints::HintWindow::LineSpacing::Single,
+                                          hints::HintWindow::Ending::None),
               QStringLiteral("\r\n一\r\n二"));
 }
 
@@ -65,11 +65,11 @@ TEST(HintWindow, OpensAtItsSizeAndPlaceAndItsCloseButtonClosesIt)
 
 TEST(HintWindow, WithoutABackColourOfItsOwnShowsTheDesktopsWindowColour)
 {
-    static const HintWindowInfo plain{"FrmHintPlain", "ヒント画面", platform::BorderStyle::FixedSingle, true, QColor(),
+    static const hints::HintWindowInfo plain{"FrmHintPlain", "ヒント画面", platform::BorderStyle::FixedSingle, true, QColor(),
                                       3000, 2000, 3};
-    struct PlainHint : HintWindow
+    struct PlainHint : hints::HintWindow
     {
-        PlainHint() : HintWindow(plain, {}) {}
+        PlainHint() : hints::HintWindow(plain, {}) {}
     } hint;
     EXPECT_EQ(hint.client()->palette().color(QPalette::Window), QApplication::palette().color(QPalette::Window));
 }

@@ -39,7 +39,7 @@ std::map<Tint, int> tintsOf(const QImage &cell)
 
 QImage latticeCell(int cell)
 {
-    return latticeStrip().cell(cell, kLatticeCellSize).toImage().convertToFormat(QImage::Format_RGB32);
+    return hints::latticeStrip().cell(cell, hints::kLatticeCellSize).toImage().convertToFormat(QImage::Format_RGB32);
 }
 
 bool onlyGreys(const QImage &image, bool *anyDark)

@@ -15,7 +15,7 @@
 
 namespace {
 
-const QSize kSize = kPeriodicClassPictureSize;
+const QSize kSize = hints::kPeriodicClassPictureSize;
 
 // The classes by place, period 1 to 7, group 1 to 18: n typical nonmetal, m typical metal,
 // t transition metal, '.' no element.
@@ -29,11 +29,11 @@ const char *const kClassMap[] = {
     "mmt...............",
 };
 
-ElementClass classOf(char letter)
+hints::ElementClass classOf(char letter)
 {
-    return letter == 'n' ? ElementClass::TypicalNonmetal
-           : letter == 'm' ? ElementClass::TypicalMetal
-                           : ElementClass::TransitionMetal;
+    return letter == 'n' ? hints::ElementClass::TypicalNonmetal
+           : letter == 'm' ? hints::ElementClass::TypicalMetal
+                           : hints::ElementClass::TransitionMetal;
 }
 
 // A point of a cell's inside clear of the text written in its middle.
@@ -45,8 +45,8 @@ QPoint ground(const QRect &cell)
 class PeriodicClassPicture : public ::testing::Test
 {
 protected:
-    const PeriodicTableGrid m_grid{QSizeF(kSize)};
-    const QImage m_image = PaintedImage(paintPeriodicClassPicture, kSize);
+    const hints::PeriodicTableGrid m_grid{QSizeF(kSize)};
+    const QImage m_image = PaintedImage(hints::paintPeriodicClassPicture, kSize);
 };
 
 } // namespace
@@ -61,7 +61,7 @@ TEST_F(PeriodicClassPicture, CellsAreColouredByClassAndTheRestIsWhiteGround)
             const QRect cell = m_grid.cell(group, period);
             SCOPED_TRACE(testing::Message() << "group " << group << ", period " << period);
             if (letter != '.') {
-                EXPECT_EQ(ColourAt(m_image, ground(cell)), classColour(classOf(letter)));
+                EXPECT_EQ(ColourAt(m_image, ground(cell)), hints::classColour(classOf(letter)));
                 EXPECT_EQ(ColourAt(m_image, cell.topLeft()), QColor(Qt::black));
                 EXPECT_TRUE(HoldsInk(m_image, cell.adjusted(3, 3, -3, -3))); // symbol or word
             } else if (!legend.intersects(cell)) {
@@ -70,27 +70,27 @@ TEST_F(PeriodicClassPicture, CellsAreColouredByClassAndTheRestIsWhiteGround)
             }
         }
     }
-    for (ElementClass elementClass :
-         {ElementClass::TypicalNonmetal, ElementClass::TypicalMetal, ElementClass::TransitionMetal})
-        EXPECT_TRUE(HoldsColour(m_image, legend, classColour(elementClass)));
+    for (hints::ElementClass elementClass :
+         {hints::ElementClass::TypicalNonmetal, hints::ElementClass::TypicalMetal, hints::ElementClass::TransitionMetal})
+        EXPECT_TRUE(HoldsColour(m_image, legend, hints::classColour(elementClass)));
     EXPECT_FALSE(HoldsColour(m_image, QRect(QPoint(0, 0), kSize), QColor(255, 0, 255))); // all painted
 }
 
 TEST_F(PeriodicClassPicture, TheNamedElementsStandInCellsOfTheirClass)
 {
-    const std::pair<ElementClass, QStringList> lists[] = {
-        {ElementClass::TypicalNonmetal,
+    const std::pair<hints::ElementClass, QStringList> lists[] = {
+        {hints::ElementClass::TypicalNonmetal,
          QStringList{"H", "He", "B", "C", "N", "O", "F", "Ne", "Si", "P", "S", "Cl", "Ar", "As", "Se",
                      "Br", "Kr", "Te", "I", "Xe", "At", "Rn"}},
-        {ElementClass::TypicalMetal,
+        {hints::ElementClass::TypicalMetal,
          QStringList{"Li", "Be", "Na", "Mg", "Al", "K", "Ca", "Zn", "Ga", "Ge", "Rb", "Sr", "Cd",
                      "In", "Sn", "Sb", "Cs", "Ba", "Hg", "Tl", "Pb", "Bi", "Po", "Fr", "Ra"}},
     };
     for (const auto &[elementClass, symbols] : lists) {
         for (const QString &symbol : symbols) {
-            const PeriodicElement *element = findElement(symbol);
+            const hints::PeriodicElement *element = hints::findElement(symbol);
             ASSERT_NE(element, nullptr) << symbol.toStdString();
-            EXPECT_EQ(ColourAt(m_image, ground(m_grid.cell(*element))), classColour(elementClass))
+            EXPECT_EQ(ColourAt(m_image, ground(m_grid.cell(*element))), hints::classColour(elementClass))
                 << symbol.toStdString();
         }
     }
@@ -110,19 +110,19 @@ TEST_F(PeriodicClassPicture, ElementPlacesLieOverTheirElementsCellsWhereTheWindo
         {"Al", 6000, 1395}, {"Si", 6450, 1395}, {"P", 6900, 1410},  {"S", 7350, 1395},
         {"Cl", 7800, 1395}, {"Ar", 8250, 1410}, {"K", 615, 1845},   {"Ca", 1065, 1860},
     };
-    ASSERT_EQ(periodicElementFacts().size(), std::size(listed));
+    ASSERT_EQ(hints::periodicElementFacts().size(), std::size(listed));
     for (int index = 1; index <= 20; ++index) {
         const Listed &expected = listed[index - 1];
         SCOPED_TRACE(expected.symbol);
-        EXPECT_STREQ(periodicElementFacts()[std::size_t(index - 1)].symbol, expected.symbol);
-        const QRect place = periodicElementPlaceTwips(index);
+        EXPECT_STREQ(hints::periodicElementFacts()[std::size_t(index - 1)].symbol, expected.symbol);
+        const QRect place = hints::periodicElementPlaceTwips(index);
         EXPECT_EQ(place.size(), QSize(465, 450));
         EXPECT_LE(std::abs(place.left() - expected.left), 30);
         EXPECT_LE(std::abs(place.top() - expected.top), 30);
         // The middle of the place, in the picture's pixels, falls in the element's cell.
-        const QPoint middle((place.center().x() - kPeriodicHintPictureTwips.left()) / 15,
-                            (place.center().y() - kPeriodicHintPictureTwips.top()) / 15);
-        EXPECT_TRUE(m_grid.cell(*findElement(QString::fromLatin1(expected.symbol))).contains(middle));
+        const QPoint middle((place.center().x() - hints::kPeriodicHintPictureTwips.left()) / 15,
+                            (place.center().y() - hints::kPeriodicHintPictureTwips.top()) / 15);
+        EXPECT_TRUE(m_grid.cell(*hints::findElement(QString::fromLatin1(expected.symbol))).contains(middle));
     }
 }
 

@@ -43,7 +43,7 @@ TEST(PeriodicHintTexts, ElementTextsAreTheLineBreakNameEmptyLineAndFactsEachEnde
         {0, NL}, // the pop-up itself
     };
     for (const auto &[index, expected] : cases)
-        EXPECT_EQ(elementFactsText(index), expected) << index;
+        EXPECT_EQ(hints::elementFactsText(index), expected) << index;
 
     // The names and valence electrons of all twenty, in order: only helium and the other noble
     // gases have none.
@@ -52,7 +52,7 @@ TEST(PeriodicHintTexts, ElementTextsAreTheLineBreakNameEmptyLineAndFactsEachEnde
                                "ケイ素", "リン", "硫黄", "塩素", "アルゴン", "カリウム", "カルシウム"};
     const QString valence = QStringLiteral("１０１２３４５６７０１２３４５６７０１２");
     for (int index = 1; index <= 20; ++index) {
-        const QStringList shown = elementFactsText(index).split(NL);
+        const QStringList shown = hints::elementFactsText(index).split(NL);
         EXPECT_EQ(shown.at(1), T(names[index - 1])) << index;
         EXPECT_TRUE(shown.at(2).isEmpty() && shown.constLast().isEmpty()) << index;
                 EXPECT_TRUE(shown.contains(QStringLiteral("価電子 \u2192 ") + valence.at(index - 1))) << index;

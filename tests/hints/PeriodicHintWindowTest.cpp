@@ -41,10 +41,10 @@ protected:
         platform::overrideScreenSize({});
     }
 
-    HintWindow *open()
+    hints::HintWindow *open()
     {
-        showHintWindow(QStringLiteral("FrmHint2"));
-        m_hint = qobject_cast<HintWindow *>(platform::loadedForm(QStringLiteral("FrmHint2")));
+        hints::showHintWindow(QStringLiteral("FrmHint2"));
+        m_hint = qobject_cast<hints::HintWindow *>(platform::loadedForm(QStringLiteral("FrmHint2")));
         return m_hint;
     }
     QWidget *control(const QString &name) const { return m_hint->controls().widget(name); }
@@ -61,17 +61,17 @@ protected:
     // The middle of a cell of the picture, in the inner area.
     QPoint cellMiddle(int group, int period) const
     {
-        const PeriodicTableGrid grid{QSizeF(kPeriodicClassPictureSize)};
+        const hints::PeriodicTableGrid grid{QSizeF(hints::kPeriodicClassPictureSize)};
         return control("Image1")->geometry().topLeft() + grid.cell(group, period).center();
     }
     QPoint cellOf(const char *symbol) const
     {
-        const PeriodicElement *element = findElement(QString::fromLatin1(symbol));
+        const hints::PeriodicElement *element = hints::findElement(QString::fromLatin1(symbol));
         return cellMiddle(element->group, element->period);
     }
 
     platform::MessageBox::Recorder m_boxes;
-    HintWindow *m_hint = nullptr;
+    hints::HintWindow *m_hint = nullptr;
 };
 
 } // namespace
@@ -111,7 +111,7 @@ TEST_F(PeriodicHintWindow, EachElementsPlaceLiesOverItsCellAndThePopUpOverNone)
     }
     // The picture the places lie on is the one coloured by class: hydrogen's cell is cyan.
     const QPoint hydrogen = cellOf("H") - control("Image1")->pos() - QPoint(10, 10);
-    EXPECT_EQ(picture.pixelColor(hydrogen), classColour(ElementClass::TypicalNonmetal));
+    EXPECT_EQ(picture.pixelColor(hydrogen), hints::classColour(hints::ElementClass::TypicalNonmetal));
 }
 
 TEST_F(PeriodicHintWindow, ThePopUpShowsAnElementIsEmptiedByItsOwnClickAndHiddenByThePicture)
@@ -125,10 +125,10 @@ TEST_F(PeriodicHintWindow, ThePopUpShowsAnElementIsEmptiedByItsOwnClickAndHidden
 
     clickAt(cellOf("H"));
     EXPECT_TRUE(popUp()->isVisible());
-    EXPECT_EQ(popUp()->text(), elementFactsText(1));
+    EXPECT_EQ(popUp()->text(), hints::elementFactsText(1));
     EXPECT_EQ(platform::backColor(popUp()), QColor(255, 255, 192));
     clickAt(cellOf("Ca"));
-    EXPECT_EQ(popUp()->text(), elementFactsText(20)) << "replaced, not appended";
+    EXPECT_EQ(popUp()->text(), hints::elementFactsText(20)) << "replaced, not appended";
 
     // The label under the table, the frame and term buttons leave the pop-up as it is.
     clickAt(control("Label1")->geometry().center());
@@ -136,7 +136,7 @@ TEST_F(PeriodicHintWindow, ThePopUpShowsAnElementIsEmptiedByItsOwnClickAndHidden
     m_boxes.queueAnswer(platform::MsgAnswer::Ok);
     QTest::mouseClick(control("Cmdhint(0)"), Qt::LeftButton);
     EXPECT_TRUE(popUp()->isVisible());
-    EXPECT_EQ(popUp()->text(), elementFactsText(20));
+    EXPECT_EQ(popUp()->text(), hints::elementFactsText(20));
 
     clickAt(popUp()->geometry().center());
     EXPECT_TRUE(popUp()->isVisible());
@@ -153,7 +153,7 @@ TEST_F(PeriodicHintWindow, TheLongestElementTextFitsThePopUp)
     const QFontMetrics metrics(popUp()->font());
     const QRect inside = popUp()->contentsRect();
     for (int index = 1; index <= 20; ++index) {
-        QStringList lines = elementFactsText(index).split(NL);
+        QStringList lines = hints::elementFactsText(index).split(NL);
         lines.removeLast(); // after the final line break
         EXPECT_LE(int(lines.size()) * metrics.lineSpacing(), inside.height()) << index;
         for (const QString &line : lines)
@@ -209,12 +209,12 @@ TEST_F(PeriodicHintWindow, ShowingItAgainKeepsThePopUpAndReopeningStartsHidden)
 {
     ASSERT_NE(open(), nullptr);
     clickAt(cellOf("Na"));
-    HintWindow *first = m_hint;
+    hints::HintWindow *first = m_hint;
     EXPECT_EQ(open(), first);
     EXPECT_TRUE(popUp()->isVisible());
-    EXPECT_EQ(popUp()->text(), elementFactsText(11));
+    EXPECT_EQ(popUp()->text(), hints::elementFactsText(11));
 
-    QPointer<HintWindow> closing(first);
+    QPointer<hints::HintWindow> closing(first);
     QTest::mouseClick(control("Comd1"), Qt::LeftButton);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(closing.isNull()) << "閉じる unloads the window";

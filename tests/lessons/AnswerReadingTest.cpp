@@ -8,12 +8,12 @@ TEST(AnswerReading, MarkingComparesNumbersNotTexts)
     const struct
     {
         const char *typed;
-        MarkResult result;
+        lessons::MarkResult result;
     } cases[] = {
-        {"8", MarkResult::Right},    {"08", MarkResult::Right},     {"8.0", MarkResult::Right},
-        {" 8", MarkResult::Right},   {"8.5", MarkResult::Wrong},    {"9", MarkResult::Wrong},
-        {"", MarkResult::NotANumber}, {"八", MarkResult::NotANumber},
+        {"8", lessons::MarkResult::Right},    {"08", lessons::MarkResult::Right},     {"8.0", lessons::MarkResult::Right},
+        {" 8", lessons::MarkResult::Right},   {"8.5", lessons::MarkResult::Wrong},    {"9", lessons::MarkResult::Wrong},
+        {"", lessons::MarkResult::NotANumber}, {"八", lessons::MarkResult::NotANumber},
     };
     for (const auto &c : cases)
-        EXPECT_EQ(markNumericAnswer(QString::fromUtf8(c.typed), 8), c.result) << '"' << c.typed << '"';
+        EXPECT_EQ(lessons::markNumericAnswer(QString::fromUtf8(c.typed), 8), c.result) << '"' << c.typed << '"';
 }

@@ -45,7 +45,7 @@ protected:
         ASSERT_NE(openLesson(0), nullptr);
     }
 
-    FrmPro1 *atomWindow() const { return qobject_cast<FrmPro1 *>(m_window); }
+    lessons::FrmPro1 *atomWindow() const { return qobject_cast<lessons::FrmPro1 *>(m_window); }
 
     void typeAll(const Answers &answers)
     {
@@ -119,10 +119,10 @@ TEST_F(AtomLesson, OpensWithDisabledBoxesTheDesignSymbolAndTheBareNucleus)
     EXPECT_EQ(atomWindow()->bohrModel().nucleusLabel(), QStringLiteral("＋"));
     const QImage image = picture();
     EXPECT_EQ(image.pixelColor(3, 3), QColor(0, 0, 0));
-    EXPECT_EQ(image.pixelColor((bohr_picture::nucleusCircle().center() - QPointF(15, 0)).toPoint()), QColor(192, 0, 0));
-    for (int shell = 0; shell < kShellCount; ++shell)
-        EXPECT_FALSE(shellPainted(image, Shell(shell))) << shell;
-    EXPECT_EQ(electronsPainted(image), (std::array<bool, kElectronSlotCount>{}));
+    EXPECT_EQ(image.pixelColor((lessons::bohr_picture::nucleusCircle().center() - QPointF(15, 0)).toPoint()), QColor(192, 0, 0));
+    for (int shell = 0; shell < lessons::kShellCount; ++shell)
+        EXPECT_FALSE(shellPainted(image, lessons::Shell(shell))) << shell;
+    EXPECT_EQ(electronsPainted(image), (std::array<bool, lessons::kElectronSlotCount>{}));
     EXPECT_EQ(m_boxes.requests().size(), 0) << "the question file opened without a word";
 }
 
@@ -311,14 +311,14 @@ TEST_F(AtomLesson, TheBohrModelFollowsWhatIsTypedAndANewSetBringsBackTheBareNucl
     openAtoms();
     makeSet();
     for (const auto &c : cases) {
-        const Shell shell = Shell(c.box - 6);
+        const lessons::Shell shell = lessons::Shell(c.box - 6);
         SCOPED_TRACE(std::string("Kai") + std::to_string(c.box) + " \"" + c.typed + '"');
         type(c.box, "1"); // something else first, so that the case's text is a change
         type(c.box, QString::fromUtf8(c.typed));
         const QImage image = picture();
         EXPECT_EQ(shellPainted(image, shell), c.circle);
-        const std::array<bool, kElectronSlotCount> painted = electronsPainted(image);
-        const ShellSlots range = slotsOf(shell);
+        const std::array<bool, lessons::kElectronSlotCount> painted = electronsPainted(image);
+        const lessons::ShellSlots range = lessons::slotsOf(shell);
         for (int i = 0; i < range.count; ++i)
             EXPECT_EQ(painted[std::size_t(range.first + i)], i < c.electrons) << "slot " << range.first + i;
     }
@@ -329,14 +329,14 @@ TEST_F(AtomLesson, TheBohrModelFollowsWhatIsTypedAndANewSetBringsBackTheBareNucl
     type(1, "6");
     EXPECT_EQ(atomWindow()->bohrModel().nucleusLabel(), "6+");
     mark(); // marking leaves the picture as typed
-    EXPECT_TRUE(shellPainted(picture(), Shell::N));
+    EXPECT_TRUE(shellPainted(picture(), lessons::Shell::N));
 
     makeSet();
     EXPECT_EQ(atomWindow()->bohrModel().nucleusLabel(), QStringLiteral("＋"));
     const QImage image = picture();
-    for (int shell = 0; shell < kShellCount; ++shell)
-        EXPECT_FALSE(shellPainted(image, Shell(shell))) << shell;
-    EXPECT_EQ(electronsPainted(image), (std::array<bool, kElectronSlotCount>{}));
+    for (int shell = 0; shell < lessons::kShellCount; ++shell)
+        EXPECT_FALSE(shellPainted(image, lessons::Shell(shell))) << shell;
+    EXPECT_EQ(electronsPainted(image), (std::array<bool, lessons::kElectronSlotCount>{}));
 }
 
 TEST_F(AtomLesson, AFailedReadIsShownAndLeavesTheWindowUsable)
@@ -372,7 +372,7 @@ TEST_F(AtomLesson, AFailedReadIsShownAndLeavesTheWindowUsable)
         EXPECT_FALSE(control("Cmd2")->isEnabled());
         EXPECT_EQ(text("Atom"), "A");
         EXPECT_EQ(atomWindow()->bohrModel().nucleusLabel(), QStringLiteral("＋"));
-        EXPECT_FALSE(atomWindow()->bohrModel().isShellShown(Shell::K));
+        EXPECT_FALSE(atomWindow()->bohrModel().isShellShown(lessons::Shell::K));
         for (int k = 1; k <= kItems; ++k) {
             EXPECT_TRUE(box(k)->isEnabled()) << "what was reset stays reset";
             EXPECT_EQ(box(k)->text(), "");

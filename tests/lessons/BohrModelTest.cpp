@@ -17,7 +17,7 @@ namespace {
 
 struct ShellCase
 {
-    Shell shell;
+    lessons::Shell shell;
     const char *typed;
     bool circleShown;
     int electrons;
@@ -25,41 +25,41 @@ struct ShellCase
 
 // Only the exact texts "0" to the shell's slot count count; everything else is an empty circle.
 const ShellCase kShellCases[] = {
-    {Shell::K, "0", false, 0},
-    {Shell::K, "1", true, 1},
-    {Shell::K, "2", true, 2},
-    {Shell::K, "3", true, 0},
-    {Shell::K, "02", true, 0},
-    {Shell::K, "２", true, 0},   // full-width digit
-    {Shell::K, " 2", true, 0},
-    {Shell::K, "2 ", true, 0},
-    {Shell::K, "+2", true, 0},
-    {Shell::K, "", true, 0},
-    {Shell::K, "00", true, 0},
-    {Shell::L, "5", true, 5},
-    {Shell::L, "8", true, 8},
-    {Shell::L, "9", true, 0},
-    {Shell::L, "10", true, 0},
-    {Shell::L, "-1", true, 0},
-    {Shell::M, "8", true, 8},
-    {Shell::M, "89", true, 0},
-    {Shell::M, "abc", true, 0},
-    {Shell::N, "2", true, 2},
-    {Shell::N, "3", true, 0},
-    {Shell::N, "0", false, 0},
+    {lessons::Shell::K, "0", false, 0},
+    {lessons::Shell::K, "1", true, 1},
+    {lessons::Shell::K, "2", true, 2},
+    {lessons::Shell::K, "3", true, 0},
+    {lessons::Shell::K, "02", true, 0},
+    {lessons::Shell::K, "２", true, 0},   // full-width digit
+    {lessons::Shell::K, " 2", true, 0},
+    {lessons::Shell::K, "2 ", true, 0},
+    {lessons::Shell::K, "+2", true, 0},
+    {lessons::Shell::K, "", true, 0},
+    {lessons::Shell::K, "00", true, 0},
+    {lessons::Shell::L, "5", true, 5},
+    {lessons::Shell::L, "8", true, 8},
+    {lessons::Shell::L, "9", true, 0},
+    {lessons::Shell::L, "10", true, 0},
+    {lessons::Shell::L, "-1", true, 0},
+    {lessons::Shell::M, "8", true, 8},
+    {lessons::Shell::M, "89", true, 0},
+    {lessons::Shell::M, "abc", true, 0},
+    {lessons::Shell::N, "2", true, 2},
+    {lessons::Shell::N, "3", true, 0},
+    {lessons::Shell::N, "0", false, 0},
 };
 
-const char *shellName(Shell shell)
+const char *shellName(lessons::Shell shell)
 {
     static const char *names[] = {"K", "L", "M", "N"};
     return names[int(shell)];
 }
 
 // Electrons shown on all four shells.
-int electronsShown(const BohrModel &model)
+int electronsShown(const lessons::BohrModel &model)
 {
     int shown = 0;
-    for (int slot = 0; slot < kElectronSlotCount; ++slot)
+    for (int slot = 0; slot < lessons::kElectronSlotCount; ++slot)
         shown += model.isElectronShown(slot) ? 1 : 0;
     return shown;
 }
@@ -69,15 +69,15 @@ int electronsShown(const BohrModel &model)
 TEST(BohrModel, EachShellShowsItsTypedCountInSlotOrderAndNothingElse)
 {
     for (const ShellCase &c : kShellCases) {
-        BohrModel model;
+        lessons::BohrModel model;
         model.clear();
         model.showShell(c.shell, QString::fromUtf8(c.typed));
         const std::string what = std::string(shellName(c.shell)) + " \"" + c.typed + '"';
-        for (int shell = 0; shell < kShellCount; ++shell)
-            EXPECT_EQ(model.isShellShown(Shell(shell)), Shell(shell) == c.shell && c.circleShown) << what;
+        for (int shell = 0; shell < lessons::kShellCount; ++shell)
+            EXPECT_EQ(model.isShellShown(lessons::Shell(shell)), lessons::Shell(shell) == c.shell && c.circleShown) << what;
         // The first k slots of the shell, in slot order, and no other slot of any shell.
-        const ShellSlots range = slotsOf(c.shell);
-        for (int slot = 0; slot < kElectronSlotCount; ++slot)
+        const lessons::ShellSlots range = lessons::slotsOf(c.shell);
+        for (int slot = 0; slot < lessons::kElectronSlotCount; ++slot)
             EXPECT_EQ(model.isElectronShown(slot), slot >= range.first && slot < range.first + c.electrons)
                 << what << " slot " << slot;
     }
@@ -85,24 +85,24 @@ TEST(BohrModel, EachShellShowsItsTypedCountInSlotOrderAndNothingElse)
 
 TEST(BohrModel, EveryChangeRedrawsTheWholeShellAndLeavesTheOthers)
 {
-    BohrModel model;
-    model.showShell(Shell::K, "2");
-    model.showShell(Shell::M, "8");
+    lessons::BohrModel model;
+    model.showShell(lessons::Shell::K, "2");
+    model.showShell(lessons::Shell::M, "8");
     EXPECT_EQ(electronsShown(model), 10);
-    model.showShell(Shell::M, "89"); // typed on: all eight go, the circle stays
-    EXPECT_TRUE(model.isShellShown(Shell::M));
+    model.showShell(lessons::Shell::M, "89"); // typed on: all eight go, the circle stays
+    EXPECT_TRUE(model.isShellShown(lessons::Shell::M));
     EXPECT_EQ(electronsShown(model), 2);
-    model.showShell(Shell::M, "3");
-    model.showShell(Shell::M, "0");
-    EXPECT_FALSE(model.isShellShown(Shell::M));
-    EXPECT_TRUE(model.isShellShown(Shell::K));
+    model.showShell(lessons::Shell::M, "3");
+    model.showShell(lessons::Shell::M, "0");
+    EXPECT_FALSE(model.isShellShown(lessons::Shell::M));
+    EXPECT_TRUE(model.isShellShown(lessons::Shell::K));
     EXPECT_TRUE(model.isElectronShown(0) && model.isElectronShown(1));
     EXPECT_EQ(electronsShown(model), 2);
 }
 
 TEST(BohrModel, NucleusShowsTheTypedProtonsWithAHalfWidthPlusUntilCleared)
 {
-    BohrModel model;
+    lessons::BohrModel model;
     EXPECT_EQ(model.nucleusLabel(), QStringLiteral("＋"));
     const struct
     {
@@ -112,11 +112,11 @@ TEST(BohrModel, NucleusShowsTheTypedProtonsWithAHalfWidthPlusUntilCleared)
         model.showProtons(QString::fromUtf8(c.typed));
         EXPECT_EQ(model.nucleusLabel(), QString::fromUtf8(c.label)) << c.typed;
     }
-    model.showShell(Shell::L, "4");
+    model.showShell(lessons::Shell::L, "4");
     model.clear();
     EXPECT_EQ(model.nucleusLabel(), QString(QChar(0xFF0B)));
-    for (int shell = 0; shell < kShellCount; ++shell)
-        EXPECT_FALSE(model.isShellShown(Shell(shell)));
+    for (int shell = 0; shell < lessons::kShellCount; ++shell)
+        EXPECT_FALSE(model.isShellShown(lessons::Shell(shell)));
     EXPECT_EQ(electronsShown(model), 0);
 }
 
@@ -125,12 +125,12 @@ TEST(BohrModelPicture, EachElectronSitsOnItsShellAtItsPlace)
 {
     enum Place { Top, Bottom, Left, Right, UpperLeft, LowerLeft, LowerRight, UpperRight };
     const Place order[] = {Top, Bottom, Left, Right, UpperLeft, LowerLeft, LowerRight, UpperRight};
-    for (int shell = 0; shell < kShellCount; ++shell) {
-        const QRectF circle = bohr_picture::shellCircle(Shell(shell));
-        const ShellSlots range = slotsOf(Shell(shell));
+    for (int shell = 0; shell < lessons::kShellCount; ++shell) {
+        const QRectF circle = lessons::bohr_picture::shellCircle(lessons::Shell(shell));
+        const lessons::ShellSlots range = lessons::slotsOf(lessons::Shell(shell));
         for (int i = 0; i < range.count; ++i) {
             const int slot = range.first + i;
-            const QRectF disc = bohr_picture::electronDisc(slot);
+            const QRectF disc = lessons::bohr_picture::electronDisc(slot);
             const QPointF d = disc.center() - circle.center();
             EXPECT_NEAR(std::hypot(d.x(), d.y()), circle.width() / 2, disc.width() / 2) << "slot " << slot;
             const double angle = std::atan2(-d.y(), d.x()) * 180 / M_PI; // 0 right, 90 top
@@ -149,11 +149,11 @@ TEST(BohrModelPicture, CirclesAreTheLargestThatFitCentredInTheirBoxes)
         QRectF drawn;
         double left, top, width, height; // the box, in twips
     } cases[] = {
-        {bohr_picture::nucleusCircle(), 1815, 2130, 855, 675},
-        {bohr_picture::shellCircle(Shell::K), 1590, 1785, 1335, 1395},
-        {bohr_picture::shellCircle(Shell::L), 1110, 1365, 2295, 2175},
-        {bohr_picture::shellCircle(Shell::M), 720, 780, 3075, 3315},
-        {bohr_picture::shellCircle(Shell::N), 330, 240, 3945, 4395},
+        {lessons::bohr_picture::nucleusCircle(), 1815, 2130, 855, 675},
+        {lessons::bohr_picture::shellCircle(lessons::Shell::K), 1590, 1785, 1335, 1395},
+        {lessons::bohr_picture::shellCircle(lessons::Shell::L), 1110, 1365, 2295, 2175},
+        {lessons::bohr_picture::shellCircle(lessons::Shell::M), 720, 780, 3075, 3315},
+        {lessons::bohr_picture::shellCircle(lessons::Shell::N), 330, 240, 3945, 4395},
     };
     for (const auto &c : cases) {
         const QPointF centre((c.left + c.width / 2) / 15, (c.top + c.height / 2) / 15);
@@ -166,13 +166,13 @@ TEST(BohrModelPicture, CirclesAreTheLargestThatFitCentredInTheirBoxes)
 
 namespace {
 
-QImage painted(const BohrModel &model, double dpr)
+QImage painted(const lessons::BohrModel &model, double dpr)
 {
-    const QSizeF size(bohr_picture::kWidthTwips / 15.0, bohr_picture::kHeightTwips / 15.0);
+    const QSizeF size(lessons::bohr_picture::kWidthTwips / 15.0, lessons::bohr_picture::kHeightTwips / 15.0);
     QImage image((size * dpr).toSize(), QImage::Format_RGB32);
     image.setDevicePixelRatio(dpr);
     QPainter painter(&image);
-    bohr_picture::paint(painter, size, model);
+    lessons::bohr_picture::paint(painter, size, model);
     painter.end();
     return image;
 }
@@ -187,23 +187,23 @@ QColor at(const QImage &image, const QPointF &logical)
 
 TEST(BohrModelPicture, PaintsTheShownShellsAndElectronsOnBlackAtAnyPixelRatio)
 {
-    BohrModel model;
+    lessons::BohrModel model;
     model.showProtons("11");
-    model.showShell(Shell::K, "2");
-    model.showShell(Shell::L, "8");
-    model.showShell(Shell::M, "1");
+    model.showShell(lessons::Shell::K, "2");
+    model.showShell(lessons::Shell::L, "8");
+    model.showShell(lessons::Shell::M, "1");
     for (double dpr : {1.0, 2.0}) {
         const QImage image = painted(model, dpr);
         EXPECT_EQ(image.size(), QSize(int(316 * dpr), int(329 * dpr)));
         EXPECT_EQ(at(image, {2, 2}), QColor(0, 0, 0)) << dpr;
-        const QRectF nucleus = bohr_picture::nucleusCircle();
+        const QRectF nucleus = lessons::bohr_picture::nucleusCircle();
         EXPECT_EQ(at(image, nucleus.center() - QPointF(nucleus.width() / 3, 0)), QColor(192, 0, 0)) << dpr;
         // K 2, L 8 and the first M slot; a hidden disc leaves its shell's line or the ground.
-        const std::array<bool, kElectronSlotCount> painted = electronsPainted(image);
-        for (int slot = 0; slot < kElectronSlotCount; ++slot)
+        const std::array<bool, lessons::kElectronSlotCount> painted = electronsPainted(image);
+        for (int slot = 0; slot < lessons::kElectronSlotCount; ++slot)
             EXPECT_EQ(painted[std::size_t(slot)], slot <= 10) << "slot " << slot << " at " << dpr;
-        for (int shell = 0; shell < kShellCount; ++shell)
-            EXPECT_EQ(shellPainted(image, Shell(shell)), shell != int(Shell::N)) << shell << " at " << dpr;
+        for (int shell = 0; shell < lessons::kShellCount; ++shell)
+            EXPECT_EQ(shellPainted(image, lessons::Shell(shell)), shell != int(lessons::Shell::N)) << shell << " at " << dpr;
     }
 }
 
@@ -211,10 +211,10 @@ TEST(BohrModelPicture, PaintsTheShownShellsAndElectronsOnBlackAtAnyPixelRatio)
 // writing reaches the nucleus's rim, and the "+" shows right of the centre.
 TEST(BohrModelPicture, TheNucleusLabelStandsWholeOnTheNucleus)
 {
-    const QRectF nucleus = bohr_picture::nucleusCircle();
+    const QRectF nucleus = lessons::bohr_picture::nucleusCircle();
     const double r = nucleus.width() / 2;
     for (const char *typed : {"16", "１６", "１２０", "abc", ""}) {
-        BohrModel model;
+        lessons::BohrModel model;
         model.showProtons(QString::fromUtf8(typed));
         for (double dpr : {1.0, 2.0}) {
             SCOPED_TRACE(std::string(typed) + " at " + std::to_string(dpr));

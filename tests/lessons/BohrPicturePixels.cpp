@@ -6,21 +6,21 @@
 
 #include <cmath>
 
-std::array<bool, kElectronSlotCount> electronsPainted(const QImage &image)
+std::array<bool, lessons::kElectronSlotCount> electronsPainted(const QImage &image)
 {
-    std::array<bool, kElectronSlotCount> painted{};
-    for (int slot = 0; slot < kElectronSlotCount; ++slot) {
-        const QPointF c = bohr_picture::electronDisc(slot).center() * image.devicePixelRatio();
+    std::array<bool, lessons::kElectronSlotCount> painted{};
+    for (int slot = 0; slot < lessons::kElectronSlotCount; ++slot) {
+        const QPointF c = lessons::bohr_picture::electronDisc(slot).center() * image.devicePixelRatio();
         painted[std::size_t(slot)] = image.pixelColor(int(c.x()), int(c.y())) == QColor(0, 0, 255);
     }
     return painted;
 }
 
-bool shellPainted(const QImage &image, Shell shell)
+bool shellPainted(const QImage &image, lessons::Shell shell)
 {
-    const QRectF circle = bohr_picture::shellCircle(shell);
+    const QRectF circle = lessons::bohr_picture::shellCircle(shell);
     const double dpr = image.devicePixelRatio();
-    const ShellSlots range = slotsOf(shell);
+    const lessons::ShellSlots range = lessons::slotsOf(shell);
     int checked = 0;
     int found = 0;
     for (int step = 0; step < 360; ++step) {
@@ -29,7 +29,7 @@ bool shellPainted(const QImage &image, Shell shell)
         // The circle's line is looked for away from the places of its electrons.
         bool underElectron = false;
         for (int slot = range.first; slot < range.first + range.count; ++slot) {
-            const QRectF disc = bohr_picture::electronDisc(slot);
+            const QRectF disc = lessons::bohr_picture::electronDisc(slot);
             const QPointF d = onCircle - disc.center();
             underElectron = underElectron || std::hypot(d.x(), d.y()) < disc.width() / 2 + 2;
         }

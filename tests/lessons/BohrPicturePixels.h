@@ -10,8 +10,8 @@
 // at any device pixel ratio).
 
 // The electrons painted, slot by slot: a blue disc at the slot's place.
-std::array<bool, kElectronSlotCount> electronsPainted(const QImage &image);
+std::array<bool, lessons::kElectronSlotCount> electronsPainted(const QImage &image);
 
 // Whether the shell's yellow circle is painted: its line is found nearly all round the circle,
 // wherever no electron place of the shell lies on it.
-bool shellPainted(const QImage &image, Shell shell);
+bool shellPainted(const QImage &image, lessons::Shell shell);

@@ -366,7 +366,7 @@ TEST_F(CrystalsLesson, TheHintItemOpensTheCrystalTableWhoseLatticeWindowClosesWi
 {
     openCrystals(0);
     menuItem("mnuStadyNo(2)")->trigger();
-    auto *table = qobject_cast<HintWindow *>(platform::loadedForm(QStringLiteral("FrmHint5")));
+    auto *table = qobject_cast<hints::HintWindow *>(platform::loadedForm(QStringLiteral("FrmHint5")));
     ASSERT_NE(table, nullptr);
     EXPECT_TRUE(table->isVisible());
     QTest::mouseClick(table->controls().get<QPushButton>(QStringLiteral("Command1")), Qt::LeftButton);

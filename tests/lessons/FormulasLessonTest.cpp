@@ -111,7 +111,7 @@ QHash<QString, QString> shippedFormulasByName()
 {
     auto db = engine::Database::open(TestProgramFolder::builtFile(QStringLiteral("qkdmupo.pro")));
     auto read = [&](const QString &table) {
-        std::vector<Ion> ions;
+        std::vector<lessons::Ion> ions;
         engine::Recordset rows = db->openRecordset(table, engine::RecordsetType::Table);
         for (rows.moveFirst(); !rows.eof(); rows.moveNext()) {
             ions.push_back({engine::toText(rows.field(QStringLiteral("ｲｵﾝ式1"))),
@@ -124,10 +124,10 @@ QHash<QString, QString> shippedFormulasByName()
         return ions;
     };
     QHash<QString, QString> formulas;
-    for (const Ion &cation : read(kCations)) {
-        for (const Ion &anion : read(kAnions)) {
-            const QString name = compoundName(cation, anion);
-            const QString formula = compoundFormula(cation, anion);
+    for (const lessons::Ion &cation : read(kCations)) {
+        for (const lessons::Ion &anion : read(kAnions)) {
+            const QString name = lessons::compoundName(cation, anion);
+            const QString formula = lessons::compoundFormula(cation, anion);
             EXPECT_TRUE(!formulas.contains(name) || formulas.value(name) == formula) << name.toStdString();
             formulas.insert(name, formula);
         }

@@ -89,7 +89,7 @@ TEST(CompoundFormula, FollowsTheFormulaRules)
 {
     for (const FormulaCase &c : kFormulas) {
         for (short hydrogenCode : {short(0), short(2)}) {
-            EXPECT_EQ(shiki_make(u(c.cation), u(c.anion), c.cationCharge, c.anionCharge, c.cationType1, c.anionType1,
+            EXPECT_EQ(lessons::shiki_make(u(c.cation), u(c.anion), c.cationCharge, c.anionCharge, c.cationType1, c.anionType1,
                                  hydrogenCode, c.anionType2),
                       u(c.expected))
                 << c.cation << " " << c.cationCharge << " + " << c.anion << " " << c.anionCharge;
@@ -100,22 +100,22 @@ TEST(CompoundFormula, FollowsTheFormulaRules)
 TEST(CompoundName, FollowsTheNameRules)
 {
     for (const NameCase &c : kNames) {
-        EXPECT_EQ(ionname_make(u(c.cation), u(c.anion), c.cationType2, c.anionType1, c.anionType2), u(c.expected))
+        EXPECT_EQ(lessons::ionname_make(u(c.cation), u(c.anion), c.cationType2, c.anionType1, c.anionType2), u(c.expected))
             << c.cation << " + " << c.anion;
     }
 }
 
 TEST(CompoundName, AnAnionNameWithoutItsStemFailsWhereTheStemIsNeeded)
 {
-    EXPECT_THROW(ionname_make(u("ナトリウム"), u("硝酸"), 0, 1, 0), CompoundNameError);
-    EXPECT_THROW(ionname_make(u("ナトリウム"), u("水酸化"), 0, 2, 2), CompoundNameError);
+    EXPECT_THROW(lessons::ionname_make(u("ナトリウム"), u("硝酸"), 0, 1, 0), lessons::CompoundNameError);
+    EXPECT_THROW(lessons::ionname_make(u("ナトリウム"), u("水酸化"), 0, 2, 2), lessons::CompoundNameError);
     try {
-        ionname_make(u("水素"), u("硝酸"), 2, 1, 0);
+        lessons::ionname_make(u("水素"), u("硝酸"), 2, 1, 0);
         ADD_FAILURE() << "no failure";
-    } catch (const CompoundNameError &error) {
+    } catch (const lessons::CompoundNameError &error) {
         EXPECT_TRUE(error.text().contains(u("「硝酸」"))) << error.what();
     }
     // Where the stem is not needed, a name without "物" is fine.
-    EXPECT_EQ(ionname_make(u("ナトリウム"), u("硝酸"), 0, 2, 0), u("硝酸ナトリウム"));
-    EXPECT_EQ(ionname_make(u("水素"), u("硝酸"), 2, 2, 2), u("水"));
+    EXPECT_EQ(lessons::ionname_make(u("ナトリウム"), u("硝酸"), 0, 2, 0), u("硝酸ナトリウム"));
+    EXPECT_EQ(lessons::ionname_make(u("水素"), u("硝酸"), 2, 2, 2), u("水"));
 }

@@ -10,9 +10,9 @@ QString u(const char *utf8)
     return QString::fromUtf8(utf8);
 }
 
-Ion ion(const char *formula, const char *mark, short charge, const char *name)
+lessons::Ion ion(const char *formula, const char *mark, short charge, const char *name)
 {
-    Ion made;
+    lessons::Ion made;
     made.formula = u(formula);
     made.mark = u(mark);
     made.charge = charge;
@@ -26,12 +26,12 @@ TEST(IonHintText, NamesBothIonsAndTheRatioWithTheAnionChargeFirst)
 {
     const struct
     {
-        Ion cation;
-        Ion anion;
-        IonHintText expected;
+        lessons::Ion cation;
+        lessons::Ion anion;
+        lessons::IonHintText expected;
     } cases[] = {
         // Before any set: nothing stored, charges 0.
-        {Ion{}, Ion{}, {u("イオンとイオンに電離する"), {}, {}, {}, {}, u(" ＝  1 ： 1")}},
+        {lessons::Ion{}, lessons::Ion{}, {u("イオンとイオンに電離する"), {}, {}, {}, {}, u(" ＝  1 ： 1")}},
         {ion("Ｃａ", "2＋", 2, "カルシウム"), ion("Ｃｌ", "－", 1, "塩化物"),
          {u("カルシウムイオンと塩化物イオンに電離する"), u("Ｃａ"), u("2＋"), u("Ｃｌ"), u("－"), u("＝ 1 ： 2")}},
         {ion("Ａｌ", "3＋", 3, "アルミニウム"), ion("Ｏ", "2－", 2, "酸化物"),
@@ -43,7 +43,7 @@ TEST(IonHintText, NamesBothIonsAndTheRatioWithTheAnionChargeFirst)
          {u("水素イオンと水酸化物イオンに電離する"), u("Ｈ"), u("＋"), u("ＯＨ"), u("－"), u(" ＝  1 ： 1")}},
     };
     for (const auto &c : cases) {
-        const IonHintText hint = ionHintText(c.cation, c.anion);
+        const lessons::IonHintText hint = lessons::ionHintText(c.cation, c.anion);
         SCOPED_TRACE(c.expected.sentence.toStdString());
         EXPECT_EQ(hint.sentence, c.expected.sentence);
         EXPECT_EQ(hint.cationFormula, c.expected.cationFormula);

@@ -21,17 +21,17 @@
 namespace {
 
 // A lesson window of the frame with one answer box, whose steps the tests choose.
-class ProbeLesson : public ExerciseWindow
+class ProbeLesson : public lessons::ExerciseWindow
 {
 public:
-    explicit ProbeLesson(int lessonIndex, bool withAnswer = true) : ExerciseWindow(lessonWindowInfo(lessonIndex))
+    explicit ProbeLesson(int lessonIndex, bool withAnswer = true) : lessons::ExerciseWindow(lessons::lessonWindowInfo(lessonIndex))
     {
         if (withAnswer)
             controls().build(client(), {{"Kai1", platform::ControlKind::TextBox, 600, 900, 900, 375}});
     }
 
     std::function<void()> onRead;
-    std::function<MarkResult()> onMark;
+    std::function<lessons::MarkResult()> onMark;
     QString qNoAfterSet;
 
 protected:
@@ -46,7 +46,7 @@ protected:
         if (onRead)
             onRead();
     }
-    MarkResult markItem(int) override { return onMark ? onMark() : MarkResult::Right; }
+    lessons::MarkResult markItem(int) override { return onMark ? onMark() : lessons::MarkResult::Right; }
     void afterSetCounted() override { qNoAfterSet = label(QStringLiteral("Q_No"))->text(); }
 };
 
@@ -131,7 +131,7 @@ TEST_F(LessonFrame, AFailureOfAnyKindIsShownInThePlainErrorBoxAndTheWindowGoesOn
     lesson->onRead = nullptr;
     clickNewSet();
     ASSERT_EQ(text("Q_No"), "1");
-    lesson->onMark = []() -> MarkResult { throw std::logic_error("no such control: Kai9"); };
+    lesson->onMark = []() -> lessons::MarkResult { throw std::logic_error("no such control: Kai9"); };
     QTest::mouseClick(control("Cmd2"), Qt::LeftButton);
     EXPECT_TRUE(lastBox().text.contains(QStringLiteral("Kai9")));
     EXPECT_EQ(focused(), control("Kai1")) << "the focus goes to the item in hand";

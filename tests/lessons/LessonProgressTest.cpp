@@ -45,7 +45,7 @@ TEST(LessonProgress, CountsSetsAndEachItemsPointsOncePerSet)
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
-        LessonProgress progress(c.items);
+        lessons::LessonProgress progress(c.items);
         for (const Step &step : c.steps) {
             switch (step.what) {
             case 'c':
@@ -71,7 +71,7 @@ TEST(LessonProgress, CountsSetsAndEachItemsPointsOncePerSet)
 
 TEST(LessonProgress, TellsWhetherARightAnswerEarnedItsPoints)
 {
-    LessonProgress progress(2);
+    lessons::LessonProgress progress(2);
     progress.clearMarks();
     progress.countSet();
     EXPECT_TRUE(progress.scoreRight(1, 2));

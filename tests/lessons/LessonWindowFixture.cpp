@@ -53,7 +53,7 @@ QWidget *LessonWindowFixture::showMainWindow()
     return main;
 }
 
-ExerciseWindow *LessonWindowFixture::openLesson(int index, bool byMenuItem)
+lessons::ExerciseWindow *LessonWindowFixture::openLesson(int index, bool byMenuItem)
 {
     QWidget *main = showMainWindow();
     EXPECT_NE(main, nullptr);
@@ -63,7 +63,7 @@ ExerciseWindow *LessonWindowFixture::openLesson(int index, bool byMenuItem)
         main->findChild<QAction *>(QStringLiteral("mnuProNo(%1)").arg(index))->trigger();
     else
         QTest::mouseClick(main->findChild<QPushButton *>(QStringLiteral("MainCmd(%1)").arg(index)), Qt::LeftButton);
-    m_window = qobject_cast<ExerciseWindow *>(platform::loadedForm(QString::fromUtf8(lessonWindowInfo(index).windowName)));
+    m_window = qobject_cast<lessons::ExerciseWindow *>(platform::loadedForm(QString::fromUtf8(lessons::lessonWindowInfo(index).windowName)));
     if (m_window)
         makeActive(m_window);
     return m_window;

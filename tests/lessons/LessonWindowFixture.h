@@ -14,7 +14,10 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QWidget;
+
+namespace lessons {
 class ExerciseWindow;
+}
 
 // A program folder of its own with both databases open as at start-up, message boxes recorded
 // and answered, and the lesson windows opened as the main window opens them.
@@ -30,7 +33,7 @@ protected:
     QWidget *showMainWindow();
     // Opens lesson window index 0..4 by the main window's button (or its lesson menu item),
     // and makes it active.
-    ExerciseWindow *openLesson(int index, bool byMenuItem = false);
+    lessons::ExerciseWindow *openLesson(int index, bool byMenuItem = false);
 
     static void makeActive(QWidget *window);
     // Controls of the lesson window open, by name.
@@ -63,7 +66,7 @@ protected:
 
     TestProgramFolder m_folder;
     platform::MessageBox::Recorder m_boxes;
-    ExerciseWindow *m_window = nullptr;
+    lessons::ExerciseWindow *m_window = nullptr;
 };
 
 // The feedback lines after marking a set of several questions.

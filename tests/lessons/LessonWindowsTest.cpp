@@ -67,7 +67,7 @@ TEST_F(LessonWindows, EachOpensWithItsCaptionSizePlaceAndPromptAndMarkingDisable
     for (const LessonWindowRow &row : kLessonWindows) {
         SCOPED_TRACE(row.name);
         common::appState().LessonStart = 0;
-        ExerciseWindow *window = openLesson(row.index);
+        lessons::ExerciseWindow *window = openLesson(row.index);
         ASSERT_NE(window, nullptr);
         EXPECT_TRUE(window->isVisible());
         EXPECT_FALSE(window->isModal());
@@ -116,7 +116,7 @@ TEST_F(LessonWindows, AnEnlargedWindowIsGreyToItsEdgesWithItsMenuBarAcross)
     const QColor grey(192, 192, 192);
     for (const LessonWindowRow &row : kLessonWindows) {
         SCOPED_TRACE(row.name);
-        ExerciseWindow *window = openLesson(row.index);
+        lessons::ExerciseWindow *window = openLesson(row.index);
         ASSERT_NE(window, nullptr);
         window->resize(window->size() + QSize(120, 90));
         const QImage image = window->grab().toImage();
@@ -134,7 +134,7 @@ TEST_F(LessonWindows, TheMainWindowsButtonsAndLessonItemsOpenTheLessonAndCloseTh
         for (bool byMenuItem : {false, true}) {
             SCOPED_TRACE(std::string(row.name) + (byMenuItem ? " by mnuProNo" : " by MainCmd"));
             FPlayer::instance(true); // a player registered before
-            ExerciseWindow *window = openLesson(row.index, byMenuItem);
+            lessons::ExerciseWindow *window = openLesson(row.index, byMenuItem);
             ASSERT_NE(window, nullptr);
             EXPECT_TRUE(window->isVisible());
             EXPECT_FALSE(platform::IsFormLoaded("FrmMain"));
@@ -161,14 +161,14 @@ TEST_F(LessonWindows, ALessonHandsBackOnceToTheOpenerThatOpenedItAndToNoOther)
         int opened = 0;
         int closed = 0;
         bool shownWhenOpened = false;
-        ::openLesson(2, {.opened =
+        lessons::openLesson(2, {.opened =
                            [&] {
                                ++opened;
                                const QWidget *lesson = platform::loadedForm("FrmPro3");
                                shownWhenOpened = lesson && lesson->isVisible();
                            },
                        .closed = [&] { ++closed; }});
-        m_window = qobject_cast<ExerciseWindow *>(platform::loadedForm("FrmPro3"));
+        m_window = qobject_cast<lessons::ExerciseWindow *>(platform::loadedForm("FrmPro3"));
         ASSERT_NE(m_window, nullptr);
         EXPECT_EQ(opened, 1);
         EXPECT_TRUE(shownWhenOpened) << "the opener steps aside once the lesson is on the screen";
@@ -215,7 +215,7 @@ TEST_F(LessonWindows, ClosingClosesTheLessonsOwnHintWindowsAndNoOthers)
             SCOPED_TRACE(std::string(row.name) + (byBackItem ? " by 戻る(&C)" : " by its close box"));
             for (const char *hint : kHintWindows)
                 openStandIn(hint);
-            ExerciseWindow *window = openLesson(row.index);
+            lessons::ExerciseWindow *window = openLesson(row.index);
             ASSERT_NE(window, nullptr);
             if (byBackItem)
                 menuItem("mnuFileNo(3)")->trigger();

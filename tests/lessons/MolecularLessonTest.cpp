@@ -380,12 +380,12 @@ TEST_F(MolecularLesson, TheTwoButtonsShowTheMoleculesCellsAndGiveTheFocusBackToT
     const MoleculeRow &row = shownRow();
     box(5)->setFocus();
     QTest::mouseClick(control("Cmd3"), Qt::LeftButton);
-    EXPECT_EQ(picture()->pixmap().toImage(), cellFor(electronDotStrip(), row.dotCell));
+    EXPECT_EQ(picture()->pixmap().toImage(), cellFor(lessons::electronDotStrip(), row.dotCell));
     EXPECT_EQ(picture()->pixmap().size(), picture()->contentsArea().size()) << "the cell fills the box";
     EXPECT_EQ(focused(), box(5));
 
     QTest::mouseClick(control("Cmd4"), Qt::LeftButton);
-    EXPECT_EQ(picture()->pixmap().toImage(), cellFor(ballAndStickStrip(), row.modelCell)) << "the model replaces the formula";
+    EXPECT_EQ(picture()->pixmap().toImage(), cellFor(lessons::ballAndStickStrip(), row.modelCell)) << "the model replaces the formula";
     EXPECT_EQ(focused(), box(5));
     EXPECT_EQ(backColour(box(5)), kYellow);
     EXPECT_TRUE(m_boxes.requests().size() == 1) << "only the question before the set";

@@ -50,9 +50,9 @@ int valenceElectrons(const QString &symbol)
     return valence.value(symbol);
 }
 
-QRectF dotRect(const ElectronDot &dot)
+QRectF dotRect(const lessons::ElectronDot &dot)
 {
-    const double r = kElectronDotRadius;
+    const double r = lessons::kElectronDotRadius;
     return QRectF(dot.centre - QPointF(r, r), QSizeF(2 * r, 2 * r));
 }
 
@@ -75,14 +75,14 @@ std::string hueOf(QRgb pixel)
     return "none";
 }
 
-std::string hueOf(BallColour colour)
+std::string hueOf(lessons::BallColour colour)
 {
     switch (colour) {
-    case BallColour::Red:
+    case lessons::BallColour::Red:
         return "red";
-    case BallColour::Green:
+    case lessons::BallColour::Green:
         return "green";
-    case BallColour::DarkBlue:
+    case lessons::BallColour::DarkBlue:
         return "blue";
     }
     return "none";
@@ -97,32 +97,32 @@ TEST(MoleculeStrips, EveryQuestionRowsCellsDrawItsAtomsElectronPairsAndBonds)
     for (const MoleculeRow &row : rows) {
         SCOPED_TRACE(row.name.toStdString() + " " + row.formula.toStdString());
         ASSERT_GE(row.dotCell, 0);
-        ASSERT_LT(row.dotCell, kElectronDotCells - 1); // the last cell is the empty one
+        ASSERT_LT(row.dotCell, lessons::kElectronDotCells - 1); // the last cell is the empty one
         ASSERT_GE(row.modelCell, 0);
-        ASSERT_LT(row.modelCell, kBallAndStickCells);
+        ASSERT_LT(row.modelCell, lessons::kBallAndStickCells);
         const std::map<QString, int> atoms = atomsOf(row.formula);
 
-        const ElectronDotFormula &formula = electronDotFormulas().at(std::size_t(row.dotCell));
+        const lessons::ElectronDotFormula &formula = lessons::electronDotFormulas().at(std::size_t(row.dotCell));
         std::map<QString, int> drawnAtoms;
-        for (const DotAtom &atom : formula.atoms)
+        for (const lessons::DotAtom &atom : formula.atoms)
             ++drawnAtoms[QString::fromLatin1(atom.symbol)];
         EXPECT_EQ(drawnAtoms, atoms);
-        const ElectronDotLayout layout = layOutElectronDotCell(row.dotCell);
+        const lessons::ElectronDotLayout layout = lessons::layOutElectronDotCell(row.dotCell);
         const bool ion = row.formula.endsWith(QLatin1Char('+'));
         EXPECT_EQ(!layout.brackets.isEmpty(), ion);
         EXPECT_EQ(!layout.plus.isEmpty(), ion);
         const auto sharedDots = std::count_if(layout.dots.begin(), layout.dots.end(),
-                                              [](const ElectronDot &dot) { return dot.shared; });
+                                              [](const lessons::ElectronDot &dot) { return dot.shared; });
         EXPECT_EQ(sharedDots, 2 * row.shared);
         EXPECT_EQ(int(layout.dots.size()) - sharedDots, 2 * row.lone);
 
-        const BallAndStickModel &model = ballAndStickModels().at(std::size_t(row.modelCell));
+        const lessons::BallAndStickModel &model = lessons::ballAndStickModels().at(std::size_t(row.modelCell));
         int atomCount = 0;
         for (const auto &[symbol, count] : atoms)
             atomCount += count;
         EXPECT_EQ(int(model.balls.size()), atomCount);
         int sticks[4] = {};
-        for (const Stick &stick : model.sticks)
+        for (const lessons::Stick &stick : model.sticks)
             ++sticks[std::clamp(stick.count, 0, 3)];
         EXPECT_EQ(sticks[1], row.single);
         EXPECT_EQ(sticks[2], row.doubleBonds);
@@ -132,33 +132,33 @@ TEST(MoleculeStrips, EveryQuestionRowsCellsDrawItsAtomsElectronPairsAndBonds)
 
 TEST(ElectronDotStrip, EachAtomDrawsItsOwnValenceElectronsInAColourUnlikeItsPartners)
 {
-    for (int cell = 0; cell < kElectronDotCells; ++cell) {
+    for (int cell = 0; cell < lessons::kElectronDotCells; ++cell) {
         SCOPED_TRACE("cell " + std::to_string(cell));
-        const ElectronDotFormula &formula = electronDotFormulas().at(std::size_t(cell));
-        const ElectronDotLayout layout = layOutElectronDotCell(cell);
+        const lessons::ElectronDotFormula &formula = lessons::electronDotFormulas().at(std::size_t(cell));
+        const lessons::ElectronDotLayout layout = lessons::layOutElectronDotCell(cell);
         // Every atom draws all its valence electrons, but for the hydrogen ion that an ion has taken
         // on: it draws none, and its pair comes from the atom it is bound to.
         QStringList differing;
         for (std::size_t i = 0; i < formula.atoms.size(); ++i) {
             const auto own = std::count_if(layout.dots.begin(), layout.dots.end(),
-                                           [&](const ElectronDot &dot) { return dot.atom == int(i); });
+                                           [&](const lessons::ElectronDot &dot) { return dot.atom == int(i); });
             const QString symbol = QString::fromLatin1(formula.atoms[i].symbol);
             if (own != valenceElectrons(symbol))
                 differing << QStringLiteral("%1 draws %2").arg(symbol).arg(own);
         }
         EXPECT_EQ(differing.join(QStringLiteral(", ")).toStdString(), formula.cation ? "H draws 0" : "");
-        for (const DotBond &bond : formula.bonds)
+        for (const lessons::DotBond &bond : formula.bonds)
             EXPECT_NE(formula.atoms.at(std::size_t(bond.first)).colour, formula.atoms.at(std::size_t(bond.second)).colour);
     }
-    EXPECT_TRUE(electronDotFormulas().back().atoms.empty());
-    EXPECT_TRUE(layOutElectronDotCell(kElectronDotCells - 1).dots.empty());
+    EXPECT_TRUE(lessons::electronDotFormulas().back().atoms.empty());
+    EXPECT_TRUE(lessons::layOutElectronDotCell(lessons::kElectronDotCells - 1).dots.empty());
 }
 
 TEST(ElectronDotStrip, NothingOverlapsAndEverythingStaysInsideItsCell)
 {
-    for (int cell = 0; cell < kElectronDotCells; ++cell) {
+    for (int cell = 0; cell < lessons::kElectronDotCells; ++cell) {
         SCOPED_TRACE("cell " + std::to_string(cell));
-        const ElectronDotLayout layout = layOutElectronDotCell(cell);
+        const lessons::ElectronDotLayout layout = lessons::layOutElectronDotCell(cell);
         for (std::size_t i = 0; i < layout.dots.size(); ++i) {
             const QRectF dot = dotRect(layout.dots[i]);
             EXPECT_TRUE(insideCell(dot));
@@ -166,7 +166,7 @@ TEST(ElectronDotStrip, NothingOverlapsAndEverythingStaysInsideItsCell)
                 EXPECT_TRUE(layout.brackets.contains(dot));
             for (std::size_t j = i + 1; j < layout.dots.size(); ++j) {
                 const QPointF apart = layout.dots[i].centre - layout.dots[j].centre;
-                EXPECT_GE(std::hypot(apart.x(), apart.y()), 2 * kElectronDotRadius + 0.8) << "dots " << i << ", " << j;
+                EXPECT_GE(std::hypot(apart.x(), apart.y()), 2 * lessons::kElectronDotRadius + 0.8) << "dots " << i << ", " << j;
             }
             for (const QPainterPath &symbol : layout.symbols)
                 EXPECT_FALSE(symbol.boundingRect().adjusted(-0.5, -0.5, 0.5, 0.5).intersects(dot)) << "dot " << i;
@@ -189,11 +189,11 @@ TEST(ElectronDotStrip, NothingOverlapsAndEverythingStaysInsideItsCell)
 
 TEST(ElectronDotStrip, EveryDotIsPaintedInItsAtomsColourOnAHighDensityScreen)
 {
-    for (int cell = 0; cell < kElectronDotCells - 1; ++cell) {
+    for (int cell = 0; cell < lessons::kElectronDotCells - 1; ++cell) {
         SCOPED_TRACE("cell " + std::to_string(cell));
-        const QImage image = paintedCell(electronDotStrip(), cell, QSize(100, 100), 2);
-        const ElectronDotLayout layout = layOutElectronDotCell(cell);
-        for (const ElectronDot &dot : layout.dots) {
+        const QImage image = paintedCell(lessons::electronDotStrip(), cell, QSize(100, 100), 2);
+        const lessons::ElectronDotLayout layout = lessons::layOutElectronDotCell(cell);
+        for (const lessons::ElectronDot &dot : layout.dots) {
             const QPoint at = (dot.centre * 2).toPoint();
             EXPECT_EQ(QColor(image.pixel(at)), layout.colours.at(std::size_t(dot.atom)))
                 << "dot at " << dot.centre.x() << ", " << dot.centre.y();
@@ -203,10 +203,10 @@ TEST(ElectronDotStrip, EveryDotIsPaintedInItsAtomsColourOnAHighDensityScreen)
 
 TEST(BallAndStickStrip, EveryBallLiesInsideItsCellAndShowsItsColour)
 {
-    for (int cell = 0; cell < kBallAndStickCells; ++cell) {
+    for (int cell = 0; cell < lessons::kBallAndStickCells; ++cell) {
         SCOPED_TRACE("cell " + std::to_string(cell));
-        const QImage image = paintedCell(ballAndStickStrip(), cell, QSize(100, 100), 2);
-        for (const Ball &ball : ballAndStickModels().at(std::size_t(cell)).balls) {
+        const QImage image = paintedCell(lessons::ballAndStickStrip(), cell, QSize(100, 100), 2);
+        for (const lessons::Ball &ball : lessons::ballAndStickModels().at(std::size_t(cell)).balls) {
             EXPECT_TRUE(insideCell(QRectF(ball.x - ball.radius, ball.y - ball.radius, 2 * ball.radius, 2 * ball.radius)));
             // Of the disc's pixels (in device pixels), at least a third show the ball's own colour:
             // no ball is hidden behind another or painted over.
@@ -225,11 +225,11 @@ TEST(BallAndStickStrip, EveryBallLiesInsideItsCellAndShowsItsColour)
         }
         // A stick that goes away from the viewer is hidden by the ball it leaves: the ball shows on
         // its way towards the other end.
-        const BallAndStickModel &model = ballAndStickModels().at(std::size_t(cell));
-        for (const Stick &stick : model.sticks) {
+        const lessons::BallAndStickModel &model = lessons::ballAndStickModels().at(std::size_t(cell));
+        for (const lessons::Stick &stick : model.sticks) {
             for (const auto &[near, far] : {std::pair(stick.first, stick.second), std::pair(stick.second, stick.first)}) {
-                const Ball &a = model.balls.at(std::size_t(near));
-                const Ball &b = model.balls.at(std::size_t(far));
+                const lessons::Ball &a = model.balls.at(std::size_t(near));
+                const lessons::Ball &b = model.balls.at(std::size_t(far));
                 if (b.z >= a.z)
                     continue;
                 const QPointF towards = QPointF(b.x - a.x, b.y - a.y) * (0.6 * a.radius / std::hypot(b.x - a.x, b.y - a.y));
@@ -251,16 +251,16 @@ TEST(MoleculeStrips, CellsLieOnWhiteWithABlackLineInTheFirstColumnAndRowThatDivi
         bool topLine;
     };
     const Case cases[] = {
-        {"electron-dot", electronDotStrip(), 0, false, false},
-        {"electron-dot", electronDotStrip(), 6, true, false},
-        {"electron-dot", electronDotStrip(), 7, false, true},
-        {"electron-dot", electronDotStrip(), 27, true, true},
-        {"ball-and-stick", ballAndStickStrip(), 3, true, false},
-        {"ball-and-stick", ballAndStickStrip(), 7, false, true},
-        {"ball-and-stick", ballAndStickStrip(), 13, true, true},
+        {"electron-dot", lessons::electronDotStrip(), 0, false, false},
+        {"electron-dot", lessons::electronDotStrip(), 6, true, false},
+        {"electron-dot", lessons::electronDotStrip(), 7, false, true},
+        {"electron-dot", lessons::electronDotStrip(), 27, true, true},
+        {"ball-and-stick", lessons::ballAndStickStrip(), 3, true, false},
+        {"ball-and-stick", lessons::ballAndStickStrip(), 7, false, true},
+        {"ball-and-stick", lessons::ballAndStickStrip(), 13, true, true},
     };
-    EXPECT_EQ(electronDotStrip().whole().size(), QSize(700, 400));
-    EXPECT_EQ(ballAndStickStrip().whole().size(), QSize(700, 200));
+    EXPECT_EQ(lessons::electronDotStrip().whole().size(), QSize(700, 400));
+    EXPECT_EQ(lessons::ballAndStickStrip().whole().size(), QSize(700, 200));
     // At the strip's own size, and stretched to the lesson's picture box at twice the density.
     const struct
     {

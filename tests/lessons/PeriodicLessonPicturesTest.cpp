@@ -21,8 +21,8 @@ namespace {
 
 using Painter = std::function<void(QPainter &, const QSizeF &)>;
 
-const QSize kSize = kPeriodicLessonPictureSize;
-const PeriodicTableGrid kGrid{QSizeF(kSize)};
+const QSize kSize = lessons::kPeriodicLessonPictureSize;
+const hints::PeriodicTableGrid kGrid{QSizeF(kSize)};
 
 // A point of a cell's inside clear of region bounds and of the writing in its middle.
 QPoint ground(int group, int period)
@@ -86,7 +86,7 @@ const QColor kLetter(0, 0, 255);
 
 TEST(PeriodicLessonPictures, BothShowTheGridWithHeadersAndWhiteCellsWhereElementsStand)
 {
-    for (const Painter &paint : {Painter(paintPeriodicSymbolPicture), Painter(paintPeriodicRegionPicture)}) {
+    for (const Painter &paint : {Painter(lessons::paintPeriodicSymbolPicture), Painter(lessons::paintPeriodicRegionPicture)}) {
         const QImage image = PaintedImage(paint, kSize);
         EXPECT_EQ(kGrid.cell(18, 7).bottomRight(), QPoint(570, 240)); // the whole picture
         for (int group = 1; group <= 18; ++group) {
@@ -120,10 +120,10 @@ TEST(PeriodicLessonPictures, BothShowTheGridWithHeadersAndWhiteCellsWhereElement
 
 TEST(PeriodicLessonPictures, TheSymbolPictureWritesItsSymbolsInTheirCellsAndNoOther)
 {
-    const QImage image = PaintedImage(paintPeriodicSymbolPicture, kSize);
+    const QImage image = PaintedImage(lessons::paintPeriodicSymbolPicture, kSize);
     QSet<QPoint> written;
     for (const ShownSymbol &shown : kShown) {
-        const PeriodicElement *element = findElement(QString::fromLatin1(shown.symbol));
+        const hints::PeriodicElement *element = hints::findElement(QString::fromLatin1(shown.symbol));
         ASSERT_NE(element, nullptr) << shown.symbol;
         EXPECT_EQ(kGrid.cell(*element), kGrid.cell(shown.group, shown.period)) << shown.symbol;
         written.insert({shown.group, shown.period});
@@ -138,15 +138,15 @@ TEST(PeriodicLessonPictures, TheSymbolPictureWritesItsSymbolsInTheirCellsAndNoOt
     QSet<QString> shownSymbols;
     for (const ShownSymbol &shown : kShown)
         shownSymbols.insert(QString::fromLatin1(shown.symbol));
-    for (const char *answer : periodicSymbolAnswers())
+    for (const char *answer : lessons::periodicSymbolAnswers())
         EXPECT_TRUE(shownSymbols.contains(QString::fromUtf8(answer).normalized(QString::NormalizationForm_KC)))
             << answer;
-    EXPECT_EQ(periodicSymbolAnswers().size(), 35u);
+    EXPECT_EQ(lessons::periodicSymbolAnswers().size(), 35u);
 }
 
 TEST(PeriodicLessonPictures, TheRegionPictureBoundsEachRegionAndLettersIt)
 {
-    const QImage image = PaintedImage(paintPeriodicRegionPicture, kSize);
+    const QImage image = PaintedImage(lessons::paintPeriodicRegionPicture, kSize);
     // Across every line between two places (and around the table), a thick bound where the
     // regions on either side differ, the plain grid line where they are the same.
     for (int period = 0; period <= 7; ++period) {
@@ -175,7 +175,7 @@ TEST(PeriodicLessonPictures, TheRegionPictureBoundsEachRegionAndLettersIt)
     for (int period = 1; period <= 7; ++period) {
         for (int group = 1; group <= 18; ++group) {
             const QString region = mappedRegion(group, period);
-            EXPECT_EQ(periodicRegionOf(group, period), region) << group << "," << period;
+            EXPECT_EQ(lessons::periodicRegionOf(group, period), region) << group << "," << period;
             if (!region.isEmpty())
                 regions.insert(region);
         }
@@ -192,12 +192,12 @@ TEST(PeriodicLessonPictures, TheRegionPictureBoundsEachRegionAndLettersIt)
     }
 
     // Every letter of every listed answer names a region of the picture.
-    for (const char *answer : periodicRegionAnswers()) {
+    for (const char *answer : lessons::periodicRegionAnswers()) {
         const QString letters = QString::fromUtf8(answer).normalized(QString::NormalizationForm_KC);
         for (const QString &letter : letters.split(QChar(u'・')))
             EXPECT_TRUE(regions.contains(letter)) << answer;
     }
-    EXPECT_EQ(periodicRegionAnswers().size(), 13u);
+    EXPECT_EQ(lessons::periodicRegionAnswers().size(), 13u);
 }
 
 // Lines between cells stay whole pixels of one colour at any device pixel ratio: a cut across the
@@ -225,7 +225,7 @@ TEST_P(SharpPictures, LinesBetweenCellsAreWholePixelsOfOneColour)
 {
     const SharpCase &c = GetParam();
     const QImage image = PaintedImage(c.paint, c.size, c.dpr);
-    const PeriodicTableGrid grid{QSizeF(c.size)};
+    const hints::PeriodicTableGrid grid{QSizeF(c.size)};
     const QRect cell = grid.cell(c.group, c.period);
     const int y = int((cell.top() + 4) * c.dpr);
     int lineWidth = 0;
@@ -242,11 +242,11 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::ValuesIn([] {
         std::vector<SharpCase> cases;
         for (qreal dpr : {1.0, 1.25, 1.5, 2.0, 3.0}) {
-            cases.push_back({"hint", paintPeriodicClassPicture, kPeriodicClassPictureSize, 1, 2,
-                             Qt::black, classColour(ElementClass::TypicalMetal), dpr});
-            cases.push_back({"symbols", paintPeriodicSymbolPicture, kPeriodicLessonPictureSize, 5, 5,
+            cases.push_back({"hint", hints::paintPeriodicClassPicture, hints::kPeriodicClassPictureSize, 1, 2,
+                             Qt::black, hints::classColour(hints::ElementClass::TypicalMetal), dpr});
+            cases.push_back({"symbols", lessons::paintPeriodicSymbolPicture, lessons::kPeriodicLessonPictureSize, 5, 5,
                              Qt::black, Qt::white, dpr});
-            cases.push_back({"regions", paintPeriodicRegionPicture, kPeriodicLessonPictureSize, 13, 3,
+            cases.push_back({"regions", lessons::paintPeriodicRegionPicture, lessons::kPeriodicLessonPictureSize, 13, 3,
                              QColor(255, 0, 0), Qt::white, dpr});
         }
         return cases;
