@@ -2,7 +2,7 @@
 // not the list of another copy printing at the same time.
 #include "GradeTestSupport.h"
 #include "PrintedPdf.h"
-#include "ProgressWatch.h"
+#include "support/ProgressWatch.h"
 
 #include "common/AppState.h"
 #include "common/GradePrinting.h"
