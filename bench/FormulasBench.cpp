@@ -34,11 +34,12 @@ QuestionFiles &ionFiles()
     return files;
 }
 
-// The numbers of the six compounds shown: each name is the anion's, 陰n物, and the cation's, 陽n.
+// The numbers of the six compounds shown: each name is the anion's, 陰n物 or its stem 陰n, and the
+// cation's, 陽n.
 std::vector<int> numbersShown(QLabel *const (&names)[kIonQuestions])
 {
     std::vector<int> cations, anions;
-    const QRegularExpression name(QStringLiteral("^陰(\\d+)物陽(\\d+)$"));
+    const QRegularExpression name(QStringLiteral("^陰(\\d+)物?陽(\\d+)$"));
     for (QLabel *shown : names) {
         const QRegularExpressionMatch numbers = name.match(shown->text());
         if (!numbers.hasMatch())
@@ -68,7 +69,7 @@ public:
 };
 
 // A set of six beside the plain one: both tables counted and six rows of each read raw, each
-// compound's name (the anion's name before the cation's) shown.
+// compound's name (the anion's name or its stem before the cation's) shown.
 void FormulasMakeSet(benchmark::State &state)
 {
     const QString file = ionFiles().at(state).path();
@@ -82,6 +83,7 @@ void FormulasMakeSet(benchmark::State &state)
     for (int i = 0; i < kIonQuestions; ++i)
         names[i] = open.window().findChild<QLabel *>(QStringLiteral("shikiname(%1)").arg(i));
     constexpr int kName = 3;
+    constexpr int kType = 4;
     compareMakeSet(state, open, "formulas", std::vector<QLabel *>(std::begin(names), std::end(names)),
                    [&] { return numbersShown(names); }, [&](PlainDraw &draw) {
         const int cationCount = cations.count();
@@ -92,8 +94,12 @@ void FormulasMakeSet(benchmark::State &state)
             cationRows[i] = cations.row(draw(cationCount));
             anionRows[i] = anions.row(draw(anionCount));
         }
-        for (int i = 0; i < kIonQuestions; ++i)
-            names[i]->setText(anionRows[i].at(kName) + cationRows[i].at(kName));
+        // An atom's anion gives its stem, before "物"; a group's its whole name.
+        for (int i = 0; i < kIonQuestions; ++i) {
+            const QString &anion = anionRows[i].at(kName);
+            const bool atom = anionRows[i].at(kType) == QLatin1String("1");
+            names[i]->setText((atom ? anion.left(anion.indexOf(QStringLiteral("物"))) : anion) + cationRows[i].at(kName));
+        }
     });
 }
 

@@ -68,7 +68,9 @@ void MoleculesMakeSet(benchmark::State &state)
                                  open.window().findChild<QWidget *>(QStringLiteral("Cmd4"))};
     compareMakeSet(state, open, "molecules", {sentence}, [] { return lastDrawn(1); }, [&](PlainDraw &draw) {
         const QStringList row = raw.row(draw(raw.count()));
-        sentence->setText(row.at(0) + QStringLiteral("分子について、次の各問いに答えよ。"));
+        // An ion is no molecule.
+        const QString kind = row.at(0).endsWith(QStringLiteral("イオン")) ? QString() : QStringLiteral("分子");
+        sentence->setText(row.at(0) + kind + QStringLiteral("について、次の各問いに答えよ。"));
         for (QWidget *button : pictureButtons)
             button->setEnabled(true);
     });
