@@ -27,6 +27,8 @@
 
 #include <sqlite3.h>
 
+#include <algorithm>
+
 namespace {
 
 constexpr short kLesson = 25;
@@ -83,7 +85,10 @@ void RankSeisekiBesideRankStatement(benchmark::State &state)
     sqlite3 *direct = openDirect(directFile.path());
     if (!requireSameSettings(state, direct, directFile.path()))
         return;
+    // Each side's ranks are taken away through a connection of its own, as other copies saving
+    // would change the file: neither side finds its page cache current.
     sqlite3 *programSide = openDirect(programFile.path());
+    sqlite3 *directSide = openDirect(directFile.path());
     auto clearRanks = [](sqlite3 *db) {
         sqlite3_exec(db, "UPDATE \"T_成績記録\" SET \"順位\" = NULL", nullptr, nullptr, nullptr);
     };
@@ -98,7 +103,7 @@ void RankSeisekiBesideRankStatement(benchmark::State &state)
         for (auto _ : state) {
             if (fromScratch) {
                 clearRanks(programSide);
-                clearRanks(direct);
+                clearRanks(directSide);
             }
             ratio.timePair([] { RankSeiseki(kLesson); }, [direct] { rankPlainly(direct, kLesson); });
             if (!requireSameRanks(state, programSide, direct))
@@ -107,6 +112,7 @@ void RankSeisekiBesideRankStatement(benchmark::State &state)
         requireOnly(state, boxes, QString());
     }
     sqlite3_close(programSide);
+    sqlite3_close(directSide);
     sqlite3_close(direct);
 }
 
@@ -316,17 +322,19 @@ void registerBySize(const char *name, void (*benchmarkFunction)(benchmark::State
 }
 
 const bool g_registered = [] {
+    // A ranking is short at every size: nine pairs at least, so that the median stands.
+    const auto rankPairsFor = [](int records) { return std::max(pairsFor(records), 9); };
     for (int records : {1000, 10000, 100000}) {
         benchmark::RegisterBenchmark("RankSeisekiBesideRankStatement", RankSeisekiBesideRankStatement)
             ->Args({records, 1})
             ->UseManualTime()
-            ->Iterations(pairsFor(records))
+            ->Iterations(rankPairsFor(records))
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark("RankSeisekiAgainBesideRankStatement", RankSeisekiBesideRankStatement)
         ->Args({100000, 0})
         ->UseManualTime()
-        ->Iterations(pairsFor(100000))
+        ->Iterations(rankPairsFor(100000))
         ->Unit(benchmark::kMillisecond);
     registerBySize("PrintSeisekiPagesBesideOnePainter", PrintSeisekiPagesBesideOnePainter);
     return true;
