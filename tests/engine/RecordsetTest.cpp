@@ -380,3 +380,23 @@ TEST_F(RecordsetTest, ValuesOfEveryKindReadWithTheSortReadBackAsStored)
                   number % 3 == 0 ? QDate(2008, 4, 1) : QDate(2007, 3, 5));
     }
 }
+
+// A field asked for by the same text again, by texts made anew each time, and by names that
+// differ only in case gives its own value each time.
+TEST_F(RecordsetTest, FieldsAskedForByTheirNamesHoweverMade)
+{
+    auto table = db->openRecordset(QStringLiteral("問題"));
+    const QString number = QStringLiteral("問題No");
+    int n = 0;
+    for (table.moveFirst(); !table.eof(); table.moveNext()) {
+        ++n;
+        EXPECT_EQ(engine::toInt16(table.field(number)), n);
+        EXPECT_EQ(engine::toText(table.field(QString::fromUtf8("問題"))), QStringLiteral("問%1").arg(n));
+        EXPECT_EQ(engine::toInt16(table.field(QString::fromUtf8("解"))), n % 4);
+        EXPECT_EQ(engine::toInt32(table.field(QStringLiteral("大きい数"))), n * 10000);
+        EXPECT_EQ(table.field(QStringLiteral("比")).toDouble(), n + 0.5);
+        EXPECT_EQ(engine::toInt16(table.field(QStringLiteral("問題no"))), n);
+        EXPECT_THROW(table.field(QString::fromUtf8("問題名")), engine::EngineError);
+    }
+    EXPECT_EQ(n, 30);
+}
