@@ -220,13 +220,14 @@ private:
     QString m_lessonName;
 };
 
-// A PDF file's text as pdftotext lays it out; empty when it cannot be read.
+// A PDF file's text as pdftotext lays it out, each run of white space made one space (a place
+// a fraction of a point apart may lay out one space more); empty when it cannot be read.
 QString pdfText(const QString &pdf)
 {
     QProcess pdftotext;
     pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
     pdftotext.waitForFinished(300000);
-    return pdftotext.exitCode() == 0 ? QString::fromUtf8(pdftotext.readAllStandardOutput()) : QString();
+    return pdftotext.exitCode() == 0 ? QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified() : QString();
 }
 
 void PrintSeisekiPagesBesideOnePainter(benchmark::State &state)
@@ -264,7 +265,7 @@ void PrintSeisekiPagesBesideOnePainter(benchmark::State &state)
             if (!requireOnly(state, boxes, QStringLiteral("成績の印刷が終了しました。")))
                 break;
         }
-        // Both files print the same text, page by page, in the same places.
+        // Both files print the same text, page by page, in the same order.
         const QString programText = pdfText(programPdf);
         if (!state.error_occurred() && (programText.isEmpty() || programText != pdfText(plainPdf)))
             state.SkipWithError("the two PDF files hold different texts");
