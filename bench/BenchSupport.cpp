@@ -82,7 +82,10 @@ PairedRatio::~PairedRatio()
         ratios.push_back(m_programSeconds[i] / m_baselineSeconds[i]);
         baseline += m_baselineSeconds[i];
     }
-    m_state.counters["baseline_ms"] = baseline / double(pairs) * 1000;
+    if (m_amounts)
+        m_state.counters["baseline"] = baseline / double(pairs);
+    else
+        m_state.counters["baseline_ms"] = baseline / double(pairs) * 1000;
     m_state.counters["ratio"] = median(ratios);
     if (pairs < size_t(kLeastPairs)) {
         std::fprintf(stderr, "%s: only %zu pairs, no ratio line\n", m_name.c_str(), pairs);
@@ -96,6 +99,13 @@ void PairedRatio::addPair(double programSeconds, double baselineSeconds)
     m_programSeconds.push_back(programSeconds);
     m_baselineSeconds.push_back(baselineSeconds);
     m_state.SetIterationTime(programSeconds);
+}
+
+void PairedRatio::addAmounts(double program, double baseline)
+{
+    m_amounts = true;
+    m_programSeconds.push_back(program);
+    m_baselineSeconds.push_back(baseline);
 }
 
 MeasuredTime::MeasuredTime(benchmark::State &state, std::string name, double goalMs)
@@ -171,6 +181,15 @@ double residentKib()
     return fields.size() > 1 ? fields[1].toDouble() * double(::sysconf(_SC_PAGESIZE)) / 1024 : 0;
 }
 
+double peakResidentKib()
+{
+    QFile status(QStringLiteral("/proc/self/status"));
+    if (!status.open(QIODevice::ReadOnly))
+        return 0;
+    const QRegularExpression peak(QStringLiteral("^VmHWM:\\s+(\\d+) kB"), QRegularExpression::MultilineOption);
+    return peak.match(QString::fromLatin1(status.readAll())).captured(1).toDouble();
+}
+
 void paintNow(QWidget *window)
 {
     QCoreApplication::processEvents();
@@ -243,6 +262,44 @@ std::vector<int> storedRanks(sqlite3 *db)
         ranks.push_back(sqlite3_column_type(select, 0) == SQLITE_NULL ? -1 : sqlite3_column_int(select, 0));
     sqlite3_finalize(select);
     return ranks;
+}
+
+QStringList storedGradeRows(sqlite3 *db, const char *fields)
+{
+    QStringList rows;
+    sqlite3_stmt *select = nullptr;
+    sqlite3_prepare_v2(db, QByteArray("SELECT ") + fields + " FROM \"T_成績記録\"", -1, &select, nullptr);
+    while (sqlite3_step(select) == SQLITE_ROW) {
+        QStringList values;
+        for (int column = 0; column < sqlite3_column_count(select); ++column)
+            values.append(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(select, column))));
+        rows.append(values.join(QLatin1Char('|')));
+    }
+    sqlite3_finalize(select);
+    rows.sort();
+    return rows;
+}
+
+QStringList storedGradeRows(const QString &path, const char *fields)
+{
+    sqlite3 *db = openDirect(path);
+    const QStringList rows = storedGradeRows(db, fields);
+    sqlite3_close(db);
+    return rows;
+}
+
+void rankPlainly(sqlite3 *db, short lesson)
+{
+    const QByteArray rank = QStringLiteral(
+                                "UPDATE \"T_成績記録\" SET \"順位\" = ranked.rank FROM "
+                                "(SELECT rowid AS id, RANK() OVER (ORDER BY \"得点\" DESC) AS rank FROM \"T_成績記録\" "
+                                "WHERE \"ProNo\" = %1) AS ranked "
+                                "WHERE \"T_成績記録\".rowid = ranked.id AND \"順位\" IS NOT ranked.rank")
+                                .arg(lesson)
+                                .toUtf8();
+    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
+    sqlite3_exec(db, rank.constData(), nullptr, nullptr, nullptr);
+    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
 }
 
 QString questionFileSql(const QString &insertSql)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 
 #include <benchmark/benchmark.h>
@@ -71,6 +72,8 @@ public:
     }
     // A pair timed by the caller, where one run of both sides gives more than one comparison.
     void addPair(double programSeconds, double baselineSeconds);
+    // A pair of amounts other than times (memory), whose ratio is the program's over the baseline's.
+    void addAmounts(double program, double baseline);
     int pairs() const { return int(m_programSeconds.size()); }
 
 private:
@@ -80,6 +83,7 @@ private:
     double m_goal;
     std::vector<double> m_programSeconds;
     std::vector<double> m_baselineSeconds;
+    bool m_amounts = false; // pairs of amounts, not of times
 };
 
 // A time that a user waits for, against a goal in milliseconds, measured once per iteration:
@@ -118,6 +122,8 @@ void printSummary();
 
 // The process's resident memory now, in KiB.
 double residentKib();
+// The most resident memory the process has had since it started, in KiB.
+double peakResidentKib();
 
 // Paints the window and what lies on it now, as the screen would show it.
 void paintNow(QWidget *window);
@@ -152,6 +158,14 @@ QString gradeRecordsSql(int records, short lesson);
 // The ranks of a grade file's records in the order they were stored (-1: none), to check that
 // two sides of a comparison ranked alike.
 std::vector<int> storedRanks(sqlite3 *db);
+// The grade records' fields as texts, one line per record, sorted, to check that two sides of a
+// comparison hold the same records; `fields` is the SELECT list.
+QStringList storedGradeRows(sqlite3 *db, const char *fields);
+// The same, of a file.
+QStringList storedGradeRows(const QString &path, const char *fields);
+// The floor of a ranking: the competition ranks of the lesson's records by score, written by one
+// UPDATE … FROM (SELECT … RANK() OVER …) to the records whose rank differs, in one transaction.
+void rankPlainly(sqlite3 *db, short lesson);
 
 // The question file's schema followed by the given rows, inserted in one transaction.
 QString questionFileSql(const QString &insertSql);

@@ -23,8 +23,11 @@
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrinter>
+#include <QProcess>
 
 #include <sqlite3.h>
+
+#include <algorithm>
 
 namespace {
 
@@ -61,19 +64,6 @@ int pairsFor(int records)
 
 // --- ranking ----------------------------------------------------------------------------------
 
-// The floor: the competition ranks written by one statement, to the records whose rank differs.
-const char *const kRankStatement =
-    "UPDATE \"T_成績記録\" SET \"順位\" = ranked.rank FROM "
-    "(SELECT rowid AS id, RANK() OVER (ORDER BY \"得点\" DESC) AS rank FROM \"T_成績記録\" "
-    "WHERE \"ProNo\" = 25) AS ranked WHERE \"T_成績記録\".rowid = ranked.id AND \"順位\" IS NOT ranked.rank";
-
-void rankPlainly(sqlite3 *db)
-{
-    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    sqlite3_exec(db, kRankStatement, nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
-}
-
 // Fails the benchmark unless both files hold the same ranks.
 bool requireSameRanks(benchmark::State &state, sqlite3 *program, sqlite3 *baseline)
 {
@@ -95,14 +85,17 @@ void RankSeisekiBesideRankStatement(benchmark::State &state)
     sqlite3 *direct = openDirect(directFile.path());
     if (!requireSameSettings(state, direct, directFile.path()))
         return;
+    // Each side's ranks are taken away through a connection of its own, as other copies saving
+    // would change the file: neither side finds its page cache current.
     sqlite3 *programSide = openDirect(programFile.path());
+    sqlite3 *directSide = openDirect(directFile.path());
     auto clearRanks = [](sqlite3 *db) {
         sqlite3_exec(db, "UPDATE \"T_成績記録\" SET \"順位\" = NULL", nullptr, nullptr, nullptr);
     };
     platform::MessageBox::Recorder boxes;
     if (!fromScratch) {
         common::RankSeiseki(kLesson);
-        rankPlainly(direct);
+        rankPlainly(direct, kLesson);
     }
     {
         PairedRatio ratio(state, (fromScratch ? "rank_" : "rerank_unchanged_") + std::to_string(records),
@@ -110,15 +103,16 @@ void RankSeisekiBesideRankStatement(benchmark::State &state)
         for (auto _ : state) {
             if (fromScratch) {
                 clearRanks(programSide);
-                clearRanks(direct);
+                clearRanks(directSide);
             }
-            ratio.timePair([] { common::RankSeiseki(kLesson); }, [direct] { rankPlainly(direct); });
+            ratio.timePair([] { common::RankSeiseki(kLesson); }, [direct] { rankPlainly(direct, kLesson); });
             if (!requireSameRanks(state, programSide, direct))
                 break;
         }
         requireOnly(state, boxes, QString());
     }
     sqlite3_close(programSide);
+    sqlite3_close(directSide);
     sqlite3_close(direct);
 }
 
@@ -226,6 +220,16 @@ private:
     QString m_lessonName;
 };
 
+// A PDF file's text as pdftotext lays it out, each run of white space made one space (a place
+// a fraction of a point apart may lay out one space more); empty when it cannot be read.
+QString pdfText(const QString &pdf)
+{
+    QProcess pdftotext;
+    pdftotext.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    pdftotext.waitForFinished(300000);
+    return pdftotext.exitCode() == 0 ? QString::fromUtf8(pdftotext.readAllStandardOutput()).simplified() : QString();
+}
+
 void PrintSeisekiPagesBesideOnePainter(benchmark::State &state)
 {
     const int records = int(state.range(0));
@@ -237,7 +241,7 @@ void PrintSeisekiPagesBesideOnePainter(benchmark::State &state)
     common::MakePrintQuery(kLesson);
     {
         sqlite3 *direct = openDirect(directFile.path());
-        rankPlainly(direct);
+        rankPlainly(direct, kLesson);
         const bool same = requireSameSettings(state, direct, directFile.path());
         sqlite3_close(direct);
         if (!same || !requireOnly(state, boxes, QString()))
@@ -246,7 +250,8 @@ void PrintSeisekiPagesBesideOnePainter(benchmark::State &state)
     const QString programPdf = programFile.path() + QStringLiteral(".pdf");
     platform::Printer::instance().printToPdfFile(programPdf);
     platform::Printer::instance().setPaperSizeCode(kA4);
-    PlainGradeListPrinter plain(directFile.path(), directFile.path() + QStringLiteral(".pdf"));
+    const QString plainPdf = directFile.path() + QStringLiteral(".pdf");
+    PlainGradeListPrinter plain(directFile.path(), plainPdf);
     {
         PairedRatio ratio(state, "print_" + std::to_string(records), 1.5);
         for (auto _ : state) {
@@ -260,6 +265,10 @@ void PrintSeisekiPagesBesideOnePainter(benchmark::State &state)
             if (!requireOnly(state, boxes, QStringLiteral("成績の印刷が終了しました。")))
                 break;
         }
+        // Both files print the same text, page by page, in the same order.
+        const QString programText = pdfText(programPdf);
+        if (!state.error_occurred() && (programText.isEmpty() || programText != pdfText(plainPdf)))
+            state.SkipWithError("the two PDF files hold different texts");
     }
     state.counters["pdf_kib"] = double(QFile(programPdf).size()) / 1024;
 }
@@ -291,7 +300,11 @@ void SaveSeisekiBesideInsert(benchmark::State &state)
                                sqlite3_reset(insert);
                            });
         }
-        requireOnly(state, boxes, QStringLiteral("成績の保存が完了しました。"));
+        // Both files hold the same records, but for the minutes, which follow the clock.
+        const char *const saved = "\"ProNo\", \"年\", \"組\", \"番\", \"氏名\", \"得点\", \"順位\", \"日付\", \"ﾃｰﾌﾞﾙ名\"";
+        if (requireOnly(state, boxes, QStringLiteral("成績の保存が完了しました。"))
+            && storedGradeRows(programFile.path(), saved) != storedGradeRows(direct, saved))
+            state.SkipWithError("the two sides saved different records");
     }
     sqlite3_finalize(insert);
     sqlite3_close(direct);
@@ -310,17 +323,19 @@ void registerBySize(const char *name, void (*benchmarkFunction)(benchmark::State
 }
 
 const bool g_registered = [] {
+    // A ranking is short at every size: nine pairs at least, so that the median stands.
+    const auto rankPairsFor = [](int records) { return std::max(pairsFor(records), 9); };
     for (int records : {1000, 10000, 100000}) {
         benchmark::RegisterBenchmark("RankSeisekiBesideRankStatement", RankSeisekiBesideRankStatement)
             ->Args({records, 1})
             ->UseManualTime()
-            ->Iterations(pairsFor(records))
+            ->Iterations(rankPairsFor(records))
             ->Unit(benchmark::kMillisecond);
     }
     benchmark::RegisterBenchmark("RankSeisekiAgainBesideRankStatement", RankSeisekiBesideRankStatement)
         ->Args({100000, 0})
         ->UseManualTime()
-        ->Iterations(pairsFor(100000))
+        ->Iterations(rankPairsFor(100000))
         ->Unit(benchmark::kMillisecond);
     registerBySize("PrintSeisekiPagesBesideOnePainter", PrintSeisekiPagesBesideOnePainter);
     return true;

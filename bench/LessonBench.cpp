@@ -1,5 +1,6 @@
-// The crystals lesson: making a set (four questions drawn and read from a 1,000-row table, and
-// shown in the window) beside the same set made plainly; and marking a set.
+// The crystals lesson: making a set (four questions drawn and read from a table of 1,000 rows, or
+// of 10,000 with gaps in its row ids, and shown in the window) beside the same set made plainly;
+// and marking a set.
 #include "MakeSetComparison.h"
 
 #include "lessons/FrmPro5.h"
@@ -9,30 +10,30 @@
 
 namespace {
 
-constexpr int kQuestions = 1000;
+const char *const kTable = "結晶の種類と性質";
 
-QString crystalsFileSql()
+QString crystalsFileSql(const QuestionTableSize &size)
 {
     QString rows;
-    for (int n = 1; n <= kQuestions; ++n)
+    for (int n = 1; n <= size.rows; ++n)
         rows += QStringLiteral("INSERT INTO \"結晶の種類と性質\" VALUES (%1, '問%1：この物質の結晶はどれか。', "
                                "'1.イオン結晶　2.共有結晶　3.分子結晶　4.金属結晶', %2);")
                     .arg(n)
                     .arg(1 + n % 4);
-    return questionFileSql(rows);
+    return questionFileSql(rows + (size.rowIdGaps ? rowIdGapsSql(kTable) : QString()));
 }
 
-const BenchDatabaseFile &crystalsFile()
+QuestionFiles &crystalsFiles()
 {
-    static BenchDatabaseFile file(crystalsFileSql(), QStringLiteral("qkdmupo.pro"));
-    return file;
+    static QuestionFiles files(crystalsFileSql);
+    return files;
 }
 
 // The crystals window open on the question file.
 class OpenCrystalsWindow : public OpenLessonWindow<lessons::FrmPro5>
 {
 public:
-    OpenCrystalsWindow() : OpenLessonWindow(crystalsFile().path()) {}
+    explicit OpenCrystalsWindow(const QString &file) : OpenLessonWindow(file) {}
     // Answers every question of the set shown as its 解答 (1 + n % 4 for question n).
     void answerAll()
     {
@@ -48,8 +49,9 @@ public:
 // choices shown.
 void CrystalsMakeSet(benchmark::State &state)
 {
-    OpenCrystalsWindow open;
-    RawQuestionReads raw(state, crystalsFile().path(), "結晶の種類と性質", "\"問題文\", \"選択文\", \"解答\"");
+    const QString file = crystalsFiles().at(state).path();
+    OpenCrystalsWindow open(file);
+    RawQuestionReads raw(state, file, kTable, "\"問題文\", \"選択文\", \"解答\"");
     if (!raw.ready())
         return;
     QLabel *questions[4];
@@ -58,10 +60,12 @@ void CrystalsMakeSet(benchmark::State &state)
         questions[k] = open.window().findChild<QLabel *>(QStringLiteral("Protext1(%1)").arg(k + 1));
         choices[k] = open.window().findChild<QLabel *>(QStringLiteral("Protext2(%1)").arg(k + 1));
     }
-    compareMakeSet(state, open, "crystals", [&] {
+    std::vector<QLabel *> setLabels(std::begin(questions), std::end(questions));
+    setLabels.insert(setLabels.end(), std::begin(choices), std::end(choices));
+    compareMakeSet(state, open, "crystals", setLabels, [] { return lastDrawn(4); }, [&](PlainDraw &draw) {
         const int count = raw.count();
         for (int k = 0; k < 4; ++k) {
-            const QStringList row = raw.row(drawAtRandom(count));
+            const QStringList row = raw.row(draw(count));
             questions[k]->setText(row.at(0));
             choices[k]->setText(row.at(1));
         }
@@ -71,14 +75,18 @@ void CrystalsMakeSet(benchmark::State &state)
 // Marking a set of four answered right.
 void CrystalsMarkSet(benchmark::State &state)
 {
-    OpenCrystalsWindow open;
+    OpenCrystalsWindow open(crystalsFiles().at(state).path());
     open.window().makeSet();
     open.answerAll();
     for (auto _ : state)
         open.window().markAnswers();
 }
 
+const bool g_registered = [] {
+    registerMakeSet("CrystalsMakeSet", CrystalsMakeSet);
+    return true;
+}();
+
 } // namespace
 
-BENCHMARK(CrystalsMakeSet)->UseManualTime()->Iterations(200)->Unit(benchmark::kMicrosecond);
-BENCHMARK(CrystalsMarkSet)->Unit(benchmark::kMicrosecond);
+BENCHMARK(CrystalsMarkSet)->Arg(0)->Unit(benchmark::kMicrosecond);

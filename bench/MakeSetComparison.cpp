@@ -1,5 +1,7 @@
 #include "MakeSetComparison.h"
 
+#include "common/QuestionDraw.h"
+
 #include <QRandomGenerator>
 
 #include <sqlite3.h>
@@ -48,4 +50,50 @@ QStringList RawQuestionReads::row(int number)
 int drawAtRandom(int count)
 {
     return count > 0 ? 1 + int(QRandomGenerator::global()->bounded(count)) : 0;
+}
+
+QString rowIdGapsSql(const char *table)
+{
+    // Through negative row ids, so that no row takes a row id another still holds.
+    const QString quoted = QStringLiteral("\"%1\"").arg(QString::fromUtf8(table));
+    return QStringLiteral("UPDATE %1 SET rowid = -rowid; UPDATE %1 SET rowid = -rowid + (-rowid - 1) / 50;").arg(quoted);
+}
+
+const BenchDatabaseFile &QuestionFiles::at(const benchmark::State &state)
+{
+    const auto size = size_t(state.range(0));
+    if (!m_files[size])
+        m_files[size] = std::make_unique<BenchDatabaseFile>(m_sqlOf(kQuestionTableSizes[size]),
+                                                            QStringLiteral("qkdmupo.pro"));
+    return *m_files[size];
+}
+
+void registerMakeSet(const char *name, void (*benchmarkFunction)(benchmark::State &))
+{
+    for (size_t size = 0; size < std::size(kQuestionTableSizes); ++size)
+        benchmark::RegisterBenchmark(name, benchmarkFunction)
+            ->Arg(int64_t(size))
+            ->UseManualTime()
+            ->Iterations(200)
+            ->Unit(benchmark::kMicrosecond);
+}
+
+std::vector<int> lastDrawn(int count)
+{
+    const common::DrawState &drawn = common::drawState();
+    std::vector<int> numbers;
+    for (int position = drawn.UsedCount - count; position < drawn.UsedCount; ++position) {
+        if (position < 1)
+            return {};
+        numbers.push_back(drawn.UsedNo[size_t(position)]);
+    }
+    return numbers;
+}
+
+QStringList textsOf(const std::vector<QLabel *> &labels)
+{
+    QStringList texts;
+    for (const QLabel *label : labels)
+        texts.append(label->text());
+    return texts;
 }

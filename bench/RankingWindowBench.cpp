@@ -87,13 +87,7 @@ QStringList shownRows(const QAbstractItemModel &model)
 // twenty read by the same SELECT into a table view, shown and painted.
 void showPlainly(sqlite3 *db, QTableView &view, QStandardItemModel &model)
 {
-    sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr);
-    sqlite3_exec(db,
-                 "UPDATE \"T_成績記録\" SET \"順位\" = ranked.rank FROM (SELECT rowid AS id, RANK() OVER "
-                 "(ORDER BY \"得点\" DESC) AS rank FROM \"T_成績記録\" WHERE \"ProNo\" = 25) AS ranked "
-                 "WHERE \"T_成績記録\".rowid = ranked.id AND \"順位\" IS NOT ranked.rank",
-                 nullptr, nullptr, nullptr);
-    sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+    rankPlainly(db, kLesson);
     sqlite3_stmt *select = nullptr;
     sqlite3_prepare_v2(db,
                        "SELECT \"順位\", \"年\", \"組\", \"番\", \"氏名\", \"得点\", \"時間\", \"日付\", "

@@ -109,6 +109,8 @@ void StartUpToSplashPainted(benchmark::State &state)
 
 constexpr int kCompactedRecords = 100000;
 
+// The grade file before a compaction: kCompactedRecords records of four lessons, and as many
+// again a quarter of that of a fifth lesson, cleared before the compaction.
 QString gradeFileSql()
 {
     return gradeSchemaSql()
@@ -119,7 +121,7 @@ QString gradeFileSql()
                             "(i % 60) || '分', '2026-12-14', 'レッスン' FROM n; "
                             // A lesson cleared, as before a compaction that gains something.
                             "DELETE FROM \"T_成績記録\" WHERE \"ProNo\" = 22;")
-                 .arg(kCompactedRecords);
+                 .arg(kCompactedRecords / 4 * 5);
 }
 
 void makeGradeFile(const QString &path)
@@ -222,6 +224,12 @@ void compareCompactions(benchmark::State &state, const char *name, const QString
                 break;
             if (boxes.texts().size() != 2 || boxes.texts().last() != QStringLiteral("最適化が完了しました。")) {
                 state.SkipWithError(boxes.texts().join(QLatin1Char(' ')).toUtf8().constData());
+                break;
+            }
+            // Both compacted files hold the same records, as many as the comparison is named by.
+            const QStringList compacted = storedGradeRows(gradeFile, "*");
+            if (compacted.size() != kCompactedRecords || compacted != storedGradeRows(plainFile, "*")) {
+                state.SkipWithError("the two compacted files hold different records");
                 break;
             }
         }

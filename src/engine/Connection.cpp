@@ -126,6 +126,8 @@ void Connection::close()
     for (sqlite3_stmt *statement : std::as_const(m_statements))
         sqlite3_finalize(statement);
     m_statements.clear();
+    m_lastSql.clear();
+    m_lastStatement = nullptr;
     m_tables.clear();
     if (m_db) {
         waitsBegun().erase(m_db);
@@ -157,7 +159,8 @@ sqlite3_stmt *Connection::prepare(const TranslatedSql &sql)
 sqlite3_stmt *Connection::prepare(const QString &sql, const QVector<QVariant> &parameters)
 {
     sqlite3 *db = handle();
-    sqlite3_stmt *statement = m_statements.value(sql);
+    const bool sameText = sql.constData() == m_lastSql.constData() && sql.size() == m_lastSql.size();
+    sqlite3_stmt *statement = sameText ? m_lastStatement : m_statements.value(sql);
     if (!statement) {
         const QByteArray text = sql.toUtf8();
         const int rc = sqlite3_prepare_v3(db, text.constData(), int(text.size()),
@@ -176,8 +179,11 @@ sqlite3_stmt *Connection::prepare(const QString &sql, const QVector<QVariant> &p
         }
         m_statements.insert(sql, statement);
     }
+    m_lastSql = sql;
+    m_lastStatement = statement;
     sqlite3_reset(statement);
-    sqlite3_clear_bindings(statement);
+    if (parameters.size() < sqlite3_bind_parameter_count(statement))
+        sqlite3_clear_bindings(statement); // the values not given are nothing, not the last ones
     for (int i = 0; i < parameters.size(); ++i)
         bindValue(statement, i + 1, parameters.at(i));
     return statement;

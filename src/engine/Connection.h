@@ -55,6 +55,10 @@ private:
     QString m_path;
     sqlite3 *m_db = nullptr;
     QHash<QString, sqlite3_stmt *> m_statements;
+    // The statement prepared last and its text, held so that its buffer stays as it is: a caller
+    // that runs one text record after record finds its statement without hashing the text.
+    QString m_lastSql;
+    sqlite3_stmt *m_lastStatement = nullptr;
     QHash<QString, QVector<FieldInfo>> m_tables;
     std::unique_ptr<FileClaim> m_claim; // held while open: the file is in use
 };

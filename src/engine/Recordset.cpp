@@ -181,7 +181,7 @@ qlonglong Recordset::rowIdAt(int position)
 void Recordset::finishLoad(Connection &db, QVector<FieldInfo> fields, RowStore rows, QVector<qlonglong> rowIds)
 {
     m_fields = std::move(fields);
-    m_fieldIndexes.clear();
+    forgetFieldIndexes();
     m_updateSql.clear();
     m_readVersion = db.dataVersion();
     m_changesAtRead = sqlite3_total_changes64(db.handle());
@@ -291,18 +291,35 @@ void Recordset::readCurrent()
         db.fail(rc);
 }
 
+void Recordset::forgetFieldIndexes()
+{
+    m_fieldIndexes.clear();
+    for (RecentName &recent : m_recentNames)
+        recent = {};
+}
+
 int Recordset::fieldIndex(const QString &name)
 {
     if (m_mode == EditMode::None)
         load();
-    // Callers ask for the same few names record after record.
+    // Callers ask for the same few names record after record, mostly the very same texts: those
+    // asked for last are known by their text's place, kept alive here, without hashing them.
+    for (const RecentName &recent : m_recentNames) {
+        if (recent.name.constData() == name.constData() && recent.name.size() == name.size() && !name.isNull())
+            return recent.index;
+    }
+    const auto remember = [this, &name](int index) {
+        m_recentNames[m_nextRecentName] = {name, index};
+        m_nextRecentName = (m_nextRecentName + 1) % int(std::size(m_recentNames));
+        return index;
+    };
     const auto known = m_fieldIndexes.constFind(name);
     if (known != m_fieldIndexes.constEnd())
-        return *known;
+        return remember(*known);
     for (int i = 0; i < m_fields.size(); ++i) {
         if (m_fields[i].name.compare(name, Qt::CaseInsensitive) == 0) {
             m_fieldIndexes.insert(name, i);
-            return i;
+            return remember(i);
         }
     }
     throw EngineError::of(ErrorNo::ItemNotFound, name);
@@ -357,7 +374,7 @@ void Recordset::addNew()
     // Adding needs the table's fields, not its records: a long grade table is not read for it.
     if (m_fields.isEmpty()) {
         m_fields = connection().fieldsOf(m_source->table);
-        m_fieldIndexes.clear();
+        forgetFieldIndexes();
     }
     m_mode = EditMode::Adding;
     m_buffer = QVector<QVariant>(m_fields.size());

@@ -87,6 +87,7 @@ private:
     void readCurrent();
     void becameCurrent();
     int fieldIndex(const QString &name);
+    void forgetFieldIndexes();
     Connection &connection() const;
     bool unchangedSinceRead(Connection &db) const;
     // The two roads of update: a new record inserted, an edited one stored over what was read.
@@ -116,6 +117,13 @@ private:
     bool m_readOnCurrency = false; // records read by their sort fields alone, the rest when current
     QVector<FieldInfo> m_fields;
     QHash<QString, int> m_fieldIndexes; // names asked for, as asked
+    struct RecentName
+    {
+        QString name;
+        int index = -1;
+    };
+    RecentName m_recentNames[4];
+    int m_nextRecentName = 0;
     QVector<qlonglong> m_rowIds;
     bool m_rowIdsUnread = false; // counted over a range with gaps, the row ids not read yet
     RowStore m_rows; // the records' stored values

@@ -14,6 +14,7 @@ void RowStore::reset(int columns)
     m_rowRead.clear();
     m_texts.clear();
     m_someCells.clear();
+    m_someSpilled.clear();
     m_someSlot.clear();
     m_someColumns = 0;
     m_someRows = 0;
@@ -71,8 +72,38 @@ RowStore::Cell RowStore::cellOf(const QVariant &value)
     return cell;
 }
 
+RowStore::Cell RowStore::someAt(qsizetype place) const
+{
+    const SomeCell &some = m_someCells[place];
+    if (some.kind == Kind::Unread)
+        return m_someSpilled[some.value];
+    Cell cell;
+    cell.kind = some.kind;
+    cell.integer = some.value;
+    return cell;
+}
+
+void RowStore::setSome(qsizetype place, const Cell &cell)
+{
+    SomeCell &some = m_someCells[place];
+    const bool fits = cell.kind == Kind::Null
+                      || (cell.kind == Kind::Integer && cell.integer == qint64(qint32(cell.integer)));
+    if (fits) {
+        some.kind = cell.kind;
+        some.value = qint32(cell.integer);
+    } else if (some.kind == Kind::Unread) {
+        m_someSpilled[some.value] = cell;
+    } else {
+        some.kind = Kind::Unread;
+        some.value = qint32(m_someSpilled.size());
+        m_someSpilled.append(cell);
+    }
+}
+
 qsizetype RowStore::startOf(int row)
 {
+    if (row >= m_rowStart.size())
+        m_rowStart.insert(m_rowStart.size(), row + 1 - m_rowStart.size(), -1);
     if (m_rowStart[row] < 0) {
         Cell unread;
         unread.kind = Kind::Unread;
@@ -81,7 +112,7 @@ qsizetype RowStore::startOf(int row)
         for (int c = 0; c < m_columns; ++c) {
             const qsizetype some = someCell(row, c);
             if (some >= 0)
-                m_cells[start + c] = m_someCells[some];
+                m_cells[start + c] = someAt(some);
         }
         m_rowStart[row] = start;
     }
@@ -90,6 +121,7 @@ qsizetype RowStore::startOf(int row)
 
 void RowStore::append(sqlite3_stmt *statement, int first)
 {
+    m_rowStart.resize(size(), -1);
     m_rowStart.append(m_cells.size());
     for (int c = 0; c < m_columns; ++c)
         m_cells.append(cellOf(statement, first + c));
@@ -98,7 +130,6 @@ void RowStore::append(sqlite3_stmt *statement, int first)
 
 void RowStore::appendUnread(int count)
 {
-    m_rowStart.insert(m_rowStart.size(), count, -1);
     m_rowRead.insert(m_rowRead.size(), count, false);
 }
 
@@ -112,13 +143,16 @@ void RowStore::appendSome(sqlite3_stmt *statement, int first, const QVector<int>
     }
     Q_ASSERT(m_someRows == size() && m_someColumns == columns.size());
     appendUnread(1);
-    for (int k = 0; k < columns.size(); ++k)
-        m_someCells.append(cellOf(statement, first + k));
+    for (int k = 0; k < columns.size(); ++k) {
+        m_someCells.append(SomeCell());
+        setSome(m_someCells.size() - 1, cellOf(statement, first + k));
+    }
     ++m_someRows;
 }
 
 void RowStore::append(const QVector<QVariant> &values)
 {
+    m_rowStart.resize(size(), -1);
     m_rowStart.append(m_cells.size());
     for (int c = 0; c < m_columns; ++c)
         m_cells.append(cellOf(values.value(c)));
@@ -135,10 +169,11 @@ void RowStore::read(int row, sqlite3_stmt *statement, int first)
 
 QVariant RowStore::value(int row, int column) const
 {
-    const qsizetype some = m_rowStart[row] < 0 ? someCell(row, column) : -1;
-    if (m_rowStart[row] < 0 && some < 0)
+    const qsizetype start = rowStart(row);
+    const qsizetype some = start < 0 ? someCell(row, column) : -1;
+    if (start < 0 && some < 0)
         return QVariant();
-    const Cell &cell = some >= 0 ? m_someCells[some] : m_cells[m_rowStart[row] + column];
+    const Cell cell = some >= 0 ? someAt(some) : m_cells[start + column];
     switch (cell.kind) {
     case Kind::Null:
     case Kind::Unread:
@@ -165,9 +200,9 @@ QVector<QVariant> RowStore::values(int row) const
 void RowStore::set(int row, int column, const QVariant &value)
 {
     const Cell cell = cellOf(value);
-    const qsizetype some = m_rowStart[row] < 0 ? someCell(row, column) : -1;
+    const qsizetype some = rowStart(row) < 0 ? someCell(row, column) : -1;
     if (some >= 0)
-        m_someCells[some] = cell; // the record needs no place of its own for a value it has
+        setSome(some, cell); // the record needs no place of its own for a value it has
     else
         m_cells[startOf(row) + column] = cell;
     if (!m_rowRead[row]) {

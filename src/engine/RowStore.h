@@ -32,8 +32,8 @@ public:
     bool isRead(int row) const { return m_rowRead[row]; }
     bool isRead(int row, int column) const
     {
-        if (m_rowStart[row] >= 0)
-            return m_cells[m_rowStart[row] + column].kind != Kind::Unread;
+        if (rowStart(row) >= 0)
+            return m_cells[rowStart(row) + column].kind != Kind::Unread;
         return someCell(row, column) >= 0;
     }
     void read(int row, sqlite3_stmt *statement, int first);
@@ -55,8 +55,19 @@ private:
         };
         Cell() : integer(0) {}
     };
+    // A value read with some others, in half the room of a cell: a whole number that fits 32 bits
+    // or nothing in place, any other value as its place among m_someSpilled.
+    struct SomeCell
+    {
+        Kind kind = Kind::Null; // Unread: the value lies in m_someSpilled
+        qint32 value = 0;
+    };
     Cell cellOf(sqlite3_stmt *statement, int column);
     Cell cellOf(const QVariant &value);
+    Cell someAt(qsizetype place) const;
+    void setSome(qsizetype place, const Cell &cell);
+    // Where a record's values begin in m_cells; -1 when it has no place there.
+    qsizetype rowStart(int row) const { return row < m_rowStart.size() ? m_rowStart[row] : -1; }
     // The place of a record's first value, made when it has none yet: unread but for the values
     // read of it with some others.
     qsizetype startOf(int row);
@@ -70,13 +81,16 @@ private:
 
     int m_columns = 0;
     QVector<Cell> m_cells;          // the values of the records that have any, record after record
-    QVector<qsizetype> m_rowStart;  // where each record's values begin; -1: none read
+    // Where each record's values begin; -1: none read. Records past its end have none: records
+    // read by some columns alone take no room here until one needs a place.
+    QVector<qsizetype> m_rowStart;
     QVector<bool> m_rowRead;
     QByteArray m_texts;
     // The values of records read by some columns alone (the first m_someRows records), those
     // columns' values record after record; a record's place in m_cells is made only when a value
     // of another column is read or set.
-    QVector<Cell> m_someCells;
+    QVector<SomeCell> m_someCells;
+    QVector<Cell> m_someSpilled;
     QVector<int> m_someSlot; // for each column, its place among those read, or -1
     int m_someColumns = 0;
     int m_someRows = 0;

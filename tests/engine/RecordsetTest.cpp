@@ -334,3 +334,69 @@ TEST_F(RecordsetTest, CountedOverGapsThenEditedAndAddedTo)
     EXPECT_EQ(engine::toText(check.field(QStringLiteral("空"))), QStringLiteral("最後"));
     EXPECT_EQ(engine::toInt16(check.field(QStringLiteral("問題No"))), 30);
 }
+
+// Values read with the sort keep what they are (texts, fractions, nothing, a whole number beyond
+// 32 bits that the file holds) when they are read, stored, stored again, and when a record is
+// stored in a field that was not read with the sort.
+TEST_F(RecordsetTest, ValuesOfEveryKindReadWithTheSortReadBackAsStored)
+{
+    makeDatabaseFile(path, QStringLiteral("UPDATE \"問題\" SET \"大きい数\" = 5000000000 WHERE \"問題No\" = 30;"));
+    // The number beyond 32 bits is read and kept, never stored (the field takes 32 bits).
+    const auto big = [](int number, int pass) {
+        return number == 30 ? Q_INT64_C(5000000000) : (qint64(number) * 10000) << pass;
+    };
+    db->beginTransaction();
+    auto table = db->openRecordset(QStringLiteral("問題"), engine::RecordsetType::Dynaset);
+    table.setSort(QStringLiteral("[比] DESC"));
+    auto sorted = table.openRecordset();
+    sorted.setFieldsReadWithSort({QStringLiteral("問題"), QStringLiteral("大きい数"), QStringLiteral("空")});
+    for (int pass = 0; pass < 3; ++pass) {
+        SCOPED_TRACE(pass);
+        int number = 30;
+        for (sorted.moveFirst(); !sorted.eof(); sorted.moveNext(), --number) {
+            EXPECT_EQ(sorted.field(QStringLiteral("比")).toDouble(), number + 0.5);
+            EXPECT_EQ(engine::toText(sorted.field(QStringLiteral("問題"))), QStringLiteral("問%1").arg(number));
+            EXPECT_EQ(sorted.field(QStringLiteral("大きい数")).toLongLong(), big(number, pass));
+            EXPECT_EQ(sorted.field(QStringLiteral("空")),
+                      pass == 0 ? QVariant() : QVariant(QStringLiteral("済").repeated(pass) + QString::number(number)));
+            if (pass == 2)
+                continue;
+            sorted.edit();
+            if (number != 30)
+                sorted.setField(QStringLiteral("大きい数"), big(number, pass + 1));
+            sorted.setField(QStringLiteral("空"), QStringLiteral("済").repeated(pass + 1) + QString::number(number));
+            if (number % 3 == 0) // a field not read with the sort
+                sorted.setField(QStringLiteral("日付"), QDate(2008, 4, 1));
+            sorted.update();
+        }
+    }
+    db->commit();
+    auto check = db->openRecordset(QStringLiteral("問題"));
+    for (check.moveFirst(); !check.eof(); check.moveNext()) {
+        const int number = engine::toInt32(check.field(QStringLiteral("問題No")));
+        EXPECT_EQ(check.field(QStringLiteral("大きい数")).toLongLong(), big(number, 2));
+        EXPECT_EQ(engine::toText(check.field(QStringLiteral("空"))), QStringLiteral("済済") + QString::number(number));
+        EXPECT_EQ(engine::toDate(check.field(QStringLiteral("日付"))),
+                  number % 3 == 0 ? QDate(2008, 4, 1) : QDate(2007, 3, 5));
+    }
+}
+
+// A field asked for by the same text again, by texts made anew each time, and by names that
+// differ only in case gives its own value each time.
+TEST_F(RecordsetTest, FieldsAskedForByTheirNamesHoweverMade)
+{
+    auto table = db->openRecordset(QStringLiteral("問題"));
+    const QString number = QStringLiteral("問題No");
+    int n = 0;
+    for (table.moveFirst(); !table.eof(); table.moveNext()) {
+        ++n;
+        EXPECT_EQ(engine::toInt16(table.field(number)), n);
+        EXPECT_EQ(engine::toText(table.field(QString::fromUtf8("問題"))), QStringLiteral("問%1").arg(n));
+        EXPECT_EQ(engine::toInt16(table.field(QString::fromUtf8("解"))), n % 4);
+        EXPECT_EQ(engine::toInt32(table.field(QStringLiteral("大きい数"))), n * 10000);
+        EXPECT_EQ(table.field(QStringLiteral("比")).toDouble(), n + 0.5);
+        EXPECT_EQ(engine::toInt16(table.field(QStringLiteral("問題no"))), n);
+        EXPECT_THROW(table.field(QString::fromUtf8("問題名")), engine::EngineError);
+    }
+    EXPECT_EQ(n, 30);
+}
