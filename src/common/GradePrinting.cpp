@@ -62,7 +62,11 @@ void printLine(platform::Printer &printer, std::initializer_list<Cell> cells)
     for (const Cell &cell : cells) {
         if (std::holds_alternative<std::monostate>(cell.value))
             continue;
-        printer.tab(cell.column);
+        // A field that the one before it has run into (a rank of four digits and more) follows it
+        // on the same line: moved to a line of its own, it would push its entry off its rules and
+        // the page's last entries off the page.
+        if (printer.currentX() <= printer.columnLeft(cell.column))
+            printer.tab(cell.column);
         if (const auto *number = std::get_if<long long>(&cell.value))
             printer.printNumber(*number);
         else

@@ -111,6 +111,7 @@ TEST_F(Printing, PagesHoldTheirPapersRowsAndEveryRecord)
         {25, kJisB5, {24, 1}},
         {20, kLetter, {19, 1}},
         {600, kA4, QVector<int>(15, 39) << 15}, // more than ever fitted the old list of 501
+        {1100, kA4, QVector<int>(28, 39) << 8}, // ranks of four digits run into the time column
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(QStringLiteral("%1 records on paper %2").arg(c.records).arg(c.paper).toStdString());
