@@ -179,8 +179,14 @@ public:
                 const PlainEntry &e = entries[next];
                 const QString texts[] = {number(e.year), number(e.klass), number(e.number), e.name,
                                          number(e.score), number(e.rank), e.minutes, e.date};
-                for (int c = 0; c < 8; ++c)
-                    painter.drawText(QPointF(at(columns[c]), y), texts[c]);
+                // A score or rank wider than its column pushes the text after it along, as the
+                // program's list does with a rank of four digits and more.
+                double end = 0;
+                for (int c = 0; c < 8; ++c) {
+                    const double x = std::max(at(columns[c]), end);
+                    painter.drawText(QPointF(x, y), texts[c]);
+                    end = c == 4 || c == 5 ? x + metrics.horizontalAdvance(texts[c]) : 0;
+                }
             }
             for (int k = 1; k <= onPage; ++k) {
                 const double ruleY = 0.8 * cellDown + (k + 2) * line;
