@@ -90,20 +90,7 @@ TEST_F(PrintSafety, AFailedOrStoppedPrintLeavesTheEarlierFileAndThePrinterReady)
              common::PrintSeisekiPages();
          },
          QStringLiteral("印刷を中止しました。\r\n何も印刷されていません。")},
-        {"a disk that fills up", [] {},
-         [] {
-             common::RankSeiseki(22);
-             common::MakePrintQuery(22);
-             QCoreApplication::processEvents(); // the query is stored before the disk fills
-             std::signal(SIGXFSZ, SIG_IGN);
-             rlimit before = {};
-             getrlimit(RLIMIT_FSIZE, &before);
-             rlimit limit = before;
-             limit.rlim_cur = 4096;
-             setrlimit(RLIMIT_FSIZE, &limit);
-             common::PrintSeisekiPages();
-             setrlimit(RLIMIT_FSIZE, &before);
-         },
+        {"a disk that fills up", [] {}, [] { printOnADiskThatFills(22); },
          kPrinterError},
     };
     for (const auto &c : cases) {

@@ -7,6 +7,12 @@
 #include "platform/Printer.h"
 #include "support/TestProgramFolder.h"
 
+#include <QCoreApplication>
+
+#include <csignal>
+
+#include <sys/resource.h>
+
 #include <gtest/gtest.h>
 
 // A program folder opened as at start-up, its printer set to print A4 pages into "grades.pdf".
@@ -31,6 +37,22 @@ public:
         common::RankSeiseki(lesson);
         common::MakePrintQuery(lesson);
         common::PrintSeisekiPages();
+    }
+
+    // Prints a lesson's list onto a disk that takes the first few kilobytes of the file, then no more.
+    static void printOnADiskThatFills(short lesson)
+    {
+        common::RankSeiseki(lesson);
+        common::MakePrintQuery(lesson);
+        QCoreApplication::processEvents(); // the query is stored before the disk fills
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit before = {};
+        getrlimit(RLIMIT_FSIZE, &before);
+        rlimit limit = before;
+        limit.rlim_cur = 4096;
+        setrlimit(RLIMIT_FSIZE, &limit);
+        common::PrintSeisekiPages();
+        setrlimit(RLIMIT_FSIZE, &before);
     }
 
     TestProgramFolder folder;

@@ -207,20 +207,7 @@ TEST_F(Printing, ANameLongerThanItsColumnIsCutThere)
 TEST_F(Printing, APdfFileCutShortIsReportedAndRemoved)
 {
     appendNumberedGrades(db(), 22, 40);
-    common::RankSeiseki(22);
-    common::MakePrintQuery(22);
-    QCoreApplication::processEvents(); // the query is stored before the disk fills
-    {
-        // The disk takes the first few kilobytes of the file, then no more.
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit before = {};
-        getrlimit(RLIMIT_FSIZE, &before);
-        rlimit limit = before;
-        limit.rlim_cur = 4096;
-        setrlimit(RLIMIT_FSIZE, &limit);
-        common::PrintSeisekiPages();
-        setrlimit(RLIMIT_FSIZE, &before);
-    }
+    printOnADiskThatFills(22);
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("プリンタ エラーです。")});
     EXPECT_FALSE(QFileInfo::exists(pdfPath)) << "no partial PDF left behind";
 }
