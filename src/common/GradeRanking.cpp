@@ -102,11 +102,9 @@ bool RankSeiseki(short lessonNo)
             // and more once it is widened.
             db.widenToLong(kGradeTable, QStringLiteral("順位"));
             auto all = db.openRecordset(kGradeTable, engine::RecordsetType::Dynaset);
-            all.setOptimisticLocking(true);
             all.setSort(QStringLiteral("[得点] DESC "));
             all.setFilter(QStringLiteral("[ProNo] = ") + QString::number(lessonNo));
             auto ranked = all.openRecordset();
-            ranked.setOptimisticLocking(true);
             ranked.setFieldsReadWithSort({kRankField}); // the score and the rank alone are read of each
             ranked.moveFirst(); // reads the records
             ranked.moveLast();

@@ -50,11 +50,10 @@ public:
     void addNew();
     void edit();
     void setField(const QString &name, const QVariant &value);
+    // Stores the record. Locking is always optimistic: a record is locked only while it is
+    // stored, and the store checks that nobody changed it since it was read (3197).
     void update();
     void cancelUpdate();
-    // Locking is always optimistic: a record is locked only while it is stored, and every store
-    // checks that nobody changed it since it was read. Kept for callers that ask for it.
-    void setOptimisticLocking(bool) {}
     void close();
 
     // Where the records come from (internal to the engine).

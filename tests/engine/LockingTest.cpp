@@ -14,7 +14,6 @@ TEST(Locking, RecordChangedByAnotherConnectionIsNotOverwritten)
     auto table = mine->openRecordset(QStringLiteral("T_成績記録"), engine::RecordsetType::Dynaset);
     table.setSort(QStringLiteral("[得点] DESC "));
     auto ranking = table.openRecordset();
-    ranking.setOptimisticLocking(true);
     ranking.moveFirst();
 
     auto theirs = engine::Database::open(folder.gradeDbPath());
