@@ -15,6 +15,7 @@
 
 #include <QFileInfo>
 
+#include <algorithm>
 #include <memory>
 #include <optional>
 #include <variant>
@@ -57,43 +58,86 @@ int rowsPerPage(int paperSizeCode)
     return kOtherPaperRows;
 }
 
-void printLine(platform::Printer &printer, std::initializer_list<Cell> cells)
+// A text of a line at its place, in cells from the left edge.
+struct PlacedText
 {
+    double x;
+    QString text;
+};
+using PlacedLine = QVector<PlacedText>;
+
+// Places each field at its print column. A field that the one before it reaches (a rank of four
+// digits and more, a time of 100 minutes and more) follows it on the same line, one blank after
+// it: moved to a line of its own, it would push its entry off its rules and the page's last
+// entries off the page. A number brings its own blanks.
+PlacedLine placeLine(const platform::Printer &printer, std::initializer_list<Cell> cells)
+{
+    PlacedLine line;
     for (const Cell &cell : cells) {
         if (std::holds_alternative<std::monostate>(cell.value))
             continue;
-        // A field that the one before it has run into (a rank of four digits and more) follows it
-        // on the same line: moved to a line of its own, it would push its entry off its rules and
-        // the page's last entries off the page.
-        if (printer.currentX() <= printer.columnLeft(cell.column))
-            printer.tab(cell.column);
-        if (const auto *number = std::get_if<long long>(&cell.value))
-            printer.printNumber(*number);
-        else
-            printer.print(std::get<QString>(cell.value));
+        const auto *number = std::get_if<long long>(&cell.value);
+        QString text = number ? platform::Printer::numberText(*number) : std::get<QString>(cell.value);
+        double x = printer.columnLeft(cell.column);
+        if (!line.isEmpty()) {
+            const PlacedText &before = line.last();
+            const bool blankBetween = before.text.endsWith(QLatin1Char(' ')) || text.startsWith(QLatin1Char(' '));
+            const double earliest = before.x + printer.textWidth(before.text)
+                                    + (blankBetween ? 0 : printer.textWidth(QStringLiteral(" ")));
+            if (earliest > x + 1e-9)
+                x = earliest;
+        }
+        line.append({x, std::move(text)});
+    }
+    return line;
+}
+
+// Where the line's last text ends, in cells from the left edge.
+double lineEnd(const platform::Printer &printer, const PlacedLine &line)
+{
+    return line.isEmpty() ? 0 : line.last().x + printer.textWidth(line.last().text);
+}
+
+void printLine(platform::Printer &printer, const PlacedLine &line)
+{
+    for (const PlacedText &placed : line) {
+        printer.setCurrentX(placed.x);
+        printer.print(placed.text);
     }
     printer.endLine();
+}
+
+QString titleText(const QString &lessonName)
+{
+    return QStringLiteral("成績の記録（") + lessonName + QStringLiteral("）   Page -");
+}
+
+// Where the title line of the page ends, in cells from the left edge.
+double titleEnd(const platform::Printer &printer, const QString &lessonName, int page)
+{
+    return printer.columnLeft(Name) + printer.textWidth(titleText(lessonName))
+           + printer.textWidth(platform::Printer::numberText(page)) + printer.textWidth(QStringLiteral("-"));
 }
 
 void printTitleLine(platform::Printer &printer, const QString &lessonName)
 {
     printer.tab(Name);
-    printer.print(QStringLiteral("成績の記録（") + lessonName + QStringLiteral("）   Page -"));
+    printer.print(titleText(lessonName));
     printer.printNumber(printer.page());
     printer.print(QStringLiteral("-"));
     printer.endLine();
 }
 
-void printHeadings(platform::Printer &printer)
+PlacedLine placeHeadings(const platform::Printer &printer)
 {
-    printLine(printer, {{Year, QStringLiteral("年")},
-                        {Klass, QStringLiteral("組")},
-                        {Number, QStringLiteral("番")},
-                        {Name, QStringLiteral("氏名")},
-                        {Score, QStringLiteral("得点")},
-                        {Rank, QStringLiteral("順位")},
-                        {Minutes, QStringLiteral("時間")},
-                        {Date, QStringLiteral("実施日")}});
+    return placeLine(printer, {{Year, QStringLiteral("年")},
+                               {Klass, QStringLiteral("組")},
+                               {Number, QStringLiteral("番")},
+                               {Name, QStringLiteral("氏名")},
+                               {Score, QStringLiteral("得点")},
+                               {Rank, QStringLiteral("順位")},
+                               {Minutes, QStringLiteral("時間")},
+                               {Date, QStringLiteral("実施日")}});
 }
 
 // A name longer than its column is cut where the next column begins: printed whole, it would
@@ -125,21 +169,35 @@ QString nameInItsColumn(const platform::Printer &printer, const QString &name)
     return name.left(end);
 }
 
-void printEntry(platform::Printer &printer, const GradeListEntry &entry)
+PlacedLine placeEntry(const platform::Printer &printer, const GradeListEntry &entry)
 {
-    printLine(printer, {{Year, entry.year},
-                        {Klass, entry.klass},
-                        {Number, entry.number},
-                        {Name, nameInItsColumn(printer, entry.name)},
-                        {Score, entry.score},
-                        {Rank, entry.rank ? Cell::Value(static_cast<long long>(*entry.rank)) : Cell::Value(std::monostate())},
-                        {Minutes, entry.minutes},
-                        {Date, platform::shortDateText(entry.date)}});
+    return placeLine(printer, {{Year, entry.year},
+                               {Klass, entry.klass},
+                               {Number, entry.number},
+                               {Name, nameInItsColumn(printer, entry.name)},
+                               {Score, entry.score},
+                               {Rank, entry.rank ? Cell::Value(static_cast<long long>(*entry.rank))
+                                                 : Cell::Value(std::monostate())},
+                               {Minutes, entry.minutes},
+                               {Date, platform::shortDateText(entry.date)}});
 }
 
 int pageCount(int entries, int rows)
 {
     return (entries + rows - 1) / rows;
+}
+
+// The scale that brings the widest line of the list within the paper's printable width: 1 where
+// every line fits, else smaller, so that the whole page is drawn smaller evenly and every column
+// of it printed.
+double scaleToFit(const platform::Printer &printer, const GradeList &list, const PlacedLine &headings,
+                  const QVector<PlacedLine> &entries, int pages)
+{
+    double widest = std::max(lineEnd(printer, headings), titleEnd(printer, list.lessonName, pages));
+    for (const PlacedLine &entry : entries)
+        widest = std::max(widest, lineEnd(printer, entry));
+    const double room = printer.printableWidth();
+    return widest > room ? room / widest : 1.0;
 }
 
 // Prints the list page by page, telling `progress` of each page done; false when the user
@@ -151,19 +209,26 @@ bool printPages(platform::Printer &printer, const GradeList &list, platform::Wor
     printer.setLineWidth(kLineDots);
     const double w = printer.textWidth(QStringLiteral("あ"));
     const double h = printer.textHeight(QStringLiteral("あ"));
-    progress.setStage(QStringLiteral("成績を印刷しています。"), QStringLiteral("ページ"),
-                      pageCount(int(list.entries.size()), rows));
+    const int pages = pageCount(int(list.entries.size()), rows);
+    progress.setStage(QStringLiteral("成績を印刷しています。"), QStringLiteral("ページ"), pages);
+
+    const PlacedLine headings = placeHeadings(printer);
+    QVector<PlacedLine> entries;
+    entries.reserve(list.entries.size());
+    for (const GradeListEntry &entry : list.entries)
+        entries.append(placeEntry(printer, entry));
+    printer.setPageScale(scaleToFit(printer, list, headings, entries, pages));
 
     int next = 0;
-    while (next < list.entries.size()) {
+    while (next < entries.size()) {
         printer.setCurrentX(0);
         printer.setCurrentY(1);
         printTitleLine(printer, list.lessonName);
         printer.endLine();
-        printHeadings(printer);
+        printLine(printer, headings);
         int onPage = 0;
-        for (; onPage < rows && next < list.entries.size(); ++onPage, ++next)
-            printEntry(printer, list.entries[next]);
+        for (; onPage < rows && next < entries.size(); ++onPage, ++next)
+            printLine(printer, entries[next]);
         // A rule just above each entry's line: the first under the headings, none below the last.
         for (int k = 1; k <= onPage; ++k) {
             const double y = 0.8 + (k + 2) * h;
@@ -173,7 +238,7 @@ bool printPages(platform::Printer &printer, const GradeList &list, platform::Wor
             printer.cancelDocument();
             return false;
         }
-        if (next < list.entries.size())
+        if (next < entries.size())
             printer.newPage();
     }
     printer.endDocument();

@@ -152,6 +152,16 @@ double Printer::textHeight(const QString &text) const
     return measured.metrics.lineSpacing() / measured.dotsPerCellDown;
 }
 
+double Printer::printableWidth() const
+{
+    return m_printer->pageLayout().paintRectPixels(m_printer->resolution()).width() / measures().dotsPerCellAcross;
+}
+
+void Printer::setPageScale(double scale)
+{
+    m_scale = scale;
+}
+
 double Printer::columnWidth() const
 {
     return measures().columnWidth;
@@ -167,6 +177,9 @@ QPainter &Printer::painter()
 {
     if (!m_painter)
         beginDocument();
+    const QTransform scaled = QTransform::fromScale(m_scale, m_scale);
+    if (m_painter->worldTransform() != scaled)
+        m_painter->setWorldTransform(scaled);
     return *m_painter;
 }
 
@@ -230,10 +243,15 @@ void Printer::print(const QString &text)
     m_x += textWidth(text);
 }
 
-void Printer::printNumber(long long number)
+QString Printer::numberText(long long number)
 {
     const QString digits = QString::number(number < 0 ? -number : number);
-    print((number < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + digits + QLatin1Char(' '));
+    return (number < 0 ? QStringLiteral("-") : QStringLiteral(" ")) + digits + QLatin1Char(' ');
+}
+
+void Printer::printNumber(long long number)
+{
+    print(numberText(number));
 }
 
 void Printer::endLine()
@@ -246,7 +264,7 @@ void Printer::drawLine(double x1, double y1, double x2, double y2)
 {
     QPainter &p = painter();
     // Set only when it changes: each setting is written into the page again.
-    const QPen pen(Qt::black, m_lineWidth, Qt::SolidLine, Qt::FlatCap);
+    const QPen pen(Qt::black, m_lineWidth / m_scale, Qt::SolidLine, Qt::FlatCap);
     if (p.pen() != pen)
         p.setPen(pen);
     p.drawLine(devicePoint(x1, y1), devicePoint(x2, y2));
@@ -317,6 +335,7 @@ void Printer::finishDocument()
     m_workFile.clear();
     m_pdfPlace.clear();
     renewDevice();
+    m_scale = 1;
     m_page = 1;
     m_x = 0;
     m_y = 0;

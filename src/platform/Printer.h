@@ -60,6 +60,12 @@ public:
     void setLineWidth(int dots) { m_lineWidth = dots; }
     double textWidth(const QString &text) const;
     double textHeight(const QString &text) const;
+    // The width of the paper's printable area, in cells.
+    double printableWidth() const;
+    // Draws the document's pages smaller (below 1) about the top left of the printable area:
+    // what is printed keeps its places in cells, and lines keep their thickness in dots. Holds
+    // until the document ends.
+    void setPageScale(double scale);
 
     double currentX() const { return m_x; }
     double currentY() const { return m_y; }
@@ -73,6 +79,8 @@ public:
     void print(const QString &text);
     // A number takes a blank before it (the place of its sign) and one after it.
     void printNumber(long long number);
+    // The text printNumber() prints.
+    static QString numberText(long long number);
     void endLine();
     void drawLine(double x1, double y1, double x2, double y2);
 
@@ -124,6 +132,7 @@ private:
     QString m_workFile; // what the document being printed is written into, when not its file
     QString m_pdfPlace; // the file that the finished work file replaces
     int m_lineWidth = 1;
+    double m_scale = 1;
     double m_x = 0;
     double m_y = 0;
     int m_page = 1;

@@ -18,7 +18,10 @@ TEST(NormalizeAnswer, BringsTypedFormulasIntoTheStoredForm)
         {"co2", "ｃｏ2"},             // case is never changed: ｃｏ2 stays wrong against ＣＯ2
         {"Na Cl", "Ｎａ Ｃｌ"},        // a blank inside stays
         {"　NH4+　", "ＮＨ4+"},         // ideographic spaces at the ends are trimmed too
-        {"Ｈ－", "Ｈ－"},               // signs, kana and kanji pass unchanged
+        {"ＮＨ４＋", "ＮＨ4+"},          // the full-width plus becomes the "+" of the stored ion formulas
+        {"Ｈ３Ｏ＋", "Ｈ3Ｏ+"},
+        {"ＮＨ4+", "ＮＨ4+"},
+        {"Ｈ－", "Ｈ－"},               // other signs, kana and kanji pass unchanged
         {"水H2O", "水Ｈ2Ｏ"},
         {"", ""},
         {"   ", ""},

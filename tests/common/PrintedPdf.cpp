@@ -66,6 +66,37 @@ QStringList PrintedPdf::pageLines(int page) const
 
 namespace {
 
+// The page's part of what pdftotext -bbox writes.
+QString boxedText(const QString &pdf, int page)
+{
+    return QString::fromUtf8(run(QStringLiteral("pdftotext"),
+                                 {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                                  QStringLiteral("-l"), QString::number(page), pdf, QStringLiteral("-")}));
+}
+
+} // namespace
+
+QVector<PrintedWord> PrintedPdf::pageWords(int page) const
+{
+    static const QRegularExpression word(QStringLiteral(
+        "<word xMin=\"([0-9.]+)\" yMin=\"([0-9.]+)\" xMax=\"([0-9.]+)\" yMax=\"([0-9.]+)\">([^<]*)</word>"));
+    QVector<PrintedWord> words;
+    for (const QRegularExpressionMatch &found : word.globalMatch(boxedText(m_path, page))) {
+        const QPointF topLeft(found.captured(1).toDouble(), found.captured(2).toDouble());
+        const QPointF bottomRight(found.captured(3).toDouble(), found.captured(4).toDouble());
+        words.append({found.captured(5), QRectF(topLeft, bottomRight)});
+    }
+    return words;
+}
+
+double PrintedPdf::pageWidth(int page) const
+{
+    static const QRegularExpression size(QStringLiteral("<page width=\"([0-9.]+)\""));
+    return size.match(boxedText(m_path, page)).captured(1).toDouble();
+}
+
+namespace {
+
 // The first and last row of each horizontal rule of the page: rows crossed by a dark line longer
 // than half the page width.
 QVector<QPair<int, int>> ruleRows(const QImage &image)

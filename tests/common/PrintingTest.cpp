@@ -11,11 +11,14 @@
 #include "platform/Printer.h"
 #include "platform/ProgramInfo.h"
 #include "support/GradeFileFixture.h"
+#include "support/SqlFile.h"
 #include "support/TestProgramFolder.h"
 
 #include <QApplication>
 #include <QFileInfo>
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 
 #include <sys/resource.h>
@@ -32,6 +35,33 @@ constexpr int kJisB4 = 12, kJisB5 = 13, kLetter = 1;
 class Printing : public PrintingFixture
 {
 };
+
+// One cell across the page is 120 twips: 6 points.
+constexpr double kPointsPerCellAcross = 6;
+
+// The word of the printed words with this text; the first if several.
+const PrintedWord *wordOf(const QVector<PrintedWord> &words, const QString &text)
+{
+    for (const PrintedWord &word : words) {
+        if (word.text == text)
+            return &word;
+    }
+    ADD_FAILURE() << "no word " << text.toStdString();
+    return nullptr;
+}
+
+// The printed words of the line whose top lies at `top`, from left to right.
+QVector<PrintedWord> wordsAt(const QVector<PrintedWord> &words, double top)
+{
+    QVector<PrintedWord> line;
+    for (const PrintedWord &word : words) {
+        if (std::abs(word.box.top() - top) < 1)
+            line.append(word);
+    }
+    std::sort(line.begin(), line.end(),
+              [](const PrintedWord &a, const PrintedWord &b) { return a.box.left() < b.box.left(); });
+    return line;
+}
 
 // Dates print in the Japanese short form, whatever the machine's language.
 QString printedDate(const QDate &date)
@@ -141,6 +171,127 @@ TEST_F(Printing, PagesHoldTheirPapersRowsAndEveryRecord)
         for (int i = 1; i <= c.records; ++i)
             expectedNames.append(QStringLiteral("生徒%1").arg(i, 3, 10, QLatin1Char('0')));
         EXPECT_EQ(printedNames, expectedNames);
+    }
+}
+
+// Every column of the list lies within the paper's printable width. On JIS B5, where the columns
+// reach past it, the whole page is drawn smaller, evenly, so that every date is printed whole;
+// A4, JIS B4 and letter paper keep the places that the columns give.
+TEST_F(Printing, EveryColumnFitsItsPaperAndPapersWideEnoughKeepTheColumnsPlaces)
+{
+    appendNumberedGrades(db(), 21, 50);
+    runSql(folder.gradeDbPath(), QStringLiteral("UPDATE T_成績記録 SET ﾃｰﾌﾞﾙ名 = '原子の構造と電子配置';"));
+    const struct
+    {
+        const char *paperName;
+        int paper;
+        int rows;
+        bool drawnSmaller;
+    } cases[] = {
+        {"A4", kA4, 39, false},
+        {"JIS B4", kJisB4, 49, false},
+        {"JIS B5", kJisB5, 24, true},
+        {"letter", kLetter, 19, false},
+    };
+    const QStringList headings = {"年", "組", "番", "氏名", "得点", "順位", "時間", "実施日"};
+    const int columns[] = {3, 6, 9, 14, 42, 50, 55, 60};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.paperName);
+        QFile::remove(pdfPath);
+        Printer::instance().setPaperSizeCode(c.paper);
+        boxes.clear();
+
+        printLesson(21);
+
+        EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("成績の印刷が終了しました。")});
+        Printer::instance().setFontSize(16);
+        const PrintedPdf pdf(pdfPath);
+        ASSERT_EQ(pdf.pageCount(), (50 + c.rows - 1) / c.rows);
+        for (int page = 1; page <= pdf.pageCount(); ++page) {
+            SCOPED_TRACE(page);
+            const QStringList lines = pdf.pageLines(page);
+            ASSERT_GE(lines.size(), 3);
+            EXPECT_EQ(lines[0], QStringLiteral("成績の記録（原子の構造と電子配置） Page - %1 -").arg(page));
+            EXPECT_EQ(lines[1], headings.join(QLatin1Char(' ')));
+            EXPECT_EQ(lines.size() - 2, std::min(c.rows, 50 - (page - 1) * c.rows)) << "the promised entries a page";
+            for (const QString &entry : lines.mid(2))
+                EXPECT_TRUE(entry.endsWith(QStringLiteral(" 5分 2026/12/14"))) << entry.toStdString();
+            EXPECT_EQ(pdf.ruleCount(page), lines.size() - 2);
+            if (page == 1)
+                EXPECT_EQ(pdf.rulesTouchingText(page), 0);
+
+            // Each heading stands at its column, measured from the first: at the columns' own
+            // places, or all of them nearer by one and the same factor.
+            const QVector<PrintedWord> words = pdf.pageWords(page);
+            const double pageWidth = pdf.pageWidth(page);
+            for (const PrintedWord &word : words)
+                EXPECT_LE(word.box.right(), pageWidth - word.box.height() / 2) << word.text.toStdString();
+            const PrintedWord *first = wordOf(words, headings[0]);
+            ASSERT_NE(first, nullptr);
+            const double left = Printer::instance().columnLeft(columns[0]);
+            const auto placed = [&](int i) {
+                const PrintedWord *heading = wordOf(words, headings[i]);
+                return heading ? (heading->box.left() - first->box.left())
+                                     / ((Printer::instance().columnLeft(columns[i]) - left) * kPointsPerCellAcross)
+                               : 0.0;
+            };
+            const double scale = placed(int(headings.size()) - 1);
+            if (c.drawnSmaller)
+                EXPECT_LT(scale, 0.98);
+            else
+                EXPECT_NEAR(scale, 1, 1e-4);
+            for (int i = 1; i < headings.size(); ++i)
+                EXPECT_NEAR(placed(i), scale, 2e-3) << headings[i].toStdString();
+        }
+    }
+}
+
+// A field that reaches the next column (a time of 100 minutes and more, a rank of five digits)
+// keeps one blank before the field after it; the fields before it keep their places.
+TEST_F(Printing, AFieldThatReachesTheNextColumnKeepsOneBlankBeforeTheNext)
+{
+    appendGrades(db(), {{22, 1, 1, 1, QStringLiteral("甲"), 60},
+                        {22, 1, 1, 2, QStringLiteral("乙"), 70},
+                        {22, 1, 1, 3, QStringLiteral("丙"), 80},
+                        {22, 1, 1, 4, QStringLiteral("丁"), 90}});
+    common::RankSeiseki(22);
+    runSql(folder.gradeDbPath(), QStringLiteral("UPDATE T_成績記録 SET 順位 = 3;"
+                                                "UPDATE T_成績記録 SET 時間 = '127分' WHERE 番 IN (2, 4);"
+                                                "UPDATE T_成績記録 SET 順位 = 12345 WHERE 番 IN (3, 4);"));
+    common::MakePrintQuery(22);
+    const QString date = printedDate(QDate(2026, 12, 14));
+    const QStringList expected = {QStringLiteral("1 1 1 甲 60 3 5分 ") + date,
+                                  QStringLiteral("1 1 2 乙 70 3 127分 ") + date,
+                                  QStringLiteral("1 1 3 丙 80 12345 5分 ") + date,
+                                  QStringLiteral("1 1 4 丁 90 12345 127分 ") + date};
+    for (const int paper : {kA4, kJisB5}) {
+        SCOPED_TRACE(paper);
+        QFile::remove(pdfPath);
+        Printer::instance().setPaperSizeCode(paper);
+        common::PrintSeisekiPages();
+
+        const PrintedPdf pdf(pdfPath);
+        EXPECT_EQ(pdf.pageLines(1).mid(2), expected);
+        // The plain entry's words stand where the other entries' words stand, up to the field
+        // that reaches the next column, and each word clear of the one before it.
+        const QVector<PrintedWord> words = pdf.pageWords(1);
+        const PrintedWord *plainName = wordOf(words, QStringLiteral("甲"));
+        ASSERT_NE(plainName, nullptr);
+        const QVector<PrintedWord> plain = wordsAt(words, plainName->box.top());
+        ASSERT_EQ(plain.size(), 8);
+        const double blank = plain[0].box.width() / 2; // 年 "1": half a character at least
+        for (const char *name : {"乙", "丙", "丁"}) {
+            SCOPED_TRACE(name);
+            const PrintedWord *nameWord = wordOf(words, QString::fromUtf8(name));
+            ASSERT_NE(nameWord, nullptr);
+            const QVector<PrintedWord> line = wordsAt(words, nameWord->box.top());
+            ASSERT_EQ(line.size(), 8);
+            const int firstMoved = line[5].text == QStringLiteral("12345") ? 6 : 7;
+            for (int i = 0; i < firstMoved; ++i)
+                EXPECT_NEAR(line[i].box.left(), plain[i].box.left(), 0.01) << i;
+            for (int i = 1; i < 8; ++i)
+                EXPECT_GE(line[i].box.left() - line[i - 1].box.right(), blank) << i;
+        }
     }
 }
 

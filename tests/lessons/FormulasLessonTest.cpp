@@ -2,6 +2,7 @@
 // either width, marking, the score, the feedback line, the focus, and the ion hint in the window.
 #include "LessonWindowFixture.h"
 #include "QuestionFileEditing.h"
+#include "TypedWidths.h"
 #include "support/SqlFile.h"
 
 #include "engine/Database.h"
@@ -135,15 +136,6 @@ QHash<QString, QString> shippedFormulasByName()
     return formulas;
 }
 
-// The half-width form a learner types for a stored formula.
-QString halfWidth(const QString &formula)
-{
-    QString typed;
-    for (const QChar c : formula)
-        typed += (c.unicode() >= 0xFF01 && c.unicode() <= 0xFF5E) ? QChar(c.unicode() - 0xFEE0) : c;
-    return typed;
-}
-
 bool inside(const QWidget *inner, const QWidget *outer)
 {
     return outer->geometry().contains(inner->geometry());
@@ -195,7 +187,7 @@ TEST_F(FormulasLesson, ASetOfShippedPairsAnsweredRightEarnsSixPointsOnce)
     EXPECT_EQ(backColour(ans(0)), kYellow);
     for (int i = 0; i < 6; ++i) {
         ASSERT_TRUE(formulas.contains(name(i))) << "question " << i + 1 << " names " << name(i).toStdString();
-        type(i, halfWidth(formulas.value(name(i))));
+        type(i, halfWidthTyped(formulas.value(name(i))));
     }
     mark();
     for (int i = 0; i < 6; ++i)
@@ -210,6 +202,37 @@ TEST_F(FormulasLesson, ASetOfShippedPairsAnsweredRightEarnsSixPointsOnce)
     EXPECT_EQ(text("Scor"), "6") << "marking again adds nothing";
     EXPECT_EQ(text("KR"), kAllRight);
     EXPECT_EQ(focused(), control("Cmd1"));
+}
+
+// Every compound the shipped ion tables make, its formula typed wholly in full width, is right.
+// Each set pairs one shipped cation with six shipped anions, so that a few sets meet every pair.
+TEST_F(FormulasLesson, EveryShippedFormulaTypedInFullWidthIsRight)
+{
+    const QHash<QString, QString> formulas = shippedFormulasByName();
+    const QString shipped = TestProgramFolder::builtFile(QStringLiteral("qkdmupo.pro"));
+    const std::vector<IonRow> cations = readIonTable(shipped, kCations);
+    const std::vector<IonRow> anions = readIonTable(shipped, kAnions);
+    ASSERT_GE(anions.size(), 6u);
+    openFormulas();
+    QSet<QString> marked;
+    for (const IonRow &cation : cations) {
+        writeIonTable(m_folder.questionDbPath(), kCations, sixOf(cation));
+        for (std::size_t first = 0; first < anions.size(); first += 6) {
+            const std::size_t from = std::min(first, anions.size() - 6);
+            writeIonTable(m_folder.questionDbPath(), kAnions, {anions.begin() + from, anions.begin() + from + 6});
+            makeSet();
+            for (int i = 0; i < 6; ++i) {
+                ASSERT_TRUE(formulas.contains(name(i))) << name(i).toStdString();
+                type(i, fullWidthTyped(formulas.value(name(i))));
+            }
+            mark();
+            for (int i = 0; i < 6; ++i) {
+                EXPECT_EQ(textColour(ans(i)), kRightGreen) << ans(i)->text().toStdString();
+                marked.insert(name(i));
+            }
+        }
+    }
+    EXPECT_EQ(marked.size(), formulas.size()) << "every compound was asked";
 }
 
 TEST_F(FormulasLesson, TypedFormsAreNormalisedAndComparedExactlyAndPointsStayOncePerSet)

@@ -3,6 +3,7 @@
 // pictures of the molecule.
 #include "LessonWindowFixture.h"
 #include "MoleculeRows.h"
+#include "TypedWidths.h"
 #include "support/SqlFile.h"
 
 #include "lessons/BallAndStickStrip.h"
@@ -312,6 +313,27 @@ TEST_F(MolecularLesson, FormulasAreReadNormalisedCountsAsNumbersAndListTextsExac
     combo(9)->setCurrentIndex(combo(9)->findText(QStringLiteral("Ｖ字形")));
     mark();
     EXPECT_EQ(textColour(field(9)), kRightGreen);
+}
+
+// Every formula of the program's question file, typed wholly in full width (an ion's charge as
+// ＋) or wholly in half width, is right and shown as the question file writes it.
+TEST_F(MolecularLesson, EveryStoredFormulaTypedInEitherWidthIsRight)
+{
+    const std::vector<MoleculeRow> stored = readMoleculeRows(TestProgramFolder::builtFile(QStringLiteral("qkdmupo.pro")));
+    ASSERT_GE(stored.size(), 27u);
+    openMolecules();
+    for (const MoleculeRow &row : stored) {
+        // Whatever molecule the set draws, its formula is this row's.
+        runSql(m_folder.questionDbPath(), QStringLiteral("UPDATE \"分子の構造\" SET \"分子式\" = '%1';").arg(row.formula));
+        for (const QString &typed : {fullWidthTyped(row.formula), halfWidthTyped(row.formula)}) {
+            SCOPED_TRACE(typed.toStdString());
+            makeSet();
+            type(1, typed);
+            mark();
+            EXPECT_EQ(textColour(box(1)), kRightGreen);
+            EXPECT_EQ(box(1)->text(), row.formula);
+        }
+    }
 }
 
 TEST_F(MolecularLesson, EnterGoesRoundTheNineFieldsAndKeepsTheListsAsLoaded)

@@ -1,5 +1,7 @@
 #include "QuestionFileEditing.h"
 
+#include "engine/Database.h"
+#include "engine/FieldValue.h"
 #include "support/SqlFile.h"
 
 #include <QRegularExpression>
@@ -26,6 +28,18 @@ int crystalsQuestionNoIn(const QString &questionText)
     static const QRegularExpression number(QStringLiteral("^問(\\d+)："));
     const QRegularExpressionMatch match = number.match(questionText);
     return match.hasMatch() ? match.captured(1).toInt() : 0;
+}
+
+std::vector<IonRow> readIonTable(const QString &databasePath, const QString &table)
+{
+    auto db = engine::Database::open(databasePath);
+    engine::Recordset rows = db->openRecordset(table, engine::RecordsetType::Table);
+    const auto text = [&](const char *field) { return engine::toText(rows.field(QString::fromUtf8(field))); };
+    const auto number = [&](const char *field) { return int(engine::toInt16(rows.field(QString::fromUtf8(field)))); };
+    std::vector<IonRow> ions;
+    for (rows.moveFirst(); !rows.eof(); rows.moveNext())
+        ions.push_back({text("ｲｵﾝ式1"), text("ｲｵﾝ式2"), number("ｲｵﾝ価"), text("ｲｵﾝ名"), number("ｲｵﾝﾀｲﾌﾟ1"), number("ｲｵﾝﾀｲﾌﾟ2")});
+    return ions;
 }
 
 void writeIonTable(const QString &databasePath, const QString &table, const std::vector<IonRow> &rows)

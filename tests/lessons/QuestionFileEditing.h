@@ -24,5 +24,7 @@ struct IonRow
     int type2;
 };
 
+// The rows of an ion table, in the table's order.
+std::vector<IonRow> readIonTable(const QString &databasePath, const QString &table);
 // Replaces an ion table by the rows given, numbered 1, 2, ... in that order.
 void writeIonTable(const QString &databasePath, const QString &table, const std::vector<IonRow> &rows);
