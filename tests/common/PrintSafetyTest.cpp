@@ -244,7 +244,7 @@ TEST_F(PrintSafety, AVeryLongNameIsCutQuickly)
     timer.start();
     printLesson(22);
     EXPECT_LT(timer.elapsed(), 10000);
-    EXPECT_EQ(boxes.texts(), QStringList{kPrinted});
+    EXPECT_EQ(boxes.texts(), QStringList{kPrinted}) << boxes.texts().join(QLatin1String(" | ")).toStdString();
     const QStringList lines = PrintedPdf(pdfPath).pageLines(1);
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[2].section(QLatin1Char(' '), 3, 3), lines[3].section(QLatin1Char(' '), 3, 3));
