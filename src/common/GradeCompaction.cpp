@@ -6,6 +6,7 @@
 #include "engine/Database.h"
 #include "engine/EngineError.h"
 #include "engine/FileClaim.h"
+#include "engine/FileCopy.h"
 #include "engine/FileRights.h"
 #include "engine/FileSync.h"
 #include "engine/SystemErrorText.h"
@@ -196,21 +197,10 @@ QString fileBehind(const QString &gradeFile)
 
 void copyBytes(const CompactionCopy &source, int to, const QString &destination)
 {
-    QByteArray block(1 << 20, Qt::Uninitialized);
-    for (off_t at = 0;;) {
-        const ssize_t got = ::pread(source.descriptor(), block.data(), size_t(block.size()), at);
-        if (got < 0)
-            throw fileError(QStringLiteral("読み取り"), source.path(), errno);
-        if (got == 0)
-            break;
-        at += got;
-        for (ssize_t done = 0; done < got;) {
-            const ssize_t wrote = ::write(to, block.constData() + done, size_t(got - done));
-            if (wrote < 0)
-                throw fileError(QStringLiteral("作成"), destination, errno);
-            done += wrote;
-        }
-    }
+    bool failedReading = false;
+    if (const int error = engine::copyAllBytes(source.descriptor(), to, &failedReading))
+        throw failedReading ? fileError(QStringLiteral("読み取り"), source.path(), error)
+                            : fileError(QStringLiteral("作成"), destination, error);
     if (::fsync(to) != 0)
         throw fileError(QStringLiteral("作成"), destination, errno);
 }

@@ -1,5 +1,6 @@
 #include "platform/Printer.h"
 
+#include "engine/FileCopy.h"
 #include "engine/FileRights.h"
 #include "platform/FontMap.h"
 #include "platform/PdfTarget.h"
@@ -73,30 +74,6 @@ int writeFailureReason(int fd)
 QString descriptorName(int fd)
 {
     return QStringLiteral("/proc/self/fd/%1").arg(fd);
-}
-
-// Copies everything in `from` into `to`; the system's reason when `to` does not take it all,
-// else 0.
-int copyWhole(int from, int to)
-{
-    QByteArray block(64 * 1024, Qt::Uninitialized);
-    for (off_t at = 0;;) {
-        const ssize_t got = ::pread(from, block.data(), size_t(block.size()), at);
-        if (got < 0)
-            return errno;
-        if (got == 0)
-            return 0;
-        at += got;
-        for (ssize_t done = 0; done < got;) {
-            const ssize_t wrote = ::write(to, block.constData() + done, size_t(got - done));
-            if (wrote < 0) {
-                if (errno == EINTR)
-                    continue;
-                return errno;
-            }
-            done += wrote;
-        }
-    }
 }
 
 bool isDevice(const struct stat &info)
@@ -402,7 +379,7 @@ std::optional<PrinterError> Printer::handOnDocument(bool ended)
     if (!ended || !isWholePdf(m_outputFd))
         return PrinterError::ofPdfFile(QStringLiteral("書き込み"), m_pdfFile, writeFailureReason(m_outputFd));
     if (m_deviceFd >= 0) {
-        const int error = copyWhole(m_outputFd, m_deviceFd);
+        const int error = engine::copyAllBytes(m_outputFd, m_deviceFd);
         if (error != 0)
             return PrinterError::ofPdfFile(QStringLiteral("書き込み"), m_pdfFile, error);
         return std::nullopt;
