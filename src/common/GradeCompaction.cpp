@@ -6,6 +6,8 @@
 #include "engine/Database.h"
 #include "engine/EngineError.h"
 #include "engine/FileClaim.h"
+#include "engine/FileCopy.h"
+#include "engine/FileRights.h"
 #include "engine/FileSync.h"
 #include "engine/SystemErrorText.h"
 #include "platform/MessageBox.h"
@@ -47,8 +49,7 @@ void beginStep(CompactionStep step)
 // The file that failed, what was done to it and the system's reason (an errno value).
 engine::EngineError fileError(const QString &what, const QString &path, int error)
 {
-    return engine::EngineError(kFileAccessError, QStringLiteral("ファイル '%1' を%2できません。（%3）")
-                                                     .arg(path, what, engine::systemErrorText(error)));
+    return engine::EngineError(kFileAccessError, engine::fileFailureText(what, path, error));
 }
 
 void removeIfExists(const QString &path)
@@ -57,43 +58,126 @@ void removeIfExists(const QString &path)
         throw fileError(QStringLiteral("削除"), path, errno);
 }
 
-// "s_bak.mdb" for this compaction alone, made (empty) where it is missing. It is claimed as the
-// grade file is, so that a compaction of another copy run from the same program folder, on
-// whatever grade file, is refused instead of writing into it or deleting it; a copy left by a
-// run that broke off is claimed like any other, and emptied before it is written.
-std::unique_ptr<engine::FileClaim> claimCopy(const QString &copy)
+bool isOwnOrdinaryFile(const struct stat &info)
 {
-    const QByteArray name = QFile::encodeName(copy);
-    for (int attempt = 0;; ++attempt) {
-        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
-        if (fd < 0)
-            throw fileError(QStringLiteral("作成"), copy, errno);
-        ::close(fd);
+    return S_ISREG(info.st_mode) && info.st_nlink == 1;
+}
+
+bool sameFile(const struct stat &a, const struct stat &b)
+{
+    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+}
+
+// "s_bak.mdb" for this compaction alone: an ordinary file with no other name, opened without
+// following a link. Whatever else stands under the name (a link, a second name of the grade
+// file or of any other file, a pipe, a device) loses the name and a new file is made; the file
+// it led to is never opened. A folder is refused. The file is claimed as the grade file is, so
+// that a compaction of another copy run from the same program folder, on whatever grade file,
+// is refused instead of writing into it or deleting it; a copy left by a run that broke off is
+// claimed like any other, and emptied before it is written.
+class CompactionCopy
+{
+public:
+    explicit CompactionCopy(const QString &path) : m_path(path)
+    {
+        const QByteArray name = QFile::encodeName(path);
+        for (int attempt = 0; attempt < 8; ++attempt) {
+            struct stat seen = {};
+            if (::lstat(name.constData(), &seen) == 0 && !S_ISREG(seen.st_mode)) {
+                if (S_ISDIR(seen.st_mode))
+                    throw fileError(QStringLiteral("作成"), path, EISDIR);
+                removeIfExists(path);
+                continue;
+            }
+            // Not blocking: what stands under the name may have become a pipe since it was looked at.
+            const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+            if (fd < 0) {
+                if (errno == ELOOP || errno == EISDIR || errno == ENXIO || errno == EWOULDBLOCK)
+                    continue; // changed since it was looked at: looked at again
+                throw fileError(QStringLiteral("作成"), path, errno);
+            }
+            struct stat opened = {};
+            if (::fstat(fd, &opened) != 0 || !S_ISREG(opened.st_mode)) {
+                ::close(fd);
+                continue;
+            }
+            m_fd = fd;
+            bool claimed = false;
+            try {
+                claimed = claim();
+            } catch (...) {
+                ::close(m_fd);
+                throw;
+            }
+            // Claimed before its names are counted: a live copy of another compaction has a
+            // second name beside its grade file for a moment, and keeps both.
+            if (claimed && ::fstat(m_fd, &opened) == 0 && isOwnOrdinaryFile(opened))
+                return;
+            m_claim.reset();
+            ::close(m_fd);
+            m_fd = -1;
+            // A second name of another file (left by a run that broke off after writing the copy
+            // back beside the grade file, or put there): the name goes, the file stays as it is.
+            if (claimed)
+                removeIfExists(path);
+        }
+        throw fileError(QStringLiteral("作成"), path, EBUSY);
+    }
+    ~CompactionCopy()
+    {
+        m_claim.reset();
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    CompactionCopy(const CompactionCopy &) = delete;
+    CompactionCopy &operator=(const CompactionCopy &) = delete;
+
+    const QString &path() const { return m_path; }
+    int descriptor() const { return m_fd; }
+
+    void empty()
+    {
+        if (::ftruncate(m_fd, 0) != 0)
+            throw fileError(QStringLiteral("空に"), m_path, errno);
+    }
+
+    // Still this compaction's own file under its name, holding what was written into it.
+    void checkStillOwn() const
+    {
+        struct stat named = {};
+        struct stat own = {};
+        if (::lstat(QFile::encodeName(m_path).constData(), &named) != 0 || ::fstat(m_fd, &own) != 0)
+            throw fileError(QStringLiteral("読み取り"), m_path, errno);
+        // Another name put in its place, or the file written elsewhere than into it.
+        if (!sameFile(named, own) || !isOwnOrdinaryFile(named) || own.st_size == 0)
+            throw fileError(QStringLiteral("読み取り"), m_path, EBUSY);
+    }
+
+private:
+    // True when the claim is on the file opened here; false when the name was given to
+    // another file meanwhile.
+    bool claim()
+    {
         try {
-            auto claim = engine::FileClaim::take(copy, engine::FileClaim::Kind::Exclusive);
-            // A copy left by a run that broke off after writing it back beside the grade file
-            // shares its bytes with the grade file: its name goes, and a new one is made.
-            struct stat info = {};
-            if (::stat(name.constData(), &info) != 0 || info.st_nlink == 1)
-                return claim;
-            removeIfExists(copy);
-            continue;
+            m_claim = engine::FileClaim::take(m_path, engine::FileClaim::Kind::Exclusive);
         } catch (const engine::EngineError &error) {
             if (error.number() == engine::ErrorNo::InUseByOthers)
-                throw engine::EngineError::of(engine::ErrorNo::InExclusiveUse, copy);
+                throw engine::EngineError::of(engine::ErrorNo::InExclusiveUse, m_path);
             // Deleted by the other copy as its compaction ended, between making and claiming.
-            if (error.number() != engine::ErrorNo::FileNotFound || attempt == 3)
-                throw;
+            if (error.number() == engine::ErrorNo::FileNotFound)
+                return false;
+            throw;
         }
+        if (m_claim->holds(m_fd))
+            return true;
+        m_claim.reset();
+        return false;
     }
-}
 
-void emptyCopy(const QString &copy)
-{
-    if (::truncate(QFile::encodeName(copy).constData(), 0) != 0)
-        throw fileError(QStringLiteral("空に"), copy, errno);
-}
-
+    QString m_path;
+    int m_fd = -1;
+    std::unique_ptr<engine::FileClaim> m_claim;
+};
 
 // POSIX rename puts the new file in place of the old one in one step.
 void replaceFile(const QString &newFile, const QString &target)
@@ -111,60 +195,40 @@ QString fileBehind(const QString &gradeFile)
     return target.isEmpty() ? gradeFile : target;
 }
 
-// Gives the open file the owner, group and access rights of `original`, as far as the system
-// lets this user: everyone who could write to the grade file can write to the new one.
-void keepOwnerAndRights(int fd, const struct stat &original)
+void copyBytes(const CompactionCopy &source, int to, const QString &destination)
 {
-    if (::fchown(fd, original.st_uid, original.st_gid) != 0) {
-        // A user who may not give the file away may still give it the group.
-        [[maybe_unused]] const int groupOnly = ::fchown(fd, uid_t(-1), original.st_gid);
-    }
-    ::fchmod(fd, original.st_mode & 07777);
-}
-
-void copyBytes(const QString &source, int to, const QString &destination)
-{
-    const int from = ::open(QFile::encodeName(source).constData(), O_RDONLY | O_CLOEXEC);
-    if (from < 0)
-        throw fileError(QStringLiteral("読み取り"), source, errno);
-    const auto fail = [from](const QString &what, const QString &path) {
-        const int error = errno;
-        ::close(from);
-        return fileError(what, path, error);
-    };
-    QByteArray block(1 << 20, Qt::Uninitialized);
-    for (;;) {
-        const ssize_t got = ::read(from, block.data(), size_t(block.size()));
-        if (got < 0)
-            throw fail(QStringLiteral("読み取り"), source);
-        if (got == 0)
-            break;
-        for (ssize_t done = 0; done < got;) {
-            const ssize_t wrote = ::write(to, block.constData() + done, size_t(got - done));
-            if (wrote < 0)
-                throw fail(QStringLiteral("作成"), destination);
-            done += wrote;
-        }
-    }
+    bool failedReading = false;
+    if (const int error = engine::copyAllBytes(source.descriptor(), to, &failedReading))
+        throw failedReading ? fileError(QStringLiteral("読み取り"), source.path(), error)
+                            : fileError(QStringLiteral("作成"), destination, error);
     if (::fsync(to) != 0)
-        throw fail(QStringLiteral("作成"), destination);
-    ::close(from);
+        throw fileError(QStringLiteral("作成"), destination, errno);
 }
 
-// The compacted copy `source`, already on the disk, made whole as the new file `destination`
-// in the grade file's own folder: a second name for the same bytes when the copy lies in that
-// folder, else a new file there, so that the folder's own rules for new files hold. It takes
-// the owner, group and rights of `original`.
-void writeWhole(const QString &source, const QString &destination, const QString &original)
+// The name of an open descriptor's file, which leads to that very file whatever became of the
+// name it was opened by.
+QByteArray descriptorName(int fd)
+{
+    return QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(fd);
+}
+
+// The compacted copy, already on the disk, made whole as the new file `destination` in the grade
+// file's own folder: a second name for the same bytes when the copy lies in that folder, else a
+// new file there, so that the folder's own rules for new files hold. It takes the owner, group
+// and rights of `original`.
+void writeWhole(const CompactionCopy &source, const QString &destination, const QString &original)
 {
     struct stat rights = {};
     const bool known = ::stat(QFile::encodeName(original).constData(), &rights) == 0;
     const QByteArray name = QFile::encodeName(destination);
-    const bool sameFolder =
-        QFileInfo(source).canonicalPath() == QFileInfo(QFileInfo(destination).absolutePath()).canonicalFilePath();
+    const bool sameFolder = QFileInfo(source.path()).canonicalPath()
+                            == QFileInfo(QFileInfo(destination).absolutePath()).canonicalFilePath();
     int fd = -1;
-    if (sameFolder && ::link(QFile::encodeName(source).constData(), name.constData()) == 0) {
-        fd = ::open(name.constData(), O_RDONLY | O_CLOEXEC);
+    if (sameFolder
+        && ::linkat(AT_FDCWD, descriptorName(source.descriptor()).constData(), AT_FDCWD, name.constData(),
+                    AT_SYMLINK_FOLLOW)
+               == 0) {
+        fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
     } else {
         fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
         if (fd < 0)
@@ -178,7 +242,7 @@ void writeWhole(const QString &source, const QString &destination, const QString
     }
     if (fd >= 0) {
         if (known)
-            keepOwnerAndRights(fd, rights);
+            engine::keepOwnerAndRights(fd, rights);
         ::close(fd);
     }
 }
@@ -208,13 +272,13 @@ void CompactSeiseki()
         // file stands in its place and is open again, so that no other copy compacts it
         // meanwhile, nor writes into or deletes "s_bak.mdb" under this one.
         const auto claim = state.gradeDb().claimExclusively();
-        const auto copyClaim = claimCopy(copy);
+        CompactionCopy own(copy);
         state.gradeDb().close();
         state.setGradeDb(nullptr);
         std::unique_ptr<engine::FileClaim> newFileClaim;
 
         beginStep(CompactionStep::DeleteOldCopy);
-        emptyCopy(copy);
+        own.empty();
 
         beginStep(CompactionStep::CompactIntoCopy);
         engine::compactDatabase(gradeFile, copy, [&progress] { progress.report(0); });
@@ -222,9 +286,10 @@ void CompactSeiseki()
         // The compacted copy goes back whole under a temporary name beside the grade file; until
         // the rename the old grade file stands untouched.
         beginStep(CompactionStep::WriteBeside);
+        own.checkStillOwn();
         removeIfExists(beside);
         besideWritten = true;
-        writeWhole(copy, beside, gradeFile);
+        writeWhole(own, beside, gradeFile);
         // Claimed before it takes the grade file's name: a copy opening the file then waits
         // until this one has it open again.
         newFileClaim = engine::FileClaim::take(beside, engine::FileClaim::Kind::Exclusive);

@@ -11,7 +11,9 @@ namespace common {
 // owner, group and rights where the system allows; a grade file that is a symbolic link stays
 // one, and the file it names is the one compacted. A grade file that another copy of the program
 // has open is not compacted, nor is any while another copy run from the same program folder
-// compacts through "s_bak.mdb"; the grade database then stays open.
+// compacts through "s_bak.mdb"; the grade database then stays open. "s_bak.mdb" is an ordinary
+// file of the compaction's own: a link, a second name of another file, a pipe or a device under
+// that name loses the name, and the file it led to is left as it was; a folder is refused.
 void CompactSeiseki();
 
 // The steps of a compaction, in their order.

@@ -8,6 +8,7 @@
 #include "engine/Transaction.h"
 #include "platform/DateText.h"
 #include "platform/MessageBox.h"
+#include "platform/PdfTarget.h"
 #include "platform/Printer.h"
 #include "platform/PrinterError.h"
 #include "platform/SameFile.h"
@@ -284,9 +285,8 @@ bool printGradeList()
 
 // True when the PDF file that the printer writes is one of the program's database files, under
 // whatever name: printing would put a PDF in the place of its records.
-bool printsOverADatabaseFile()
+bool printsOverADatabaseFile(const QString &target)
 {
-    const QString target = platform::Printer::instance().pdfFile();
     const AppState &state = appState();
     QStringList databases{state.QuestionDbPath, state.GradeDbPath};
     if (state.GradeDb)
@@ -298,6 +298,17 @@ bool printsOverADatabaseFile()
             return true;
     }
     return false;
+}
+
+// Why the list may not be printed into the PDF file set for the printer, as the first line of
+// the message; empty when it may.
+QString printTargetRefusal()
+{
+    const QString target = platform::Printer::instance().pdfFile();
+    if (printsOverADatabaseFile(target))
+        return QStringLiteral("印刷先の PDF ファイル「") + QFileInfo(target).fileName()
+               + QStringLiteral("」は、このプログラムのデータベース ファイルです。");
+    return platform::pdfTargetRefusal(target);
 }
 
 } // namespace
@@ -327,11 +338,10 @@ void MakePrintQuery(short lessonNo)
 
 void PrintSeisekiPages()
 {
-    if (printsOverADatabaseFile()) {
+    const QString refusal = printTargetRefusal();
+    if (!refusal.isEmpty()) {
         releasePrintQuery();
-        platform::MessageBox::show(QStringLiteral("印刷先の PDF ファイル「") + QFileInfo(platform::Printer::instance().pdfFile()).fileName()
-                                       + QStringLiteral("」は、このプログラムのデータベース ファイルです。") + kNewLine
-                                       + QStringLiteral("プリンタの設定で別のファイル名を指定して下さい。"),
+        platform::MessageBox::show(refusal + kNewLine + QStringLiteral("プリンタの設定で別のファイル名を指定して下さい。"),
                                    QStringLiteral("エラーメッセージ"), platform::MsgIcon::Exclamation);
         return;
     }

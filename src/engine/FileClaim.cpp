@@ -183,7 +183,7 @@ std::unique_ptr<FileClaim> FileClaim::take(const QString &path, Kind kind)
         }
         if (kind == Kind::Exclusive && !opened->writable) {
             discard(opened);
-            throw EngineError::of(ErrorNo::CannotOpenFile, path);
+            throw EngineError::of(ErrorNo::ReadOnly, path);
         }
         if (lockClaimByte(opened->fd, kind == Kind::Exclusive ? F_WRLCK : F_RDLCK)) {
             struct stat now = {};
@@ -209,11 +209,20 @@ std::unique_ptr<FileClaim> FileClaim::takeExclusive(const FileClaim &own)
 {
     File &file = *own.m_file;
     if (file.exclusive == 0) {
+        // A file this user cannot write is told as such, not as one that others have open.
+        if (!file.writable)
+            throw EngineError::of(ErrorNo::ReadOnly, file.path);
         const int others = file.shared - (own.m_kind == Kind::Shared ? 1 : 0);
-        if (others > 0 || !file.writable || !lockClaimByte(file.fd, F_WRLCK))
+        if (others > 0 || !lockClaimByte(file.fd, F_WRLCK))
             throw EngineError::of(ErrorNo::InUseByOthers, file.path);
     }
     return std::unique_ptr<FileClaim>(new FileClaim(own.m_file, Kind::Exclusive));
+}
+
+bool FileClaim::holds(int fd) const
+{
+    struct stat info = {};
+    return ::fstat(fd, &info) == 0 && idOf(info) == m_file->id;
 }
 
 QByteArray FileClaim::readStart(int size) const

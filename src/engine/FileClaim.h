@@ -23,11 +23,13 @@ public:
 
     // Shared: waits a bounded time for an exclusive claim of another copy to end (then 3045);
     // granted at once under an exclusive claim of this process. Exclusive: fails at once when
-    // any other claim is held on the file, by this process or another (3356); a second
+    // any other claim is held on the file, by this process or another (3356), or when this user
+    // cannot write the file (3027); a second
     // exclusive claim of this process on the same file is granted: the first one covers it.
     static std::unique_ptr<FileClaim> take(const QString &path, Kind kind);
     // An exclusive claim for the holder of the shared claim `own`, granted when no other claim
-    // is held on the file (else 3356, and `own` stays as it was). It lasts until released, also
+    // is held on the file (else 3356, and `own` stays as it was) and this user can write it
+    // (else 3027). It lasts until released, also
     // after `own` has been released.
     static std::unique_ptr<FileClaim> takeExclusive(const FileClaim &own);
     // True while this process holds an exclusive claim on the file.
@@ -36,6 +38,8 @@ public:
     FileClaim(const FileClaim &) = delete;
     FileClaim &operator=(const FileClaim &) = delete;
 
+    // True when the open descriptor `fd` is of the claimed file.
+    bool holds(int fd) const;
     // Up to `size` bytes from the start of the file.
     QByteArray readStart(int size) const;
 

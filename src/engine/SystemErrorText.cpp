@@ -45,4 +45,9 @@ QString systemErrorText(int error)
     return QStringLiteral("システム エラー %1").arg(error);
 }
 
+QString fileFailureText(const QString &doing, const QString &path, int error)
+{
+    return QStringLiteral("ファイル '%1' を%2できません。（%3）").arg(path, doing, systemErrorText(error));
+}
+
 } // namespace engine

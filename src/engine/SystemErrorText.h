@@ -8,4 +8,8 @@ namespace engine {
 // that the system itself gives are English.
 QString systemErrorText(int error);
 
+// A file operation that failed: "ファイル '<path>' を<doing>できません。（<reason>）", where `doing`
+// names the operation ("作成", "削除" ...) and `error` is the system's errno value.
+QString fileFailureText(const QString &doing, const QString &path, int error);
+
 } // namespace engine

@@ -2,18 +2,32 @@
 
 #include <QString>
 
+#include <sys/types.h>
+
 namespace platform {
 
 // The files a document is written into before it is whole: a job file in the temporary folder
 // for a printer of the system, a file beside the target for a PDF file. Their names carry the
-// process that writes them, so that one left behind by a copy that was killed is known as such.
+// machine and the process that write them, so that one left behind by a copy that was killed is
+// known as such, also in a folder that copies on several machines share.
 class PrintWorkFile
 {
 public:
-    // Makes a new, empty work file in `folder`, its name starting with `prefix`; empty when it
-    // cannot be made. Work files of earlier copies that no longer run are removed first.
-    static QString make(const QString &folder, const QString &prefix, const QString &suffix);
-    // Removes the work files in `folder` whose process has ended: a copy killed while printing.
+    // A new, empty work file in `folder`, its name starting with `prefix` (cut short where the
+    // whole name would be too long), made with the access rights `mode` as the system gives a
+    // new file (the user's umask applies). Open for reading and writing in `fd`; when it cannot be made, `fd`
+    // is -1 and `error` the system's reason. Work files of earlier copies on this machine that
+    // no longer run are removed first.
+    struct Made
+    {
+        QString path;
+        int fd = -1;
+        int error = 0;
+    };
+    static Made make(const QString &folder, const QString &prefix, const QString &suffix, mode_t mode);
+    // Removes the work files in `folder` that copies on this machine left when they ended without
+    // removing them (killed while printing); those of other machines stay, whose processes cannot
+    // be looked at from here.
     static void removeLeftovers(const QString &folder);
 };
 

@@ -1,6 +1,9 @@
 #include "platform/Printer.h"
 
+#include "engine/FileCopy.h"
+#include "engine/FileRights.h"
 #include "platform/FontMap.h"
+#include "platform/PdfTarget.h"
 #include "platform/PrinterError.h"
 #include "platform/PrinterPaperSize.h"
 #include "platform/PrintJob.h"
@@ -15,8 +18,14 @@
 #include <QPen>
 
 #include <algorithm>
+#include <optional>
 
+#include <cerrno>
 #include <cstdio>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace platform {
 
@@ -36,14 +45,40 @@ constexpr double kRuleBand = 0.2;
 const char *const kPrinterFace = "ＭＳ 明朝";
 
 // A PDF file ends with its end-of-file mark; one cut short by a full disk does not.
-bool isWholePdf(const QString &path)
+bool isWholePdf(int fd)
 {
-    QFile file(path);
-    if (!QFileInfo(path).isFile() || !file.open(QIODevice::ReadOnly) || file.size() == 0)
+    struct stat info = {};
+    if (::fstat(fd, &info) != 0 || info.st_size == 0)
         return false;
-    const qint64 tail = std::min<qint64>(file.size(), 64);
-    file.seek(file.size() - tail);
-    return file.read(tail).contains("%%EOF");
+    QByteArray tail(int(std::min<off_t>(info.st_size, 64)), '\0');
+    return ::pread(fd, tail.data(), size_t(tail.size()), info.st_size - tail.size()) == tail.size()
+           && tail.contains("%%EOF");
+}
+
+// Why a work file could not be written whole (the printer's engine does not say): the failure
+// that writing more into it meets now, a full disk for one. What was written for asking goes again.
+int writeFailureReason(int fd)
+{
+    struct stat info = {};
+    if (::fstat(fd, &info) != 0)
+        return errno;
+    static const char kBlock[64 * 1024] = {};
+    const ssize_t wrote = ::pwrite(fd, kBlock, sizeof kBlock, info.st_size);
+    const int reason = wrote < 0 ? errno : wrote < ssize_t(sizeof kBlock) ? ENOSPC : EIO;
+    [[maybe_unused]] const int cut = ::ftruncate(fd, info.st_size);
+    return reason;
+}
+
+// The name of an open descriptor's file, which leads to that very file whatever became of the
+// name it was opened by: the printer's engine writes into the file made here and no other.
+QString descriptorName(int fd)
+{
+    return QStringLiteral("/proc/self/fd/%1").arg(fd);
+}
+
+bool isDevice(const struct stat &info)
+{
+    return S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode);
 }
 
 } // namespace
@@ -189,37 +224,88 @@ void Printer::beginDocument()
 {
     PrintWorkFile::removeLeftovers(QDir::tempPath()); // job files of copies killed while printing
     QString output;
-    if (!m_pdfFile.isEmpty()) {
-        m_printer->setOutputFormat(QPrinter::PdfFormat);
-        const QFileInfo target(m_pdfFile);
-        if (target.exists() && !target.isFile()) {
-            output = m_pdfFile; // a device or a pipe cannot be replaced: it is written as it is
-        } else {
-            // Through a link, the file it leads to is replaced, not the link.
-            m_pdfPlace = target.exists() ? target.canonicalFilePath() : target.absoluteFilePath();
-            const QFileInfo place(m_pdfPlace);
-            m_workFile = output = PrintWorkFile::make(place.absolutePath(), place.fileName() + QLatin1Char('.'),
-                                                      QStringLiteral(".part"));
+    try {
+        if (!m_pdfFile.isEmpty()) {
+            m_printer->setOutputFormat(QPrinter::PdfFormat);
+            output = openPdfOutput();
+        } else if (m_printer->outputFormat() == QPrinter::NativeFormat) {
+            // The job file is for this user alone until the printer of the system has it.
+            const PrintWorkFile::Made job = PrintWorkFile::make(QDir::tempPath(), QString(), QStringLiteral(".job"), 0600);
+            m_workFile = output = job.path;
+            m_outputFd = job.fd;
         }
-    } else if (m_printer->outputFormat() == QPrinter::NativeFormat) {
-        m_workFile = output = PrintWorkFile::make(QDir::tempPath(), QString(), QStringLiteral(".job"));
-    }
-    // Nothing to write into: no folder for the file, or no printer of the system to print on.
-    if (output.isEmpty()) {
+        // Nothing to write into: no printer of the system to print on.
+        if (output.isEmpty())
+            throw PrinterError();
+        m_printer->setOutputFileName(output);
+        auto painter = std::make_unique<QPainter>();
+        if (!painter->begin(m_printer.get())) {
+            if (m_pdfFile.isEmpty())
+                throw PrinterError();
+            throw PrinterError::ofPdfFile(QStringLiteral("作成"), m_pdfFile, EIO);
+        }
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->setFont(m_font);
+        m_painter = std::move(painter);
+    } catch (const PrinterError &) {
         finishDocument();
-        throw PrinterError();
+        throw;
     }
-    m_printer->setOutputFileName(output);
-    auto painter = std::make_unique<QPainter>();
-    if (!painter->begin(m_printer.get())) {
-        finishDocument();
-        throw PrinterError();
-    }
-    painter->setRenderHint(QPainter::Antialiasing, false);
-    painter->setFont(m_font);
-    m_painter = std::move(painter);
     m_lines.clear();
     m_page = 1;
+}
+
+// What the PDF file's document is written into: a new work file beside the file, or a device as
+// it is. Anything else under the name is refused before it is opened for writing.
+QString Printer::openPdfOutput()
+{
+    const QString refusal = pdfTargetRefusal(m_pdfFile);
+    if (!refusal.isEmpty())
+        throw PrinterError(refusal);
+    const QByteArray name = QFile::encodeName(m_pdfFile);
+    struct stat target = {};
+    const bool exists = ::stat(name.constData(), &target) == 0;
+    if (!exists && errno != ENOENT)
+        throw PrinterError::ofPdfFile(QStringLiteral("作成"), m_pdfFile, errno);
+    if (exists && isDevice(target)) {
+        // Opened without waiting, and written only when it is a device still: a pipe put under
+        // the name meanwhile would never let the print end.
+        m_outputFd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+        const int error = m_outputFd < 0 ? errno : EBUSY;
+        struct stat opened = {};
+        if (m_outputFd < 0 || ::fstat(m_outputFd, &opened) != 0 || !isDevice(opened)) {
+            if (m_outputFd >= 0)
+                ::close(m_outputFd);
+            m_outputFd = -1;
+            const QString changed = pdfTargetRefusal(m_pdfFile);
+            throw changed.isEmpty() ? PrinterError::ofPdfFile(QStringLiteral("作成"), m_pdfFile, error) : PrinterError(changed);
+        }
+        ::fcntl(m_outputFd, F_SETFL, ::fcntl(m_outputFd, F_GETFL) & ~O_NONBLOCK);
+        m_deviceFd = m_outputFd;
+        m_outputFd = -1;
+    }
+    if (m_deviceFd >= 0) {
+        // Written whole first, so that a device that takes only part of it is known as such.
+        const PrintWorkFile::Made work = PrintWorkFile::make(QDir::tempPath(), QString(), QStringLiteral(".part"), 0600);
+        if (work.fd < 0)
+            throw PrinterError::ofPdfFile(QStringLiteral("作成"), m_pdfFile, work.error);
+        m_workFile = work.path;
+        m_outputFd = work.fd;
+        return descriptorName(m_outputFd);
+    }
+    // Through a link, the file it leads to is replaced, not the link.
+    const QFileInfo named(m_pdfFile);
+    m_pdfPlace = exists ? named.canonicalFilePath() : named.absoluteFilePath();
+    const QFileInfo place(m_pdfPlace);
+    // A new PDF file gets the rights any new file of the user gets; one that replaces a file
+    // gets that file's rights when it takes its place.
+    const PrintWorkFile::Made work =
+        PrintWorkFile::make(place.absolutePath(), place.fileName() + QLatin1Char('.'), QStringLiteral(".part"), 0666);
+    if (work.fd < 0)
+        throw PrinterError::ofPdfFile(QStringLiteral("作成"), m_pdfFile, work.error);
+    m_workFile = work.path;
+    m_outputFd = work.fd;
+    return descriptorName(m_outputFd);
 }
 
 double Printer::columnLeft(int column) const
@@ -287,28 +373,48 @@ void Printer::newPage()
 
 void Printer::endDocument()
 {
-    bool ended = true;
+    std::optional<PrinterError> failure;
     if (m_painter) {
-        ended = m_painter->end();
+        const bool ended = m_painter->end();
         m_painter.reset();
-        ended = ended && handOnDocument();
+        failure = handOnDocument(ended);
     }
     finishDocument();
-    if (!ended)
-        throw PrinterError();
+    if (failure)
+        throw *failure;
 }
 
 // Hands the whole document on: the job file to the printer of the system, the PDF file into its
 // place. A PDF file that could not be written whole (a full disk, a vanished folder) is a
 // failure, and the file of that name stays as it was.
-bool Printer::handOnDocument()
+std::optional<PrinterError> Printer::handOnDocument(bool ended)
 {
-    if (m_pdfFile.isEmpty())
-        return submitPrintJob(m_printer->printerName(), m_workFile, m_printer->docName(), m_printer->pageLayout());
-    if (m_workFile.isEmpty())
-        return isWholePdf(m_pdfFile);
-    return isWholePdf(m_workFile)
-           && std::rename(QFile::encodeName(m_workFile).constData(), QFile::encodeName(m_pdfPlace).constData()) == 0;
+    if (m_pdfFile.isEmpty()) {
+        if (ended && submitPrintJob(m_printer->printerName(), m_workFile, m_printer->docName(), m_printer->pageLayout()))
+            return std::nullopt;
+        return PrinterError();
+    }
+    if (!ended || !isWholePdf(m_outputFd))
+        return PrinterError::ofPdfFile(QStringLiteral("書き込み"), m_pdfFile, writeFailureReason(m_outputFd));
+    if (m_deviceFd >= 0) {
+        const int error = engine::copyAllBytes(m_outputFd, m_deviceFd);
+        if (error != 0)
+            return PrinterError::ofPdfFile(QStringLiteral("書き込み"), m_pdfFile, error);
+        return std::nullopt;
+    }
+    struct stat replaced = {};
+    if (::stat(QFile::encodeName(m_pdfPlace).constData(), &replaced) == 0)
+        engine::keepOwnerAndRights(m_outputFd, replaced);
+    // The work file's name still leads to the file written here, or it is not put in place.
+    struct stat named = {};
+    struct stat written = {};
+    if (::lstat(QFile::encodeName(m_workFile).constData(), &named) != 0 || ::fstat(m_outputFd, &written) != 0
+        || named.st_dev != written.st_dev || named.st_ino != written.st_ino)
+        return PrinterError::ofPdfFile(QStringLiteral("置き換え"), m_pdfFile, EBUSY);
+    if (std::rename(QFile::encodeName(m_workFile).constData(), QFile::encodeName(m_pdfPlace).constData()) != 0)
+        return PrinterError::ofPdfFile(QStringLiteral("置き換え"), m_pdfFile, errno);
+    m_workFile.clear(); // in its place now: not to be removed
+    return std::nullopt;
 }
 
 void Printer::cancelDocument()
@@ -332,6 +438,11 @@ void Printer::finishDocument()
 {
     if (!m_workFile.isEmpty())
         QFile::remove(m_workFile);
+    for (int *fd : {&m_outputFd, &m_deviceFd}) {
+        if (*fd >= 0)
+            ::close(*fd);
+        *fd = -1;
+    }
     m_workFile.clear();
     m_pdfPlace.clear();
     renewDevice();

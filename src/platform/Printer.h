@@ -8,6 +8,8 @@
 #include <QString>
 #include <QVector>
 
+#include "platform/PrinterError.h"
+
 #include <memory>
 #include <optional>
 
@@ -34,9 +36,12 @@ struct PrintedLine
 // throw PrinterError.
 //
 // A document is written whole into a work file first and only then handed on: a PDF file takes
-// the place of the file of that name in one step, a job file goes to the printer of the system.
-// A document that fails or is stopped leaves an earlier PDF file as it was, and the printer
-// ready for the next document.
+// the place of the file of that name in one step, with that file's rights (a new one with the
+// rights of any new file of the user), a job file goes to the printer of the system. A device
+// named as the PDF file is written as it is; a pipe, a folder or a file that is not a PDF file
+// is refused (PrinterError naming it), as is a PDF file that cannot be made or written, with
+// the system's reason. A document that fails or is stopped leaves an earlier PDF file as it
+// was, and the printer ready for the next document.
 class Printer
 {
 public:
@@ -102,7 +107,8 @@ private:
 
     QPainter &painter();
     void beginDocument();
-    bool handOnDocument();
+    QString openPdfOutput();
+    std::optional<PrinterError> handOnDocument(bool ended);
     void abandonDocument();
     void finishDocument();
     void renewDevice();
@@ -131,6 +137,8 @@ private:
     QString m_pdfFile; // where documents go; empty: to a printer of the system
     QString m_workFile; // what the document being printed is written into, when not its file
     QString m_pdfPlace; // the file that the finished work file replaces
+    int m_outputFd = -1; // the work file the document is written into, while it is
+    int m_deviceFd = -1; // the device named as the PDF file, which takes the whole work file
     int m_lineWidth = 1;
     double m_scale = 1;
     double m_x = 0;

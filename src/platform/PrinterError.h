@@ -7,11 +7,16 @@
 
 namespace platform {
 
-// A failure of the printer: it cannot start a document or a page. Callers show text().
+// A failure of printing. Without a text, the printer's: it cannot start a document or a page.
+// With one, what went wrong with the PDF file being printed, naming it. Callers show text().
 class PrinterError : public std::exception
 {
 public:
     PrinterError();
+    explicit PrinterError(const QString &text);
+    // The PDF file `path` could not be `doing` ("作成", "置き換え" ...), for the system's reason
+    // `error` (an errno value).
+    static PrinterError ofPdfFile(const QString &doing, const QString &path, int error);
 
     const QString &text() const { return m_text; }
     const char *what() const noexcept override { return m_utf8.c_str(); }

@@ -12,7 +12,9 @@
 #include "platform/Printer.h"
 #include "support/GradeFileFixture.h"
 #include "support/PeerProcess.h"
+#include "support/SmallDisk.h"
 #include "support/TestProgramFolder.h"
+#include "support/UnwritableFile.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -21,13 +23,16 @@
 #include <QFileInfo>
 #include <QPrinterInfo>
 #include <QProcess>
+#include <QSysInfo>
 #include <QTimer>
 
 #include <csignal>
 #include <functional>
+#include <iostream>
 #include <optional>
 
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -80,7 +85,9 @@ TEST_F(PrintSafety, AFailedOrStoppedPrintLeavesTheEarlierFileAndThePrinterReady)
          [] { printLesson(22); }, kPrinterError},
         {"a folder that is gone",
          [this] { Printer::instance().printToPdfFile(folder.file(QStringLiteral("gone/grades.pdf"))); },
-         [] { printLesson(22); }, kPrinterError},
+         [] { printLesson(22); },
+         QStringLiteral("PDF ファイル '") + folder.file(QStringLiteral("gone/grades.pdf"))
+             + QStringLiteral("' を作成できません。（ファイルまたはフォルダーが見つかりません）")},
         {"stopped while printing", [] {},
          [] {
              common::RankSeiseki(22);
@@ -91,7 +98,7 @@ TEST_F(PrintSafety, AFailedOrStoppedPrintLeavesTheEarlierFileAndThePrinterReady)
          },
          QStringLiteral("印刷を中止しました。\r\n何も印刷されていません。")},
         {"a disk that fills up", [] {}, [] { printOnADiskThatFills(22); },
-         kPrinterError},
+         QStringLiteral("PDF ファイル '") + pdfPath + QStringLiteral("' を書き込みできません。（ファイルが大きすぎます）")},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
@@ -163,9 +170,10 @@ TEST_F(PrintSafety, APrintOntoADatabaseFileIsRefused)
     EXPECT_EQ(contentsOf(grade).size(), gradeBefore.size());
 }
 
-// Work files left behind by copies that were killed while printing go with the next print;
-// those of a copy still printing stay. Which process owns one is told by real processes: one
-// that has ended and one that still runs.
+// Work files left behind by copies on this machine that were killed while printing go with the
+// next print; those of a copy still printing stay, and so do those of copies on other machines
+// sharing the folder. Which process owns one is told by real processes: one that has ended and
+// one that still runs.
 TEST_F(PrintSafety, WorkFilesOfKilledCopiesAreRemovedByTheNextPrint)
 {
     QProcess ended;
@@ -184,11 +192,23 @@ TEST_F(PrintSafety, WorkFilesOfKilledCopiesAreRemovedByTheNextPrint)
         file.write(QByteArray(700 * 1024, 'x'));
         return path;
     };
-    const QString leftPdf = place(pdfPath + QStringLiteral(".poldena-print-") + endedPid + QStringLiteral("-aB3dE9.part"));
-    const QString leftJob = place(tempDir + QStringLiteral("/poldena-print-") + endedPid + QStringLiteral("-Xy7Qz1.job"));
-    const QString livePdf = place(pdfPath + QStringLiteral(".poldena-print-") + runningPid + QStringLiteral("-aB3dE9.part"));
-    const QString liveJob = place(tempDir + QStringLiteral("/poldena-print-") + runningPid + QStringLiteral("-Xy7Qz1.job"));
+    const QString host = QSysInfo::machineHostName();
+    const auto workName = [](const QString &host, const QString &pid) {
+        return QStringLiteral("poldena-print-") + host + QLatin1Char('-') + pid;
+    };
+    const QString leftPdf = place(pdfPath + QLatin1Char('.') + workName(host, endedPid) + QStringLiteral("-aB3dE9.part"));
+    const QString leftJob = place(tempDir + QLatin1Char('/') + workName(host, endedPid) + QStringLiteral("-Xy7Qz1.job"));
+    const QString livePdf = place(pdfPath + QLatin1Char('.') + workName(host, runningPid) + QStringLiteral("-aB3dE9.part"));
+    const QString liveJob = place(tempDir + QLatin1Char('/') + workName(host, runningPid) + QStringLiteral("-Xy7Qz1.job"));
     const QString notOurs = place(folder.file(QStringLiteral("grades.pdf.part")));
+    // A copy on another machine that shares the folder: its process numbers are not this
+    // machine's, and a number that has ended here may be a copy still printing there.
+    const QString otherMachines[] = {
+        place(pdfPath + QLatin1Char('.') + workName(QStringLiteral("other-") + host, endedPid) + QStringLiteral("-aB3dE9.part")),
+        place(pdfPath + QLatin1Char('.') + workName(QStringLiteral("pc17.school.example"), endedPid) + QStringLiteral("-k2Lm8P.part")),
+        // A name that does not say its machine.
+        place(pdfPath + QStringLiteral(".poldena-print-") + endedPid + QStringLiteral("-Zq4Rt6.part")),
+    };
 
     appendNumberedGrades(db(), 22, 3);
     printLesson(22);
@@ -199,6 +219,8 @@ TEST_F(PrintSafety, WorkFilesOfKilledCopiesAreRemovedByTheNextPrint)
     EXPECT_TRUE(QFileInfo::exists(livePdf)) << "its copy still prints";
     EXPECT_TRUE(QFileInfo::exists(liveJob));
     EXPECT_TRUE(QFileInfo::exists(notOurs));
+    for (const QString &other : otherMachines)
+        EXPECT_TRUE(QFileInfo::exists(other)) << other.toStdString();
     QFile::remove(liveJob);
     running.kill();
     running.waitForFinished();
@@ -244,10 +266,175 @@ TEST_F(PrintSafety, AVeryLongNameIsCutQuickly)
     timer.start();
     printLesson(22);
     EXPECT_LT(timer.elapsed(), 10000);
-    EXPECT_EQ(boxes.texts(), QStringList{kPrinted});
+    EXPECT_EQ(boxes.texts(), QStringList{kPrinted}) << boxes.texts().join(QLatin1String(" | ")).toStdString();
     const QStringList lines = PrintedPdf(pdfPath).pageLines(1);
     ASSERT_EQ(lines.size(), 4);
     EXPECT_EQ(lines[2].section(QLatin1Char(' '), 3, 3), lines[3].section(QLatin1Char(' '), 3, 3));
 }
 
 } // namespace
+
+namespace {
+
+const QString kChooseAnother = QStringLiteral("\r\nプリンタの設定で別のファイル名を指定して下さい。");
+
+// The first line of the refusal that names the file.
+QString refusal(const QString &fileName, const QString &why)
+{
+    return QStringLiteral("印刷先の PDF ファイル「") + fileName + QStringLiteral("」は、") + why + kChooseAnother;
+}
+
+QString pdfFileFailure(const QString &path, const QString &what)
+{
+    return QStringLiteral("PDF ファイル '") + path + QStringLiteral("' を") + what;
+}
+
+// Printing into the PDF file set for the printer, as the lesson window's item does: the boxes it showed.
+QStringList printInto(const QString &target, platform::MessageBox::Recorder &boxes)
+{
+    Printer::instance().printToPdfFile(target);
+    boxes.clear();
+    common::printLessonGrades(22);
+    return boxes.texts();
+}
+
+} // namespace
+
+// A PDF file named by mistake as a file of the user that is not a PDF file (the help file, a
+// text, through a link), a pipe that nobody reads or a folder is refused before anything is
+// written, with a message that names it; the file stays byte for byte and the program goes on.
+// An empty file, an earlier printout and a device take the list.
+TEST_F(PrintSafety, ATargetThatIsNoPdfFileIsRefusedBeforeAnythingIsWritten)
+{
+    appendNumberedGrades(db(), 22, 5);
+    const QString help = folder.file(QStringLiteral("qkdmupo.hlp"));
+    if (!QFileInfo::exists(help)) {
+        QFile file(help);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("help pages");
+    }
+    const QString notes = folder.file(QStringLiteral("notes.txt"));
+    {
+        QFile file(notes);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("PDF- is not enough: notes of the user\n");
+    }
+    ASSERT_TRUE(QFile::link(notes, folder.file(QStringLiteral("link.pdf"))));
+    const QString pipe = folder.file(QStringLiteral("pipe.pdf"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0666), 0);
+    ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("folder.pdf")));
+    const QString empty = folder.file(QStringLiteral("empty.pdf"));
+    QFile(empty).open(QIODevice::WriteOnly);
+    const QString notAFile = QStringLiteral("ファイルでもデバイスでもありません。");
+    const QString notAPdf = QStringLiteral("PDF ファイルではありません。");
+    const struct
+    {
+        const char *label;
+        QString target;
+        QString told;
+    } cases[] = {
+        {"the help file", help, refusal(QStringLiteral("qkdmupo.hlp"), notAPdf)},
+        {"a text of the user", notes, refusal(QStringLiteral("notes.txt"), notAPdf)},
+        {"a link to a text of the user", folder.file(QStringLiteral("link.pdf")), refusal(QStringLiteral("link.pdf"), notAPdf)},
+        {"a pipe that nobody reads", pipe, refusal(QStringLiteral("pipe.pdf"), notAFile)},
+        {"a folder", folder.file(QStringLiteral("folder.pdf")), refusal(QStringLiteral("folder.pdf"), notAFile)},
+        {"an empty file", empty, kPrinted},
+        {"an earlier printout", pdfPath, kPrinted},
+        {"a device", QStringLiteral("/dev/null"), kPrinted},
+    };
+    printInto(pdfPath, boxes);
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        const QByteArray before = QFileInfo(c.target).isFile() ? contentsOf(c.target) : QByteArray();
+
+        EXPECT_EQ(printInto(c.target, boxes), QStringList{c.told});
+
+        if (c.told != kPrinted) {
+            EXPECT_EQ(boxes.requests()[0].title, QStringLiteral("エラーメッセージ"));
+            EXPECT_EQ(boxes.requests()[0].icon, platform::MsgIcon::Exclamation);
+            EXPECT_EQ(QFileInfo(c.target).isFile() ? contentsOf(c.target) : QByteArray(), before);
+        } else if (QFileInfo(c.target).isFile()) {
+            EXPECT_EQ(PrintedPdf(c.target).pageCount(), 1);
+        }
+        EXPECT_EQ(workFilesIn(folder.path()), QStringList());
+    }
+    EXPECT_TRUE(QFileInfo(folder.file(QStringLiteral("link.pdf"))).isSymLink());
+    EXPECT_EQ(QFileInfo(pipe).isFile(), false);
+    EXPECT_EQ(printInto(pdfPath, boxes), QStringList{kPrinted}) << "the printer is ready again";
+}
+
+// A new PDF file is for whom any new file of the user is (the umask says); one printed over an
+// earlier printout keeps that file's rights and group, so that a list shared with a group stays
+// readable by it.
+TEST_F(PrintSafety, APdfFileHasTheRightsOfANewFileOrOfTheFileItReplaces)
+{
+    appendNumberedGrades(db(), 22, 3);
+    const bool root = ::geteuid() == 0;
+    const gid_t group = root ? 4322 : ::getgid();
+    const QString fresh = folder.file(QStringLiteral("fresh.pdf"));
+    const mode_t umaskBefore = ::umask(022);
+    for (const mode_t mask : {mode_t(022), mode_t(027), mode_t(002), mode_t(077)}) {
+        SCOPED_TRACE(mask);
+        ::umask(mask);
+        QFile::remove(fresh);
+        EXPECT_EQ(printInto(fresh, boxes), QStringList{kPrinted});
+        struct stat info = {};
+        ASSERT_EQ(::stat(QFile::encodeName(fresh).constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 0777, 0666 & ~mask);
+    }
+    ::umask(077);
+    for (const mode_t rights : {mode_t(0664), mode_t(0640), mode_t(0604)}) {
+        SCOPED_TRACE(rights);
+        const QByteArray name = QFile::encodeName(fresh);
+        ASSERT_EQ(::chmod(name.constData(), rights), 0);
+        ASSERT_EQ(::chown(name.constData(), uid_t(-1), group), 0);
+        EXPECT_EQ(printInto(fresh, boxes), QStringList{kPrinted});
+        struct stat info = {};
+        ASSERT_EQ(::stat(name.constData(), &info), 0);
+        EXPECT_EQ(info.st_mode & 07777, rights);
+        EXPECT_EQ(info.st_gid, group);
+    }
+    ::umask(umaskBefore);
+}
+
+// A PDF file that cannot be made or written says why, in Japanese, naming the file: a name too
+// long (one just short enough prints), a folder that cannot be written, a full disk, a read-only
+// disk. "プリンタ エラーです。" stays for the printer of the system.
+TEST_F(PrintSafety, APdfFileThatCannotBeWrittenSaysWhyAndNamesTheFile)
+{
+    appendNumberedGrades(db(), 22, 120);
+    const QString tooLong = folder.file(QString(300, QLatin1Char('a')) + QStringLiteral(".pdf"));
+    const QString longest = folder.file(QString(251, QLatin1Char('b')) + QStringLiteral(".pdf"));
+    EXPECT_EQ(printInto(tooLong, boxes), QStringList{pdfFileFailure(tooLong, QStringLiteral("作成できません。（ファイル名が長すぎます）"))});
+    EXPECT_EQ(printInto(longest, boxes), QStringList{kPrinted}) << "the work file's name is cut to fit";
+    EXPECT_EQ(PrintedPdf(longest).pageCount(), 4);
+
+    const QString closed = folder.file(QStringLiteral("closed"));
+    QDir().mkdir(closed);
+    {
+        UnwritableFile unwritable(closed);
+        if (unwritable.made()) {
+            const QString target = closed + QStringLiteral("/grades.pdf");
+            EXPECT_EQ(printInto(target, boxes),
+                      QStringList{pdfFileFailure(target, ::geteuid() == 0 ? QStringLiteral("作成できません。（この操作は許可されていません）")
+                                                                          : QStringLiteral("作成できません。（アクセスが拒否されました）"))});
+        } else {
+            std::cout << "  (a folder that cannot be written: " << unwritable.why().toStdString() << ")\n";
+        }
+    }
+
+    SmallDisk full(folder.file(QStringLiteral("full")), 8192);
+    if (!full.made()) {
+        std::cout << "  (a full disk and a read-only disk: " << full.why().toStdString() << ")\n";
+    } else {
+        const QString target = folder.file(QStringLiteral("full/grades.pdf"));
+        EXPECT_EQ(printInto(target, boxes),
+                  QStringList{pdfFileFailure(target, QStringLiteral("書き込みできません。（ディスクに空き領域がありません）"))});
+        EXPECT_EQ(QDir(folder.file(QStringLiteral("full"))).entryList(QDir::Files | QDir::Hidden), QStringList())
+            << "nothing left of it";
+        ASSERT_TRUE(full.makeReadOnly());
+        EXPECT_EQ(printInto(target, boxes),
+                  QStringList{pdfFileFailure(target, QStringLiteral("作成できません。（読み取り専用のドライブです）"))});
+    }
+    EXPECT_EQ(printInto(pdfPath, boxes), QStringList{kPrinted});
+}

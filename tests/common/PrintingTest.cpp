@@ -359,7 +359,8 @@ TEST_F(Printing, APdfFileCutShortIsReportedAndRemoved)
 {
     appendNumberedGrades(db(), 22, 40);
     printOnADiskThatFills(22);
-    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("プリンタ エラーです。")});
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("PDF ファイル '") + pdfPath
+                                         + QStringLiteral("' を書き込みできません。（ファイルが大きすぎます）")});
     EXPECT_FALSE(QFileInfo::exists(pdfPath)) << "no partial PDF left behind";
 }
 
@@ -419,13 +420,14 @@ TEST_F(Printing, FailuresAreReportedAndNothingIsPrinted)
              appendGrade(t.db(), {22, 1, 1, 1, QStringLiteral("甲"), 60});
              Printer::instance().printToPdfFile(t.folder.file(QStringLiteral("missing/grades.pdf")));
          },
-         {QStringLiteral("プリンタ エラーです。")}},
+         {QStringLiteral("PDF ファイル '") + folder.file(QStringLiteral("missing/grades.pdf"))
+          + QStringLiteral("' を作成できません。（ファイルまたはフォルダーが見つかりません）")}},
         {"a PDF file that cannot be written whole",
          [](Printing &t) {
              appendGrade(t.db(), {22, 1, 1, 1, QStringLiteral("甲"), 60});
              Printer::instance().printToPdfFile(QStringLiteral("/dev/full"));
          },
-         {QStringLiteral("プリンタ エラーです。")}},
+         {QStringLiteral("PDF ファイル '/dev/full' を書き込みできません。（ディスクに空き領域がありません）")}},
         {"no grade file", [](Printing &) { common::appState().setGradeDb(nullptr); },
          QStringList(3, QStringLiteral("データベースが開かれていません。"))},
     };

@@ -11,7 +11,9 @@
 #include "support/PeerProcess.h"
 #include "support/ProgressWatch.h"
 #include "support/SqlFile.h"
+#include "support/SmallDisk.h"
 #include "support/TestProgramFolder.h"
+#include "support/UnwritableFile.h"
 
 #include <QApplication>
 #include <QDir>
@@ -22,9 +24,11 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iostream>
 #include <memory>
 
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 namespace {
@@ -455,4 +459,137 @@ TEST_F(CompactionTest, ACopyKilledWhileCompactingLeavesTheGradeFileWhole)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 3)
         << "nothing left of the killed compactions";
     EXPECT_EQ(recordsInFile(folder.gradeDbPath()), kRecords);
+}
+
+// Whatever stands under the name "s_bak.mdb" in the program folder, the compaction never writes
+// through it: a link (to the grade file, here or in another folder, to another file of the user,
+// or to nothing), a second name of the grade file, a pipe or a device loses the name and the
+// compaction works on a new ordinary file of its own; a folder is refused with a message that
+// names it. The grade file keeps every record, every other file stays byte for byte, and
+// nothing is made where a link led.
+TEST_F(CompactionTest, WhateverStandsUnderTheCopysNameNoFileIsWrittenThroughIt)
+{
+    QTemporaryDir other;
+    const QString otherGradeFile = other.filePath(QStringLiteral("seiseki.dat"));
+    const QString notes = other.filePath(QStringLiteral("notes.txt"));
+    const QString nowhere = other.filePath(QStringLiteral("nowhere.mdb"));
+    const QByteArray copyName = QFile::encodeName(copyPath());
+    const struct
+    {
+        const char *label;
+        std::function<bool()> arrange; // false where the system does not allow it
+        bool refused;
+    } cases[] = {
+        {"a link to the grade file", [&] { return QFile::link(folder.gradeDbPath(), copyPath()); }, false},
+        {"a link to the grade file in another folder",
+         [&] {
+             QFile::remove(otherGradeFile);
+             QFile::copy(folder.gradeDbPath(), otherGradeFile);
+             common::formGradeDbPath(other.path(), 1);
+             common::openGradeDb();
+             return QFile::link(otherGradeFile, copyPath());
+         },
+         false},
+        {"a link to another file", [&] { return QFile::link(notes, copyPath()); }, false},
+        {"a link that leads nowhere", [&] { return QFile::link(nowhere, copyPath()); }, false},
+        {"a hard link to the grade file",
+         [&] { return ::link(QFile::encodeName(folder.gradeDbPath()).constData(), copyName.constData()) == 0; }, false},
+        {"a pipe", [&] { return ::mkfifo(copyName.constData(), 0666) == 0; }, false},
+        {"a device", [&] { return ::mknod(copyName.constData(), S_IFCHR | 0666, makedev(1, 3)) == 0; }, false},
+        {"a folder", [&] { return QDir().mkdir(copyPath()); }, true},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        startAfresh();
+        QFile::remove(otherGradeFile);
+        QFile::remove(nowhere);
+        {
+            QFile file(notes);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write("notes of the user\n");
+        }
+        if (!c.arrange()) {
+            std::cout << "  (" << c.label << ": not allowed on this system)\n";
+            continue;
+        }
+        const QString gradeFile = common::appState().GradeDbPath;
+        const QByteArray gradeBefore = contentOf(gradeFile);
+        boxes.clear();
+
+        common::CompactSeiseki();
+
+        EXPECT_EQ(contentOf(notes), QByteArray("notes of the user\n"));
+        EXPECT_FALSE(QFileInfo::exists(nowhere)) << "nothing made where the link led";
+        EXPECT_FALSE(QFileInfo(gradeFile).isSymLink());
+        EXPECT_EQ(recordsInFile(gradeFile), kRecords);
+        if (c.refused) {
+            ASSERT_EQ(boxes.requests().size(), 2);
+            EXPECT_EQ(boxes.requests()[1].text, QStringLiteral("ファイル '") + copyPath()
+                                                    + QStringLiteral("' を作成できません。（同じ名前のフォルダーがあります）"));
+            EXPECT_EQ(contentOf(gradeFile), gradeBefore) << "refused before the grade file was touched";
+            EXPECT_TRUE(QFileInfo(copyPath()).isDir()) << "the folder stays";
+        } else {
+            EXPECT_EQ(boxLines(boxes), (std::vector<std::string>{questionLine(), doneLine()}));
+            EXPECT_FALSE(QFileInfo(copyPath()).exists() || QFileInfo(copyPath()).isSymLink());
+            if (QString(c.label) != QLatin1String("a link to the grade file in another folder"))
+                EXPECT_EQ(QFileInfo(otherGradeFile).exists(), false);
+        }
+        common::appState().setGradeDb(nullptr);
+        QDir(copyPath()).removeRecursively();
+        QFile::remove(copyPath());
+    }
+}
+
+// A grade file that this user cannot write (read-only for this user, marked unchangeable, or
+// on a read-only disk) is not compacted, and the message says that it cannot be written, not
+// that another user has it open; the grade file is as it was and stays open for reading.
+TEST_F(CompactionTest, AGradeFileThatCannotBeWrittenIsSaidToBeReadOnly)
+{
+    QTemporaryDir mountPoint;
+    const struct
+    {
+        const char *label;
+        bool onAReadOnlyDisk;
+    } cases[] = {{"a file this user cannot write", false}, {"a file on a read-only disk", true}};
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        startAfresh();
+        std::unique_ptr<UnwritableFile> unwritable;
+        std::unique_ptr<SmallDisk> disk;
+        QString gradeFile = folder.gradeDbPath();
+        if (c.onAReadOnlyDisk) {
+            disk = std::make_unique<SmallDisk>(mountPoint.filePath(QStringLiteral("disk")), 16 << 20);
+            if (!disk->made()) {
+                std::cout << "  (" << c.label << ": " << disk->why().toStdString() << ")\n";
+                continue;
+            }
+            common::appState().setGradeDb(nullptr);
+            gradeFile = mountPoint.filePath(QStringLiteral("disk/seiseki.dat"));
+            ASSERT_TRUE(QFile::copy(folder.gradeDbPath(), gradeFile));
+            ASSERT_TRUE(disk->makeReadOnly());
+            common::formGradeDbPath(mountPoint.filePath(QStringLiteral("disk")), 1);
+        } else {
+            common::appState().setGradeDb(nullptr);
+            unwritable = std::make_unique<UnwritableFile>(gradeFile);
+            if (!unwritable->made()) {
+                std::cout << "  (" << c.label << ": " << unwritable->why().toStdString() << ")\n";
+                continue;
+            }
+        }
+        common::openGradeDb();
+        ASSERT_NE(common::appState().GradeDb, nullptr);
+        const QByteArray before = contentOf(gradeFile);
+        boxes.clear();
+
+        common::CompactSeiseki();
+
+        EXPECT_EQ(boxLines(boxes),
+                  (std::vector<std::string>{questionLine(), errorLine(QStringLiteral("ファイル '") + gradeFile
+                                                                      + QStringLiteral("' は読み取り専用なので、更新できません。"))}));
+        EXPECT_EQ(contentOf(gradeFile), before);
+        EXPECT_FALSE(QFileInfo::exists(copyPath()));
+        ASSERT_NE(common::appState().GradeDb, nullptr) << "still open";
+        EXPECT_EQ(countGrades(common::appState().gradeDb(), 21), kRecords / 5);
+        common::appState().setGradeDb(nullptr);
+    }
 }
