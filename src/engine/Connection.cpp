@@ -197,7 +197,7 @@ int Connection::run(const QString &sql, const QVector<QVariant> &parameters)
     }
     sqlite3_reset(statement);
     if (rc != SQLITE_DONE)
-        fail(rc);
+        fail(rc, statement);
     return sqlite3_changes(m_db);
 }
 
@@ -251,7 +251,34 @@ void Connection::forgetSchema()
     m_tables.clear();
 }
 
-void Connection::fail(int resultCode) const
+namespace {
+
+// The table that a statement writes to (not one its triggers write to), as SQLite names it while
+// the statement's text is prepared once more; empty for a statement that writes to none.
+QString tableWrittenBy(sqlite3 *db, sqlite3_stmt *statement)
+{
+    QString table;
+    if (!db || !statement)
+        return table;
+    const auto noteTable = [](void *found, int action, const char *name, const char *, const char *,
+                              const char *trigger) {
+        auto &written = *static_cast<QString *>(found);
+        const bool writes = action == SQLITE_INSERT || action == SQLITE_UPDATE || action == SQLITE_DELETE;
+        if (writes && !trigger && name && written.isEmpty())
+            written = QString::fromUtf8(name);
+        return SQLITE_OK;
+    };
+    sqlite3_set_authorizer(db, noteTable, &table);
+    sqlite3_stmt *again = nullptr;
+    sqlite3_prepare_v2(db, sqlite3_sql(statement), -1, &again, nullptr);
+    sqlite3_finalize(again);
+    sqlite3_set_authorizer(db, nullptr, nullptr);
+    return table;
+}
+
+} // namespace
+
+void Connection::fail(int resultCode, sqlite3_stmt *statement) const
 {
     // The failures of the storage that a user can meet, each with a text of the engine's own.
     struct StorageFailure
@@ -272,8 +299,10 @@ void Connection::fail(int resultCode) const
     }
     if (resultCode == SQLITE_CONSTRAINT_NOTNULL)
         throw EngineError::of(ErrorNo::FieldRequired, QString::fromUtf8(sqlite3_errmsg(m_db)));
-    if (resultCode == SQLITE_CONSTRAINT_CHECK)
-        throw EngineError::of(ErrorNo::ZeroLengthText, QString::fromUtf8(sqlite3_errmsg(m_db)));
+    // A check or a trigger of the file itself refused the write. Its own words are whatever its
+    // maker wrote, often English, and say nothing the user can act on: the table is named instead.
+    if (resultCode == SQLITE_CONSTRAINT_CHECK || resultCode == SQLITE_CONSTRAINT_TRIGGER)
+        throw EngineError::of(ErrorNo::RefusedByRule, tableWrittenBy(m_db, statement));
     if (code == SQLITE_CONSTRAINT)
         throw EngineError::of(ErrorNo::ObjectExists, QString::fromUtf8(sqlite3_errmsg(m_db)));
     throw EngineError::of(ErrorNo::EngineFailure,

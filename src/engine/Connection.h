@@ -48,8 +48,9 @@ public:
     const QVector<FieldInfo> &fieldsOf(const QString &table);
     void forgetSchema();
 
-    // Turns an SQLite result code into the engine's error, with the storage's own text.
-    [[noreturn]] void fail(int resultCode) const;
+    // Turns an SQLite result code into the engine's error, with the storage's own text; given the
+    // statement that failed, a write refused by the file's own rules names the table written to.
+    [[noreturn]] void fail(int resultCode, sqlite3_stmt *statement = nullptr) const;
 
 private:
     QString m_path;

@@ -43,6 +43,8 @@ constexpr ErrorText kTexts[] = {
     {ErrorNo::SyntaxError, "式 '%1' の構文が正しくありません。"},
     {ErrorNo::FieldRequired, "フィールド '%1' に値を入力してください。"},
     {ErrorNo::ZeroLengthText, "フィールド '%1' には長さ 0 の文字列を入力できません。"},
+    {ErrorNo::RefusedByRule, "データベースに設定されている規則により、変更できませんでした。",
+     "テーブル '%1' に設定されている規則により、変更できませんでした。"},
     {ErrorNo::InUseByOthers, "データベース '%1' はほかのユーザーが開いているため、最適化できません。"},
     {ErrorNo::NotADatabase, "'%1' はデータベース ファイルではありません。"},
     {ErrorNo::FieldOverflow, "フィールド '%1' の数値が大きすぎます。"},

@@ -34,6 +34,7 @@ constexpr int ChangedByOtherUser = 3197;    // optimistic locking: the record ch
 constexpr int SyntaxError = 3075;           // a filter, sort or query text the engine cannot read
 constexpr int FieldRequired = 3314;         // a field that needs a value was left without one
 constexpr int ZeroLengthText = 3315;        // a text field refuses the empty text
+constexpr int RefusedByRule = 3317;         // a rule the file itself holds (a check, a trigger) refuses a write
 constexpr int InUseByOthers = 3356;         // compaction of a file that another copy has open
 constexpr int NotADatabase = 3343;          // the file is not a database of this engine
 constexpr int FieldOverflow = 3349;         // a whole number too large for its field

@@ -16,6 +16,8 @@
 #include <QTableView>
 
 #include <algorithm>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -42,6 +44,29 @@ struct ColumnWidth
     int twips;
 };
 constexpr ColumnWidth kColumnWidths[] = {{0, 800}, {1, 600}, {2, 600}, {3, 600}, {6, 1200}};
+
+// The columns that give up width where the grid is too narrow for every column's texts: the name
+// and the lesson name, whose texts can be long. The score and the date are short and stay whole.
+constexpr int kYieldingColumns[] = {4, 8};
+
+// Narrows the yielding columns until all of them together fit `room`: the widest gives way first,
+// none below its least width (its heading's).
+void fitIntoWidth(std::vector<int> &widths, const std::vector<int> &least, int room)
+{
+    int total = std::accumulate(widths.begin(), widths.end(), 0);
+    while (total > room) {
+        int widest = -1;
+        for (int column : kYieldingColumns) {
+            if (column < int(widths.size()) && widths[column] > least[column]
+                && (widest < 0 || widths[column] > widths[widest]))
+                widest = column;
+        }
+        if (widest < 0)
+            return;
+        --widths[widest];
+        --total;
+    }
+}
 
 QFont headingFont()
 {
@@ -91,11 +116,11 @@ void Ranking::setUpGrid()
     m_grid->setSelectionMode(QAbstractItemView::NoSelection);
     // Tab leaves the grid for "戻る" (the arrow keys move within it), as in the other windows.
     m_grid->setTabKeyNavigation(false);
-    // Every column stays readable: where the columns are wider than the grid (a long name, a long
-    // lesson name), a scroll bar leads to the ones on the right rather than cutting them off.
-    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    m_grid->setHorizontalScrollMode(QAbstractItemView::ScrollPerPixel);
-    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    // A vertical scroll bar only, always there, so that the columns always share the same width
+    // (set after the grid's place, which the width of its inner area follows).
+    m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    m_grid->setTextElideMode(Qt::ElideRight);
     m_grid->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_grid->setFont(cellFont());
     platform::setBackColor(m_grid, QColor(255, 255, 255));
@@ -128,15 +153,20 @@ void Ranking::fixColumns()
     const QFontMetricsF metrics(m_grid->font());
     const int margins = 2 * (m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 1)
                         + (m_grid->showGrid() ? 1 : 0);
+    std::vector<int> widths, least;
     for (int column = 0; column < m_data->columnCount(); ++column) {
         const auto fixed = std::find_if(std::begin(kColumnWidths), std::end(kColumnWidths),
                                         [column](const ColumnWidth &width) { return width.column == column; });
-        const int width = fixed != std::end(kColumnWidths)
-                              ? platform::px(fixed->twips)
-                              : std::max(headings->sectionSizeHint(column),
-                                         m_data->widestTextWidth(column, metrics) + margins);
-        m_grid->setColumnWidth(column, width);
+        least.push_back(fixed != std::end(kColumnWidths) ? platform::px(fixed->twips) : headings->sectionSizeHint(column));
+        widths.push_back(fixed != std::end(kColumnWidths)
+                             ? least.back()
+                             : std::max(least.back(), m_data->widestTextWidth(column, metrics) + margins));
     }
+    // Every column whole inside the grid, which does not scroll sideways: a text too long for
+    // its column ends in "…".
+    fitIntoWidth(widths, least, m_grid->viewport()->width());
+    for (int column = 0; column < int(widths.size()); ++column)
+        m_grid->setColumnWidth(column, widths[column]);
 }
 
 void Ranking::load()

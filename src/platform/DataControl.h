@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/EngineError.h"
 #include "engine/Recordset.h"
 
 #include <QString>
@@ -33,7 +34,8 @@ public:
     // Opens the database and the record source anew; what was open before is closed first. A
     // failure is thrown and leaves the control with no records.
     void refresh();
-    // The open records; the engine's error 91 while none are open.
+    // The open records. While none are open, the failure of the last refresh (a missing table
+    // named as such), or the engine's error 91 when none was tried.
     engine::Recordset &recordset();
 
 private:
@@ -43,6 +45,7 @@ private:
     QString m_recordSource;
     std::unique_ptr<engine::Database> m_database;
     std::optional<engine::Recordset> m_recordset;
+    std::optional<engine::EngineError> m_openFailure;
 };
 
 } // namespace platform

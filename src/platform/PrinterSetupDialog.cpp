@@ -4,6 +4,7 @@
 #include "platform/Printer.h"
 #include "platform/PrinterPaperSize.h"
 #include "platform/Translations.h"
+#include "platform/WindowFlags.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -80,6 +81,7 @@ PrinterSetupDialog::PrinterSetupDialog(QWidget *parent)
     form->addRow(QStringLiteral("用紙サイズ(&Z):"), m_papers);
     form->addRow(m_buttons);
     m_file->setMinimumWidth(fontMetrics().averageCharWidth() * 40);
+    makeFixedDialog(this);
 
     showCurrentChoices();
     updateOutputFile();

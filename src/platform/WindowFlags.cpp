@@ -1,5 +1,8 @@
 #include "platform/WindowFlags.h"
 
+#include <QDialog>
+#include <QLayout>
+
 namespace platform {
 
 Qt::WindowFlags windowFlagsFor(BorderStyle border, bool controlBox)
@@ -20,6 +23,15 @@ Qt::WindowFlags windowFlagsFor(BorderStyle border, bool controlBox)
     if (controlBox)
         flags |= Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint;
     return flags;
+}
+
+void makeFixedDialog(QDialog *dialog, bool controlBox)
+{
+    // Still a dialog to the window manager: it stays above its owner.
+    dialog->setWindowFlags((windowFlagsFor(BorderStyle::FixedDialog, controlBox) & ~Qt::WindowType_Mask) | Qt::Dialog);
+    // The layout sets the least and the largest size alike, whenever what it holds changes.
+    if (QLayout *layout = dialog->layout())
+        layout->setSizeConstraint(QLayout::SetFixedSize);
 }
 
 } // namespace platform

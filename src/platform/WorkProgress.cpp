@@ -2,6 +2,7 @@
 
 #include "platform/FontMap.h"
 #include "platform/ProgramInfo.h"
+#include "platform/WindowFlags.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -118,8 +119,6 @@ void WorkProgress::showWindow()
     window->setObjectName(QStringLiteral("WorkProgress"));
     window->setWindowTitle(programTitle());
     window->setWindowModality(Qt::ApplicationModal);
-    window->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint
-                           | (m_cancellable ? Qt::WindowCloseButtonHint : Qt::WindowFlags()));
     window->setFont(FontMap::defaultFont());
     auto *layout = new QVBoxLayout(window);
     m_text = new QLabel(window);
@@ -135,6 +134,7 @@ void WorkProgress::showWindow()
         QObject::connect(cancel, &QPushButton::clicked, window, [this] { m_cancelled = true; });
         layout->addWidget(cancel, 0, Qt::AlignRight);
     }
+    makeFixedDialog(window, m_cancellable); // a close box only where the work can stop
     m_window = window;
     window->show();
     refresh();

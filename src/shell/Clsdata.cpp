@@ -9,6 +9,7 @@
 #include <QPushButton>
 
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -72,11 +73,14 @@ void Clsdata::clearTicked()
         platform::MsgIcon::Question, platform::MsgButtons::YesNo);
     if (answer != platform::MsgAnswer::Yes)
         return;
+    std::vector<short> ticked;
     for (int i = 0; i < common::kLessonCount; ++i) {
         if (m_controls.get<QCheckBox>(QString::fromUtf8(kLessonBoxes[std::size_t(i)].box))->isChecked())
-            common::ClearSeiseki(common::kLessons[std::size_t(i)].number);
+            ticked.push_back(common::kLessons[std::size_t(i)].number);
     }
-    platform::MessageBox::show(QStringLiteral("終了しました。"), QStringLiteral("確認ウィンド"),
-                               platform::MsgIcon::Information);
+    // A clearing that stopped has said so in its own message: nothing has ended well to report.
+    if (common::clearLessons(ticked))
+        platform::MessageBox::show(QStringLiteral("終了しました。"), QStringLiteral("確認ウィンド"),
+                                   platform::MsgIcon::Information);
     close();
 }

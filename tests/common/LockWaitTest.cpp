@@ -5,6 +5,7 @@
 
 #include "common/AppState.h"
 #include "common/FileLocations.h"
+#include "common/GradeClearing.h"
 #include "common/GradeSaving.h"
 #include "common/GradeRanking.h"
 #include "engine/Database.h"
@@ -110,6 +111,9 @@ TEST_F(LockWait, TheWaitShowsAndTheRoutineEndsOnceTheOtherCopyLetsGo)
          }},
         {"ranking query", "hold-read", {}, QStringLiteral("ランキングを作成しています。"), [] { common::MakeRankingQuery(22); }, {},
          [] { EXPECT_TRUE(common::appState().gradeDb().hasQuery(common::appState().RankingQueryName)); }},
+        {"clearing", "hold-read", {}, QStringLiteral("成績データを消去しています。"),
+         [] { EXPECT_TRUE(common::clearLessons({22, 23})); }, {},
+         [&] { EXPECT_TRUE(storedGrades(path, 22).isEmpty()); }},
         // A copy starting while another compacts the grade file (which it can only while no
         // other copy has the file open).
         {"opening the grade file", "hold-exclusive", [] { common::appState().setGradeDb(nullptr); },

@@ -5,6 +5,7 @@
 #include "common/GradeSaving.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramInfo.h"
+#include "support/SqlFile.h"
 #include "support/TestClock.h"
 #include "support/TestProgramFolder.h"
 
@@ -134,6 +135,47 @@ TEST_F(Saving, RefusedPlayerIsToldAndNothingIsStored)
         EXPECT_EQ(common::appState().SaveTime, 10 * 3600 + 600) << "the save time is taken first";
     }
     common::appState().setGradeDb(engine::Database::open(folder.gradeDbPath()));
+}
+
+// A grade file whose own rules refuse the new record (a trigger that raises, in English words of
+// its maker, or a check on a field): the engine's own Japanese text names the table, in the
+// plain error box; it is not taken for a wrong player entry, and nothing is stored.
+TEST_F(Saving, ARuleOfTheGradeFileThatRefusesTheRecordIsNamedInJapanese)
+{
+    const QString schema = QStringLiteral(
+        "DROP TABLE T_成績記録; CREATE TABLE \"T_成績記録\" (\"ProNo\" SMALLINT, \"年\" SMALLINT, \"組\" SMALLINT, "
+        "\"番\" SMALLINT, \"氏名\" TEXT NOT NULL CHECK (\"氏名\" <> ''), \"得点\" INTEGER %1, \"順位\" INTEGER, "
+        "\"時間\" TEXT, \"日付\" DATE, \"ﾃｰﾌﾞﾙ名\" TEXT);");
+    const struct
+    {
+        const char *label;
+        QString sql;
+    } cases[] = {
+        {"trigger that aborts", QStringLiteral("CREATE TRIGGER no_saving BEFORE INSERT ON T_成績記録 "
+                                               "BEGIN SELECT RAISE(ABORT, 'some English'); END;")},
+        {"trigger that fails", QStringLiteral("CREATE TRIGGER no_saving BEFORE INSERT ON T_成績記録 "
+                                              "BEGIN SELECT RAISE(FAIL, 'some English'); END;")},
+        {"trigger that rolls back", QStringLiteral("CREATE TRIGGER no_saving BEFORE INSERT ON T_成績記録 "
+                                                   "BEGIN SELECT RAISE(ROLLBACK, 'some English'); END;")},
+        {"check on the score", schema.arg(QStringLiteral("CHECK (\"得点\" < 50)"))},
+        {"named check", schema.arg(QStringLiteral("CONSTRAINT \"score rule\" CHECK (\"得点\" < 50)"))},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        TestProgramFolder hostile;
+        runSql(hostile.gradeDbPath(), c.sql);
+        hostile.openDatabasesAsAtStartUp();
+        boxes.clear();
+
+        common::SaveSeiseki(player({QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("15"), QStringLiteral("山田")}),
+                            70, 22, kLessonName);
+
+        ASSERT_EQ(boxes.requests().size(), 1);
+        EXPECT_EQ(boxes.requests()[0].text, QStringLiteral("テーブル 'T_成績記録' に設定されている規則により、変更できませんでした。"));
+        EXPECT_EQ(boxes.requests()[0].title, platform::programTitle());
+        EXPECT_EQ(boxes.requests()[0].icon, MsgIcon::None);
+        EXPECT_EQ(storedGradeCount(hostile.gradeDbPath()), 0);
+    }
 }
 
 } // namespace

@@ -11,12 +11,15 @@
 #include "platform/HelpWindow.h"
 #include "platform/LoadedForms.h"
 #include "platform/MessageBox.h"
+#include "platform/PrinterSetupDialog.h"
+#include "platform/WorkProgress.h"
 #include "shell/MainWindowOpening.h"
 #include "support/TestProgramFolder.h"
 #include "support/Windows.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDialog>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
@@ -62,6 +65,15 @@ void onceActive(const std::function<QWidget *()> &find, const std::function<void
         });
     });
     timer->start(50);
+}
+
+// The actions the window manager allows on the window once it has shown and taken it in.
+QStringList allowedActionsOnceShown(QWidget *window)
+{
+    QStringList actions;
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(window, kWaitMs));
+    EXPECT_TRUE(waitFor([&] { return !(actions = wm::allowedActions(window->winId())).isEmpty(); }));
+    return actions;
 }
 
 QWidget *activeMessageBox()
@@ -198,9 +210,7 @@ TEST_F(Desktop, FixedWindowsCannotBeMaximisedOrResizedAndLessonWindowsNotShrunk)
         SCOPED_TRACE(c.name);
         QWidget *window = c.open();
         ASSERT_NE(window, nullptr);
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window, kWaitMs));
-        QStringList actions;
-        EXPECT_TRUE(waitFor([&] { return !(actions = wm::allowedActions(window->winId())).isEmpty(); }));
+        const QStringList actions = allowedActionsOnceShown(window);
         // openbox offers maximising on every resizable window, whatever the window asks for;
         // the window itself asks for no maximise button (checked on every platform).
         EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
@@ -219,6 +229,55 @@ TEST_F(Desktop, FixedWindowsCannotBeMaximisedOrResizedAndLessonWindowsNotShrunk)
             EXPECT_EQ(window->size(), opened);
         }
         discardWindows();
+    }
+}
+
+// The dialogs of the window layer (the printer set-up, the progress window) are fixed in size as
+// the program's own dialogs are: no maximising or resizing offered, and asked to grow, they keep
+// their size.
+TEST_F(Desktop, ThePrinterSetUpAndTheProgressWindowAreFixedInSize)
+{
+    const auto expectFixed = [](QWidget *window) {
+        const QStringList actions = allowedActionsOnceShown(window);
+        EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
+        EXPECT_FALSE(actions.contains(QStringLiteral("MAXIMIZE_HORZ")) || actions.contains(QStringLiteral("MAXIMIZE_VERT")))
+            << actions.join(QLatin1Char(' ')).toStdString();
+        EXPECT_FALSE(actions.contains(QStringLiteral("RESIZE"))) << actions.join(QLatin1Char(' ')).toStdString();
+        EXPECT_TRUE(actions.contains(QStringLiteral("CLOSE"))) << actions.join(QLatin1Char(' ')).toStdString();
+        const QSize opened = window->size();
+        EXPECT_EQ(wm::minimumSize(window->winId()), opened);
+        window->resize(opened * 2);
+        QTest::qWait(200);
+        EXPECT_EQ(window->size(), opened);
+    };
+
+    {
+        SCOPED_TRACE("printer set-up");
+        bool looked = false;
+        onceActive([] { return QApplication::activeModalWidget(); }, [&](QWidget *dialog) {
+            EXPECT_EQ(dialog->objectName(), QStringLiteral("PrinterSetupDialog"));
+            expectFixed(dialog);
+            looked = true;
+            static_cast<QDialog *>(dialog)->reject();
+        });
+        EXPECT_FALSE(platform::PrinterSetupDialog::run(nullptr));
+        EXPECT_TRUE(looked);
+    }
+    {
+        SCOPED_TRACE("progress window");
+        platform::WorkProgress::setDelayForTesting(0);
+        {
+            platform::WorkProgress progress(QStringLiteral("成績を読み込んでいます。"), QStringLiteral("件"), true);
+            progress.setTotal(10);
+            progress.report(1);
+            QWidget *window = nullptr;
+            for (QWidget *widget : QApplication::topLevelWidgets())
+                if (widget->objectName() == QLatin1String("WorkProgress") && widget->isVisible())
+                    window = widget;
+            ASSERT_NE(window, nullptr);
+            expectFixed(window);
+        }
+        platform::WorkProgress::setDelayForTesting(-1);
     }
 }
 

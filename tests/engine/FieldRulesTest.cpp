@@ -4,8 +4,11 @@
 #include "engine/EngineTestSupport.h"
 #include "engine/FieldValue.h"
 #include "support/GradeFileFixture.h"
+#include "support/SqlFile.h"
 
 #include <QDate>
+
+#include <functional>
 
 namespace {
 
@@ -87,5 +90,66 @@ TEST_F(FieldRulesTest, TwoDigitYearsFallInTheCenturyTheyMean)
         records.setField(QStringLiteral("日付"), QString::fromLatin1(c.text));
         EXPECT_EQ(engine::toDate(records.field(QStringLiteral("日付"))), c.date) << c.text;
         records.cancelUpdate();
+    }
+}
+
+// A rule that the file itself holds (a trigger that raises, in its maker's English words, or a
+// check) refuses a write: the engine's own Japanese text names the table that the program wrote
+// to, also when the refusing rule belongs to a table that a trigger writes to; nothing is stored.
+TEST_F(FieldRulesTest, ARuleOfTheFileThatRefusesAWriteNamesTheTableWrittenTo)
+{
+    const auto addRecord = [](engine::Database &file) {
+        auto records = file.openRecordset(QStringLiteral("T_成績記録"));
+        records.addNew();
+        records.setField(QStringLiteral("ProNo"), 25);
+        records.setField(QStringLiteral("氏名"), QStringLiteral("乙"));
+        records.update();
+    };
+    const auto changeRecord = [](engine::Database &file) {
+        auto records = file.openRecordset(QStringLiteral("T_成績記録"), engine::RecordsetType::Dynaset);
+        records.moveFirst();
+        records.edit();
+        records.setField(QStringLiteral("得点"), 99);
+        records.update();
+    };
+    const auto deleteRecords = [](engine::Database &file) {
+        file.createQuery(QStringLiteral("消す"));
+        file.setQuerySql(QStringLiteral("消す"), QStringLiteral("DELETE FROM T_成績記録 WHERE ProNo = 25;"));
+        file.execute(QStringLiteral("消す"));
+    };
+    const struct
+    {
+        const char *what;
+        const char *rule;
+        std::function<void(engine::Database &)> write;
+    } cases[] = {
+        {"adding, a trigger aborts", "CREATE TRIGGER r BEFORE INSERT ON T_成績記録 BEGIN SELECT RAISE(ABORT, 'some English'); END;",
+         addRecord},
+        {"changing, a trigger fails", "CREATE TRIGGER r BEFORE UPDATE ON T_成績記録 BEGIN SELECT RAISE(FAIL, 'some English'); END;",
+         changeRecord},
+        {"deleting by a stored query", "CREATE TRIGGER r BEFORE DELETE ON T_成績記録 BEGIN SELECT RAISE(ABORT, 'some English'); END;",
+         deleteRecords},
+        {"a check of a table a trigger writes to",
+         "CREATE TABLE log (n INTEGER CHECK (n < 0)); "
+         "CREATE TRIGGER r AFTER INSERT ON T_成績記録 BEGIN INSERT INTO log VALUES (1); END;",
+         addRecord},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TestProgramFolder file;
+        appendGrade(*engine::Database::open(file.gradeDbPath()), {25, 1, 2, 3, QStringLiteral("甲"), 80});
+        runSql(file.gradeDbPath(), QString::fromUtf8(c.rule));
+        auto opened = engine::Database::open(file.gradeDbPath());
+        try {
+            c.write(*opened);
+            ADD_FAILURE() << "the write was not refused";
+        } catch (const engine::EngineError &error) {
+            EXPECT_EQ(error.number(), engine::ErrorNo::RefusedByRule);
+            EXPECT_EQ(error.text(), QStringLiteral("テーブル 'T_成績記録' に設定されている規則により、変更できませんでした。"));
+        }
+        EXPECT_EQ(countGrades(*opened, 25), 1);
+        auto records = opened->openRecordset(QStringLiteral("T_成績記録"));
+        records.moveFirst();
+        EXPECT_EQ(engine::toInt32(records.field(QStringLiteral("得点"))), 80);
     }
 }

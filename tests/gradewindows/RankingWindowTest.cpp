@@ -8,6 +8,7 @@
 #include "platform/ProgramInfo.h"
 #include "platform/Twips.h"
 #include "support/GradeFileFixture.h"
+#include "support/SqlFile.h"
 #include "support/TestProgramFolder.h"
 
 #include <QGuiApplication>
@@ -22,6 +23,9 @@
 #include <QTimer>
 
 #include <gtest/gtest.h>
+
+#include <functional>
+#include <set>
 
 namespace {
 
@@ -103,7 +107,8 @@ TEST_F(RankingWindow, ShowsTheBestTwentyOfTheLessonReadOnly)
     EXPECT_FALSE(table->model()->flags(table->model()->index(0, 4)) & Qt::ItemIsEditable);
     EXPECT_FALSE(table->verticalHeader()->isVisible()) << "no record selectors";
     EXPECT_EQ(table->verticalHeader()->sectionResizeMode(0), QHeaderView::Fixed);
-    EXPECT_EQ(table->horizontalScrollBarPolicy(), Qt::ScrollBarAsNeeded);
+    EXPECT_EQ(table->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+    EXPECT_EQ(table->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_TRUE(table->horizontalHeader()->font().italic());
 
     // A quarter of the free screen space, at the window's outer size.
@@ -122,31 +127,58 @@ TEST_F(RankingWindow, ShowsTheBestTwentyOfTheLessonReadOnly)
     EXPECT_EQ(common::appState().RankingQueryName, query) << "the name is kept";
 }
 
-// Every column is as wide as its heading and its cells; where the columns are wider than the
-// grid (here a long name), the scroll bar brings the last column wholly into view, scores and all.
-TEST_F(RankingWindow, EveryColumnIsReadableAndALongNameScrollsIntoView)
+// The grid scrolls up and down only: every column lies whole inside it, the headings readable.
+// The score and the date are always whole; where the texts are too wide for the grid, the name and
+// the lesson name give way, the wider first, and a text too long for its column is cut.
+TEST_F(RankingWindow, EveryColumnIsWholeInsideTheGridWhichScrollsUpAndDownOnly)
 {
-    appendGrade(common::appState().gradeDb(), {22, 1, 2, 3, QString(30, QChar(0x9577)), 95});
-    appendGrade(common::appState().gradeDb(), {22, 1, 2, 4, QStringLiteral("乙"), 80});
-    rankAndMakeQuery(22);
-    auto *window = new Ranking;
-    window->show();
-    QTableView *table = grid(window);
-    QHeaderView *headings = table->horizontalHeader();
-    const QAbstractItemView *view = table; // the width its cells ask for
-    int total = 0;
-    for (int column = 0; column < 9; ++column) {
-        EXPECT_GE(table->columnWidth(column), std::max(view->sizeHintForColumn(column), headings->sectionSizeHint(column)))
-            << kHeadings[column].toStdString();
-        total += table->columnWidth(column);
+    const struct
+    {
+        const char *what;
+        std::function<void()> fill;
+        bool nameWhole, lessonNameWhole;
+    } cases[] = {
+        {"short names",
+         [] { appendGrades(common::appState().gradeDb(), {{24, 1, 2, 3, QStringLiteral("山田"), 95}, {24, 1, 2, 4, QStringLiteral("乙"), 80}}); },
+         true, true},
+        {"a long name", [] {
+             appendGrades(common::appState().gradeDb(), {{24, 1, 2, 3, QString(30, QChar(0x9577)), 95}, {24, 1, 2, 4, QStringLiteral("乙"), 80}});
+         }, false, true},
+        {"long names and the longest lesson name, more rows than the grid shows", [this] {
+             for (int i = 0; i < 22; ++i)
+                 appendGrade(common::appState().gradeDb(), {24, 1, 2, i + 1, QStringLiteral("長谷川小百合%1").arg(i), 100 - i});
+             runSql(folder.gradeDbPath(), QStringLiteral("UPDATE T_成績記録 SET ﾃｰﾌﾞﾙ名 = '分子の構造と共有結合', 時間 = '127分'"));
+         }, false, false},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        runSql(folder.gradeDbPath(), QStringLiteral("DELETE FROM T_成績記録"));
+        c.fill();
+        rankAndMakeQuery(24);
+        auto *window = new Ranking;
+        window->show();
+        QTableView *table = grid(window);
+        const QAbstractItemView *view = table; // the width its cells ask for
+        expectFixedColumns(table);
+        EXPECT_EQ(table->horizontalScrollBarPolicy(), Qt::ScrollBarAlwaysOff);
+        EXPECT_FALSE(table->horizontalScrollBar()->isVisible());
+        EXPECT_TRUE(table->verticalScrollBar()->isVisible());
+        int right = 0;
+        for (int column = 0; column < 9; ++column) {
+            EXPECT_EQ(table->columnViewportPosition(column), right) << column;
+            right += table->columnWidth(column);
+            EXPECT_GE(table->columnWidth(column), table->horizontalHeader()->sectionSizeHint(column))
+                << "the heading whole: " << kHeadings[column].toStdString();
+        }
+        EXPECT_LE(right, table->viewport()->width()) << "every column whole inside the grid";
+        EXPECT_GE(table->columnWidth(5), view->sizeHintForColumn(5)) << "the scores whole";
+        EXPECT_GE(table->columnWidth(7), view->sizeHintForColumn(7)) << "the dates whole";
+        EXPECT_EQ(table->columnWidth(4) >= view->sizeHintForColumn(4), c.nameWhole);
+        EXPECT_EQ(table->columnWidth(8) >= view->sizeHintForColumn(8), c.lessonNameWhole);
+        if (!c.nameWhole && !c.lessonNameWhole)
+            EXPECT_LE(std::abs(table->columnWidth(4) - table->columnWidth(8)), 1) << "both give way alike";
+        pressBack(window);
     }
-    ASSERT_GT(total, table->viewport()->width()) << "the long name makes the columns wider than the grid";
-    EXPECT_TRUE(table->horizontalScrollBar()->isVisible());
-    table->horizontalScrollBar()->setValue(table->horizontalScrollBar()->maximum());
-    EXPECT_LE(table->columnViewportPosition(8) + table->columnWidth(8), table->viewport()->width())
-        << "the last column comes wholly into view";
-    EXPECT_GE(table->columnViewportPosition(5), 0) << "and the scores with it";
-    pressBack(window);
 }
 
 TEST_F(RankingWindow, LessonWithoutRecordsShowsAnEmptyGridAtTheDesignPlace)
@@ -191,12 +223,18 @@ TEST_F(RankingWindow, WithoutGradeFileEveryStepReportsAndClosingWorks)
 TEST_F(RankingWindow, AutomaticColumnsFitTheirWidestText)
 {
     appendGrade(common::appState().gradeDb(), {22, 1, 1, 1, QStringLiteral("短"), 100});
-    appendGrade(common::appState().gradeDb(), {22, 1, 1, 2, QStringLiteral("長い名前の生徒さんです"), 100});
-    appendGrade(common::appState().gradeDb(), {22, 1, 1, 3, QStringLiteral("中くらい"), 100});
+    appendGrade(common::appState().gradeDb(), {22, 1, 1, 2, QStringLiteral("長い名前"), 100});
+    appendGrade(common::appState().gradeDb(), {22, 1, 1, 3, QStringLiteral("中位"), 100});
     rankAndMakeQuery(22);
     auto *window = new Ranking;
     QTableView *table = grid(window);
     const QAbstractItemView *view = table; // the grid's own measure of a column's texts
+    int needed = 0;
+    for (int column = 0; column < 9; ++column)
+        needed += std::set<int>{4, 5, 7, 8}.contains(column)
+                      ? std::max(view->sizeHintForColumn(column), table->horizontalHeader()->sectionSizeHint(column))
+                      : table->columnWidth(column);
+    ASSERT_LE(needed, table->viewport()->width()) << "texts that the grid has room for";
     for (int column : {4, 5, 7, 8}) {
         EXPECT_GE(table->columnWidth(column), view->sizeHintForColumn(column)) << column;
         EXPECT_GE(table->columnWidth(column), table->horizontalHeader()->sectionSizeHint(column)) << column;

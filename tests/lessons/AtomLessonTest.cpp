@@ -351,7 +351,8 @@ TEST_F(AtomLesson, AFailedReadIsShownAndLeavesTheWindowUsable)
         {"empty table", "DELETE FROM \"原子の構造\";", engine::ErrorNo::NoCurrentRecord, 0},
         {"no row of the drawn number", "UPDATE \"原子の構造\" SET \"問題No\" = \"問題No\" + 1000;",
          engine::ErrorNo::NoCurrentRecord, 0},
-        {"no table", "DROP TABLE \"原子の構造\";", engine::ErrorNo::ObjectNotSet, 1},
+        // The missing table is named again when a set is asked for, not an unopened database.
+        {"no table", "DROP TABLE \"原子の構造\";", engine::ErrorNo::TableNotFound, 1},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -367,7 +368,9 @@ TEST_F(AtomLesson, AFailedReadIsShownAndLeavesTheWindowUsable)
         EXPECT_EQ(lastBox().title, platform::programTitle());
         EXPECT_EQ(lastBox().icon, MsgIcon::None);
         EXPECT_EQ(lastBox().buttons, MsgButtons::Ok);
-        EXPECT_EQ(lastBox().text, engine::EngineError::of(c.errorNo).text());
+        EXPECT_EQ(lastBox().text, c.errorNo == engine::ErrorNo::TableNotFound
+                                      ? engine::EngineError::of(c.errorNo, "原子の構造").text()
+                                      : engine::EngineError::of(c.errorNo).text());
         EXPECT_EQ(text("Q_No"), "0");
         EXPECT_FALSE(control("Cmd2")->isEnabled());
         EXPECT_EQ(text("Atom"), "A");

@@ -1,5 +1,6 @@
 // The data-source control: the records of a table on a connection of its own, kept open while
-// the control lives; a failed opening leaves it with no records.
+// the control lives; a failed opening leaves it with no records, and asking for them then gives
+// that failure's reason again.
 #include "engine/Database.h"
 #include "engine/EngineError.h"
 #include "engine/FieldValue.h"
@@ -77,6 +78,18 @@ TEST(DataControl, AFailedOpeningIsThrownAndLeavesNoRecords)
         data.setDatabaseName(c.database);
         data.setRecordSource(c.source);
         EXPECT_EQ(errorOf([&] { data.refresh(); }), c.errorNo);
-        EXPECT_EQ(errorOf([&] { data.recordset(); }), engine::ErrorNo::ObjectNotSet) << "the earlier records are closed";
+        // The earlier records are closed; asking for records tells why there are none.
+        EXPECT_EQ(errorOf([&] { data.recordset(); }), c.errorNo);
+        try {
+            data.recordset();
+        } catch (const engine::EngineError &error) {
+            EXPECT_TRUE(error.text().contains(c.source == QStringLiteral("ない表") ? c.source : c.database))
+                << error.text().toStdString();
+        }
+        // Opened again, the records are there and the failure is forgotten.
+        data.setDatabaseName(folder.questionDbPath());
+        data.setRecordSource(QStringLiteral("原子の構造"));
+        data.refresh();
+        EXPECT_EQ(errorOf([&] { data.recordset(); }), 0);
     }
 }

@@ -1,18 +1,23 @@
 // The clearing window and ClearSeiseki: the ticked lessons' grade records go, the others stay,
-// and the temporary query never outlives the routine that made it.
+// a clearing that cannot go on stops with one message, and the temporary query never outlives
+// the routine that made it.
 
 #include "common/AppState.h"
 #include "common/GradeClearing.h"
+#include "engine/Database.h"
+#include "engine/EngineError.h"
 #include "platform/Twips.h"
 #include "shell/Clsdata.h"
 #include "support/BoxLines.h"
 #include "support/GradeFileFixture.h"
 #include "support/PeerProcess.h"
+#include "support/ProgressWatch.h"
 #include "support/SqlFile.h"
 #include "support/TestProgramFolder.h"
 #include "support/Windows.h"
 
 #include <QCheckBox>
+#include <QElapsedTimer>
 #include <QLabel>
 
 #include <gtest/gtest.h>
@@ -133,26 +138,69 @@ TEST_F(ClearingTest, KeepsItsDesignPlaceAndLabels)
     }
 }
 
-TEST_F(ClearingTest, AFailedRunRemovesItsQueryAndTheNextLessonIsStillCleared)
+// A lesson that cannot be cleared stops the clearing: one message names it, gives the reason in
+// Japanese with the table's name (the file's own English words are not shown) and says that the
+// lessons after it were left as they were.
+TEST_F(ClearingTest, AFailedRunStopsTheClearingInOneMessageAndLeavesNoQuery)
 {
-    // Lesson 22's records cannot be deleted, as when another user holds them.
+    // Lesson 22's records cannot be deleted: a trigger of the file refuses it.
     runSql(folder.gradeDbPath(), QStringLiteral("CREATE TRIGGER keep_22 BEFORE DELETE ON T_成績記録 WHEN OLD.ProNo = 22 "
                                                 "BEGIN SELECT RAISE(ABORT, 'locked by another user'); END;"));
-    openWithTicks({1, 3});
+    openWithTicks({0, 1, 3});
     clickButton(loadedWindow(QStringLiteral("Clsdata")), QStringLiteral("Cmd1"));
-    ASSERT_EQ(boxes.requests().size(), 3);
-    EXPECT_EQ(boxes.requests()[1].icon, platform::MsgIcon::None) << "the failure's own text";
-    EXPECT_TRUE(boxes.requests()[1].text.contains(QStringLiteral("locked by another user")));
-    EXPECT_EQ(boxLines(boxes)[2], doneLine());
-    EXPECT_EQ(counts(), (std::vector<int>{2, 2, 2, 0, 2}));
+    EXPECT_EQ(boxLines(boxes),
+              (std::vector<std::string>{
+                  questionLine(),
+                  errorLine(QStringLiteral("「化学式の練習」の成績データを消去できませんでした。\r\n"
+                                           "テーブル 'T_成績記録' に設定されている規則により、変更できませんでした。\r\n"
+                                           "「分子の構造と共有結合」の成績データも、消去せずにそのまま残してあります。"))}));
+    EXPECT_EQ(counts(), (std::vector<int>{0, 2, 2, 2, 2})) << "cleared before the failure, untouched from it on";
     EXPECT_FALSE(common::appState().gradeDb().hasQuery(kQueryName)) << "a failed run leaves no query behind";
+    EXPECT_EQ(loadedWindow(QStringLiteral("Clsdata")), nullptr);
 
     // So the next clearing of that lesson works once the records are free.
     runSql(folder.gradeDbPath(), QStringLiteral("DROP TRIGGER keep_22"));
     boxes.clear();
     common::ClearSeiseki(22);
     EXPECT_TRUE(boxes.requests().isEmpty());
-    EXPECT_EQ(counts(), (std::vector<int>{2, 0, 2, 0, 2}));
+    EXPECT_EQ(counts(), (std::vector<int>{0, 0, 2, 2, 2}));
+}
+
+// Another copy of the program holds the grade file for longer than a write waits: the wait
+// cursor and the progress window show while the first ticked lesson waits, the clearing stops
+// there after one wait, not one per lesson, and one message tells of every ticked lesson.
+TEST_F(ClearingTest, WhileAnotherCopyHoldsTheFileTheWaitShowsAndTheClearingStopsAtTheFirstLesson)
+{
+    constexpr int kWaitMs = 1000;
+    engine::setLockWaitForTesting(kWaitMs);
+    PeerProcess holder({QStringLiteral("hold-read"), folder.gradeDbPath()});
+    ASSERT_TRUE(holder.waitReady());
+    openWithTicks({0, 2, 4});
+    ProgressWatch watch;
+    QElapsedTimer clearing;
+    clearing.start();
+    clickButton(loadedWindow(QStringLiteral("Clsdata")), QStringLiteral("Cmd1"));
+    const qint64 tookMs = clearing.elapsed();
+    holder.go();
+    EXPECT_TRUE(holder.finish());
+    engine::setLockWaitForTesting(0);
+
+    EXPECT_GE(tookMs, kWaitMs);
+    EXPECT_LT(tookMs, 2 * kWaitMs) << "one wait, not one per ticked lesson";
+    EXPECT_TRUE(watch.sawWaitCursor());
+    ASSERT_FALSE(watch.texts().isEmpty());
+    EXPECT_TRUE(watch.texts().last().startsWith(QStringLiteral("成績データを消去しています。\nファイルが使用中です。")))
+        << watch.texts().last().toStdString();
+    EXPECT_FALSE(ProgressWatch::windowShown());
+    EXPECT_EQ(boxLines(boxes),
+              (std::vector<std::string>{
+                  questionLine(),
+                  errorLine(QStringLiteral("「原子の構造と電子配置」の成績データを消去できませんでした。\r\n")
+                            + engine::EngineError::of(engine::ErrorNo::Locked, folder.gradeDbPath()).text()
+                            + QStringLiteral("\r\n「元素の周期表」、「結晶の種類と性質」の成績データも、"
+                                             "消去せずにそのまま残してあります。"))}));
+    EXPECT_EQ(counts(), (std::vector<int>{2, 2, 2, 2, 2}));
+    EXPECT_FALSE(common::appState().gradeDb().hasQuery(kQueryName));
 }
 
 TEST_F(ClearingTest, AQueryThatStoodBeforeIsReportedAndLeftAlone)
@@ -172,13 +220,15 @@ TEST_F(ClearingTest, AQueryThatStoodBeforeIsReportedAndLeftAlone)
     EXPECT_EQ(db.querySql(kQueryName), theirs);
 }
 
-TEST_F(ClearingTest, WithoutGradeDatabaseEachTickedLessonReportsOnce)
+TEST_F(ClearingTest, WithoutGradeDatabaseOneMessageTellsOfEveryTickedLesson)
 {
     common::appState().setGradeDb(nullptr);
     openWithTicks({0, 4});
     clickButton(loadedWindow(QStringLiteral("Clsdata")), QStringLiteral("Cmd1"));
-    const std::string notOpen = errorLine(QStringLiteral("データベースが開かれていません。"));
-    EXPECT_EQ(boxLines(boxes), (std::vector<std::string>{questionLine(), notOpen, notOpen, doneLine()}));
+    const std::string notOpen = errorLine(QStringLiteral("「原子の構造と電子配置」の成績データを消去できませんでした。\r\n"
+                                                         "データベースが開かれていません。\r\n"
+                                                         "「結晶の種類と性質」の成績データも、消去せずにそのまま残してあります。"));
+    EXPECT_EQ(boxLines(boxes), (std::vector<std::string>{questionLine(), notOpen}));
 }
 
 // Another copy killed at any moment of a clearing leaves no query behind: the lesson is cleared
