@@ -12,6 +12,7 @@ namespace ErrorNo {
 constexpr int Overflow = 6;                 // a number does not fit the type asked for
 constexpr int IndexOutOfRange = 9;          // a list position beyond its end
 constexpr int TypeMismatch = 13;            // a value cannot be read as the type asked for
+constexpr int FileAccess = 75;              // the system refuses making, writing, renaming or deleting a file
 constexpr int ObjectNotSet = 91;            // a database that is not open
 constexpr int InvalidUseOfNull = 94;        // a field holds no value where one is needed
 constexpr int ObjectExists = 3012;          // a stored query of that name already exists

@@ -50,4 +50,9 @@ QString fileFailureText(const QString &doing, const QString &path, int error)
     return QStringLiteral("ファイル '%1' を%2できません。（%3）").arg(path, doing, systemErrorText(error));
 }
 
+EngineError fileAccessError(const QString &doing, const QString &path, int error)
+{
+    return EngineError(ErrorNo::FileAccess, fileFailureText(doing, path, error));
+}
+
 } // namespace engine

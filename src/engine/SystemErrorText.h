@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/EngineError.h"
+
 #include <QString>
 
 namespace engine {
@@ -11,5 +13,8 @@ QString systemErrorText(int error);
 // A file operation that failed: "ファイル '<path>' を<doing>できません。（<reason>）", where `doing`
 // names the operation ("作成", "削除" ...) and `error` is the system's errno value.
 QString fileFailureText(const QString &doing, const QString &path, int error);
+
+// The same failure as an engine error: the file system's "path or file access" failure.
+EngineError fileAccessError(const QString &doing, const QString &path, int error);
 
 } // namespace engine

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QString>
+
+#include <memory>
+
+namespace engine {
+
+class FileClaim;
+
+// A file that one piece of work of this process writes for itself alone, under a fixed name in a
+// folder that other copies of the program share: an ordinary file with no other name, opened
+// without following a link. Whatever else stands under the name (a link, a second name of any
+// other file, a pipe, a device) loses the name and a new file is made; the file it led to is never
+// opened. A folder is refused. The file is claimed exclusively, so that another copy's work under
+// the same name is refused (3045) instead of writing into the file or deleting it; a file left by
+// a run that broke off is claimed like any other. Failures of the file system are engine errors
+// naming the file and the system's reason.
+class ClaimedWorkFile
+{
+public:
+    explicit ClaimedWorkFile(const QString &path);
+    ~ClaimedWorkFile();
+    ClaimedWorkFile(const ClaimedWorkFile &) = delete;
+    ClaimedWorkFile &operator=(const ClaimedWorkFile &) = delete;
+
+    const QString &path() const { return m_path; }
+
+    // Nothing left of what it held.
+    void empty();
+
+    // Still this file under its name, holding what was written into it: fails when another name
+    // was put in its place or the writing went elsewhere.
+    void checkStillOwn() const;
+
+    // Its bytes, already sure on the disk, made whole as the new file `destination`: a second name
+    // for the same bytes when both lie in one folder, else a copy made sure on the disk there, so
+    // that the destination folder's own rules for new files hold. The new file takes the owner,
+    // group and rights of `rightsOf` as far as the system allows.
+    void writeWholeAs(const QString &destination, const QString &rightsOf) const;
+
+private:
+    bool claim();
+    void copyInto(int to, const QString &destination) const;
+
+    QString m_path;
+    int m_fd = -1;
+    std::unique_ptr<FileClaim> m_claim;
+};
+
+} // namespace engine

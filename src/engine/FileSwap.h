@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+namespace engine {
+
+// Replacing a file by a new one written whole beside it, so that a file stands under the name at
+// every moment, old or new. Failures are engine errors naming the file and the system's reason.
+
+// Removes the name `path`; a name that is not there is no failure.
+void removeFileIfPresent(const QString &path);
+
+// Puts `newFile` in place of `target` in one step (a rename within one folder) and makes the
+// folder's new entry sure on the disk.
+void replaceFile(const QString &newFile, const QString &target);
+
+// The file a name stands for: the file itself, or the file that a symbolic link names. Replacing
+// that file keeps a link a link.
+QString fileBehindLinks(const QString &path);
+
+} // namespace engine
