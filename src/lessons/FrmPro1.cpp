@@ -91,7 +91,7 @@ QString kai(int k)
 
 } // namespace
 
-FrmPro1::FrmPro1() : ExerciseWindow(lessonWindowInfo(0))
+FrmPro1::FrmPro1(const LessonWindowInfo &lesson) : ExerciseWindow(lesson)
 {
     controls().build(client(), kControls);
     controls().get<platform::PaintedPicture>(QStringLiteral("Picture1"))
