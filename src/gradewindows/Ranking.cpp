@@ -17,6 +17,8 @@
 
 #include <algorithm>
 
+namespace gradewindows {
+
 namespace {
 
 constexpr platform::FontLook kTitleFont{"ＭＳ 明朝", 15.75, true, true};
@@ -168,3 +170,5 @@ void Ranking::onUnload()
         // Closing always succeeds; with no grade file or no such query there is nothing to delete.
     }
 }
+
+} // namespace gradewindows

@@ -10,6 +10,8 @@
 
 #include <array>
 
+namespace shell {
+
 namespace {
 
 using platform::ControlKind;
@@ -80,3 +82,5 @@ void Clsdata::clearTicked()
                                platform::MsgIcon::Information);
     close();
 }
+
+} // namespace shell

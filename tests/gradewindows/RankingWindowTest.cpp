@@ -52,7 +52,7 @@ protected:
         return grid->model()->index(row, column).data().toString();
     }
     // Closes the window as its "戻る" button does.
-    static void pressBack(Ranking *window)
+    static void pressBack(gradewindows::Ranking *window)
     {
         QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Cmd1")), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -83,7 +83,7 @@ TEST_F(RankingWindow, ShowsTheBestTwentyOfTheLessonReadOnly)
     appendGrade(common::appState().gradeDb(), {23, 1, 1, 1, QStringLiteral("他の課"), 100});
     rankAndMakeQuery(22);
 
-    auto *window = new Ranking;
+    auto *window = new gradewindows::Ranking;
     QTableView *table = grid(window);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("成績ベストランキング表示"));
     EXPECT_EQ(title(window, "Title1"), QStringLiteral("成績ベスト２０（レッスン22）"));
@@ -129,7 +129,7 @@ TEST_F(RankingWindow, EveryColumnIsReadableAndALongNameScrollsIntoView)
     appendGrade(common::appState().gradeDb(), {22, 1, 2, 3, QString(30, QChar(0x9577)), 95});
     appendGrade(common::appState().gradeDb(), {22, 1, 2, 4, QStringLiteral("乙"), 80});
     rankAndMakeQuery(22);
-    auto *window = new Ranking;
+    auto *window = new gradewindows::Ranking;
     window->show();
     QTableView *table = grid(window);
     QHeaderView *headings = table->horizontalHeader();
@@ -152,7 +152,7 @@ TEST_F(RankingWindow, EveryColumnIsReadableAndALongNameScrollsIntoView)
 TEST_F(RankingWindow, LessonWithoutRecordsShowsAnEmptyGridAtTheDesignPlace)
 {
     rankAndMakeQuery(21);
-    auto *window = new Ranking;
+    auto *window = new gradewindows::Ranking;
     EXPECT_EQ(boxes.texts(), QStringList(2, QStringLiteral("カレント レコードがありません。")))
         << "one from the ranking, one from the window";
     EXPECT_EQ(grid(window)->model()->rowCount(), 0);
@@ -171,7 +171,7 @@ TEST_F(RankingWindow, WithoutGradeFileEveryStepReportsAndClosingWorks)
     common::appState().setGradeDb(nullptr);
     common::appState().GradeDbPath = folder.file(QStringLiteral("none/seiseki.dat"));
     rankAndMakeQuery(22);
-    QPointer<Ranking> window = new Ranking;
+    QPointer<gradewindows::Ranking> window = new gradewindows::Ranking;
     ASSERT_EQ(boxes.requests().size(), 3);
     EXPECT_EQ(boxes.requests()[2].text,
               QStringLiteral("ファイル '%1' が見つかりません。").arg(common::appState().GradeDbPath));
@@ -194,7 +194,7 @@ TEST_F(RankingWindow, AutomaticColumnsFitTheirWidestText)
     appendGrade(common::appState().gradeDb(), {22, 1, 1, 2, QStringLiteral("長い名前の生徒さんです"), 100});
     appendGrade(common::appState().gradeDb(), {22, 1, 1, 3, QStringLiteral("中くらい"), 100});
     rankAndMakeQuery(22);
-    auto *window = new Ranking;
+    auto *window = new gradewindows::Ranking;
     QTableView *table = grid(window);
     const QAbstractItemView *view = table; // the grid's own measure of a column's texts
     for (int column : {4, 5, 7, 8}) {
@@ -208,7 +208,7 @@ TEST_F(RankingWindow, TabLeavesTheGridForTheBackButtonAndShiftTabReturns)
 {
     appendGrades(common::appState().gradeDb(), {{24, 3, 1, 7, QStringLiteral("山田"), 88}, {24, 3, 1, 8, QStringLiteral("田中"), 77}});
     rankAndMakeQuery(24);
-    auto *window = new Ranking;
+    auto *window = new gradewindows::Ranking;
     window->show();
     QApplication::setActiveWindow(window);
     QTableView *table = grid(window);
@@ -240,14 +240,14 @@ TEST_F(RankingWindow, ShownModalUntilClosed)
     bool closed = false;
     QWidget lessonWindow;
     QTimer::singleShot(0, [&] {
-        auto *window = qobject_cast<Ranking *>(QApplication::activeModalWidget());
+        auto *window = qobject_cast<gradewindows::Ranking *>(QApplication::activeModalWidget());
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->parentWidget(), &lessonWindow) << "owned by the window that showed it";
         EXPECT_EQ(grid(window)->model()->rowCount(), 1);
         pressBack(window);
         closed = true;
     });
-    Ranking::showRanking(&lessonWindow);
+    gradewindows::Ranking::showRanking(&lessonWindow);
     EXPECT_TRUE(closed);
     EXPECT_TRUE(rankingQueries().isEmpty());
 }

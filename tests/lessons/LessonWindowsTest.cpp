@@ -133,7 +133,7 @@ TEST_F(LessonWindows, TheMainWindowsButtonsAndLessonItemsOpenTheLessonAndCloseTh
     for (const LessonWindowRow &row : kLessonWindows) {
         for (bool byMenuItem : {false, true}) {
             SCOPED_TRACE(std::string(row.name) + (byMenuItem ? " by mnuProNo" : " by MainCmd"));
-            FPlayer::instance(true); // a player registered before
+            gradewindows::FPlayer::instance(true); // a player registered before
             lessons::ExerciseWindow *window = openLesson(row.index, byMenuItem);
             ASSERT_NE(window, nullptr);
             EXPECT_TRUE(window->isVisible());
