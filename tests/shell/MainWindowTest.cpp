@@ -233,7 +233,7 @@ TEST_F(MainWindowTest, HelpItemsOpenTheHelpAtItsContentsOrItsKeywordIndex)
 
 TEST_F(MainWindowTest, LessonsOpenByButtonAndByMenuAndThePlayerIsGone)
 {
-    for (const QString prefix : {QStringLiteral("MainCmd(%1)"), QStringLiteral("mnuProNo(%1)")}) {
+    for (const QString &prefix : {QStringLiteral("MainCmd(%1)"), QStringLiteral("mnuProNo(%1)")}) {
         for (int i = 0; i < 5; ++i) {
             const QString opener = prefix.arg(i);
             SCOPED_TRACE(opener.toStdString());
