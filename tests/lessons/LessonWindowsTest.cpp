@@ -136,6 +136,8 @@ TEST_F(LessonWindows, TheMainWindowsButtonsAndLessonItemsOpenTheLessonAndCloseTh
             gradewindows::FPlayer::instance(true); // a player registered before
             lessons::ExerciseWindow *window = openLesson(row.index, byMenuItem);
             ASSERT_NE(window, nullptr);
+            EXPECT_EQ(QString::fromLatin1(window->metaObject()->className()), QStringLiteral("lessons::") + QLatin1String(row.name))
+                << "the window made for the row is the row's own";
             EXPECT_TRUE(window->isVisible());
             EXPECT_FALSE(platform::IsFormLoaded("FrmMain"));
             EXPECT_FALSE(platform::IsFormLoaded("F_Player")) << "the main window's closing takes the player with it";
