@@ -3,6 +3,7 @@
 #include "common/AppState.h"
 #include "common/QuestionDraw.h"
 #include "engine/Database.h"
+#include "lessons/LessonTable.h"
 #include "platform/LoadedForms.h"
 #include "platform/MessageBox.h"
 
@@ -24,7 +25,7 @@ public:
         common::appState().QuestionDbPath = questionFile; // for the windows that read through a data control
         common::appState().QuestionDb = engine::Database::open(questionFile);
         common::drawState().clear();
-        m_window = new Window;
+        m_window = new Window(lessonRow());
         m_window->load();
         m_window->show();
     }
@@ -43,6 +44,16 @@ public:
     platform::MessageBox::Recorder &boxes() { return m_boxes; }
 
 private:
+    // The row of the lesson table whose window is a Window.
+    static const lessons::LessonWindowInfo &lessonRow()
+    {
+        for (int index = 0;; ++index) {
+            const lessons::LessonWindowInfo &lesson = lessons::lessonWindowInfo(index);
+            if (lesson.makeWindow == &lessons::makeLessonWindow<Window>)
+                return lesson;
+        }
+    }
+
     platform::MessageBox::Recorder m_boxes;
     QString m_hintWindow;
     Window *m_window;

@@ -39,7 +39,7 @@ void RankingWindowShown(benchmark::State &state)
         const double before = residentKib();
         const auto start = std::chrono::steady_clock::now();
         common::MakeRankingQuery(kLesson);
-        auto *window = new Ranking;
+        auto *window = new gradewindows::Ranking;
         window->show();
         paintNow(window);
         if (shownSeconds)
@@ -126,13 +126,13 @@ void RankingItemBesideFloor(benchmark::State &state)
     const auto programSide = [&] {
         common::RankSeiseki(kLesson);
         common::MakeRankingQuery(kLesson);
-        auto *window = new Ranking;
+        auto *window = new gradewindows::Ranking;
         window->show();
         paintNow(window);
         programRows = shownRows(*window->findChild<QTableView *>(QStringLiteral("DBGrid1"))->model());
         return window;
     };
-    const auto close = [](Ranking *window) {
+    const auto close = [](gradewindows::Ranking *window) {
         window->close();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     };
@@ -141,7 +141,7 @@ void RankingItemBesideFloor(benchmark::State &state)
     {
         PairedRatio ratio(state, "ranking_item_" + std::to_string(records), 1.5);
         for (auto _ : state) {
-            Ranking *window = nullptr;
+            gradewindows::Ranking *window = nullptr;
             ratio.timePair([&] { window = programSide(); }, [&] { showPlainly(direct, view, model); });
             close(window);
             if (programRows != shownRows(model) || programRows.isEmpty()) {

@@ -62,12 +62,12 @@ void SplashProbe(benchmark::State &state)
 {
     for (auto _ : state) {
     }
-    common::SetAppPath(qEnvironmentVariable(kProbeVariable));
+    common::setAppPath(qEnvironmentVariable(kProbeVariable));
     platform::MessageBox::Recorder boxes; // nothing may wait for an answer
     PaintWatch watch;
     qApp->installEventFilter(&watch);
     qApp->setWindowIcon(platform::programIcon());
-    Opning::start();
+    shell::Opning::start();
     while (!watch.painted)
         QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     std::puts("painted");
@@ -206,7 +206,7 @@ void compareCompactions(benchmark::State &state, const char *name, const QString
         if (!same)
             return;
     }
-    common::SetAppPath(programFolder);
+    common::setAppPath(programFolder);
     common::AppState &app = common::appState();
     app.NewLine = QStringLiteral("\r\n");
     app.GradeFileName = QStringLiteral("seiseki.dat");
@@ -235,7 +235,7 @@ void compareCompactions(benchmark::State &state, const char *name, const QString
         }
     }
     app.reset();
-    common::SetAppPath(QString());
+    common::setAppPath(QString());
 }
 
 // The grade file in the program folder: the compacted copy takes the grade file's name by a rename.

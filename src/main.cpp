@@ -10,7 +10,7 @@ int main(int argc, char *argv[])
     app.setWindowIcon(platform::programIcon());
     // The program ends where its windows say so, not when a window happens to be the last.
     app.setQuitOnLastWindowClosed(false);
-    Opning::start();
+    shell::Opning::start();
     const int code = platform::runUntilEnd();
     // The databases are closed while the application still stands.
     common::appState().reset();

@@ -1,6 +1,11 @@
-# Fails when a source folder includes a header of a folder after it in the order below:
-# each folder uses only those before it.
-set(order engine platform common gradewindows hints lessons shell)
+# Fails when a source folder includes a header of a folder after it in ORDER (the folders,
+# comma-separated, in the order src/ builds them): each folder uses only those before it. The
+# build refuses such an include in whatever its folder compiles; this also finds one in a header
+# that no file of its own folder includes, and names every one at once.
+string(REPLACE "," ";" order "${ORDER}")
+if(NOT order)
+  message(FATAL_ERROR "no folder order given (-DORDER=engine,platform,...)")
+endif()
 set(faults "")
 list(LENGTH order count)
 math(EXPR last "${count} - 1")

@@ -39,7 +39,7 @@ QString GetAppPath()
     return withSeparator(QDir::fromNativeSeparators(QCoreApplication::applicationDirPath()));
 }
 
-void SetAppPath(const QString &folder)
+void setAppPath(const QString &folder)
 {
     appPathOverride() = folder.isEmpty() ? QString() : withSeparator(QDir::fromNativeSeparators(folder));
 }

@@ -8,7 +8,7 @@ namespace common {
 // file, the default grade file and the compaction file are joined to it.
 QString GetAppPath();
 // Puts the program folder elsewhere (tests run from a program folder of their own).
-void SetAppPath(const QString &folder);
+void setAppPath(const QString &folder);
 
 // The folder rule: forms AppState's GradeDbPath from a folder text and its pathflag.
 void formGradeDbPath(const QString &folderText, short pathflag);

@@ -4,8 +4,8 @@
 #include "common/GradeList.h"
 #include "common/NewLine.h"
 #include "common/GradeRanking.h"
+#include "common/PrintQueryHold.h"
 #include "engine/EngineError.h"
-#include "engine/Transaction.h"
 #include "platform/DateText.h"
 #include "platform/MessageBox.h"
 #include "platform/PdfTarget.h"
@@ -246,32 +246,10 @@ bool printPages(platform::Printer &printer, const GradeList &list, platform::Wor
     return true;
 }
 
-// The grade file's write lock while the lesson window's print item runs, from the making of the
-// print query until its list is read: no other copy can replace the query between the two, and
-// so each copy prints the list of its own lesson. None outside that item.
-std::unique_ptr<engine::Transaction> &printQueryHold()
-{
-    static std::unique_ptr<engine::Transaction> hold;
-    return hold;
-}
-
-// Lets go of the write lock; the print query stays stored.
-void releasePrintQuery()
-{
-    std::unique_ptr<engine::Transaction> hold = std::move(printQueryHold());
-    if (!hold || !hold->isOpen())
-        return;
-    try {
-        hold->commit();
-    } catch (const engine::EngineError &error) {
-        platform::MessageBox::showError(error);
-    }
-}
-
 // Reads the print query and prints it, with the wait cursor and, when it takes long, the
-// progress window; false when the user stopped it. The write lock of the print item is let go
-// once the list is read, before the long printing.
-bool printGradeList()
+// progress window; false when the user stopped it. The print item's hold is let go once the list
+// is read, before the long printing.
+bool printGradeList(PrintQueryHold &hold)
 {
     platform::WorkProgress progress(QStringLiteral("成績を読み込んでいます。"), QStringLiteral("件"), true);
     const std::optional<GradeList> list =
@@ -279,7 +257,7 @@ bool printGradeList()
             progress.setTotal(count);
             return progress.report(read);
         });
-    releasePrintQuery();
+    hold.release();
     return list && printPages(platform::Printer::instance(), *list, progress);
 }
 
@@ -311,9 +289,7 @@ QString printTargetRefusal()
     return platform::pdfTargetRefusal(target);
 }
 
-} // namespace
-
-void MakePrintQuery(short lessonNo)
+void makePrintQuery(short lessonNo, PrintQueryHold &hold)
 {
     try {
         engine::Database &db = appState().gradeDb();
@@ -331,29 +307,29 @@ void MakePrintQuery(short lessonNo)
                            + QStringLiteral("))")
                            + QStringLiteral(" ORDER BY T_成績記録.年, T_成績記録.組, T_成績記録.番;"));
     } catch (const engine::EngineError &error) {
-        releasePrintQuery(); // what was done before the failure stays done
+        hold.release(); // what was done before the failure stays done
         platform::MessageBox::showError(error);
     }
 }
 
-void PrintSeisekiPages()
+void printSeisekiPages(PrintQueryHold &hold)
 {
     const QString refusal = printTargetRefusal();
     if (!refusal.isEmpty()) {
-        releasePrintQuery();
+        hold.release();
         platform::MessageBox::show(refusal + kNewLine + QStringLiteral("プリンタの設定で別のファイル名を指定して下さい。"),
                                    QStringLiteral("エラーメッセージ"), platform::MsgIcon::Exclamation);
         return;
     }
     bool printed = false;
     try {
-        printed = printGradeList();
+        printed = printGradeList(hold);
     } catch (const engine::EngineError &error) {
-        releasePrintQuery();
+        hold.release();
         platform::MessageBox::showError(error);
         return;
     } catch (const platform::PrinterError &error) {
-        releasePrintQuery();
+        hold.release();
         platform::MessageBox::showError(error.text());
         return;
     }
@@ -367,19 +343,28 @@ void PrintSeisekiPages()
                                platform::MsgIcon::Information);
 }
 
+} // namespace
+
+void MakePrintQuery(short lessonNo)
+{
+    PrintQueryHold none;
+    makePrintQuery(lessonNo, none);
+}
+
+void PrintSeisekiPages()
+{
+    PrintQueryHold none;
+    printSeisekiPages(none);
+}
+
 void printLessonGrades(short lessonNo)
 {
     // A grade file held by another copy past the wait was told once already.
     if (!RankSeiseki(lessonNo))
         return;
-    try {
-        printQueryHold() = std::make_unique<engine::Transaction>(appState().gradeDb());
-    } catch (const engine::EngineError &) {
-        // The query's making meets the same failure and tells it.
-    }
-    MakePrintQuery(lessonNo);
-    PrintSeisekiPages();
-    releasePrintQuery();
+    PrintQueryHold hold(appState().gradeDb());
+    makePrintQuery(lessonNo, hold);
+    printSeisekiPages(hold);
 }
 
 } // namespace common

@@ -12,6 +12,8 @@
 #include <QPointer>
 #include <QPushButton>
 
+namespace gradewindows {
+
 namespace {
 
 constexpr platform::FontLook kFont{"ＭＳ Ｐゴシック", 12, true};
@@ -148,3 +150,5 @@ void FPlayer::hideEvent(QHideEvent *event)
     Form::hideEvent(event);
     emit hidden();
 }
+
+} // namespace gradewindows

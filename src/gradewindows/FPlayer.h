@@ -6,6 +6,8 @@
 
 class QLineEdit;
 
+namespace gradewindows {
+
 // The player window F_Player, "プレイヤーの登録": school year, class, number and name of the
 // learner, kept in its four boxes for as long as the window stays loaded. One window per run;
 // the main window closes it, and the next opening starts from the initial texts.
@@ -42,3 +44,5 @@ private:
     platform::ControlSet m_controls;
     bool m_unloading = false;
 };
+
+} // namespace gradewindows

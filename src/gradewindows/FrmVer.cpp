@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QPushButton>
 
+namespace gradewindows {
+
 namespace {
 
 using platform::ControlKind;
@@ -77,3 +79,5 @@ void FrmVer::load()
     setOuterSizeTwips(5715, 4815);
     placeAt(2);
 }
+
+} // namespace gradewindows

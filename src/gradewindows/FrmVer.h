@@ -3,6 +3,8 @@
 #include "platform/ControlTable.h"
 #include "platform/Form.h"
 
+namespace gradewindows {
+
 // The version window: the program's title words, the course title and subtitle of the settings
 // row, the product version and date. Closes with "ＯＫ".
 class FrmVer : public platform::Form
@@ -17,3 +19,5 @@ private:
 
     platform::ControlSet m_controls;
 };
+
+} // namespace gradewindows

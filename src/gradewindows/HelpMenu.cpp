@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QMenu>
 
+namespace gradewindows {
+
 namespace {
 
 enum HelpItem { Contents = 0, KeywordSearch = 1, Separator = 2, Version = 3, ItemCount };
@@ -54,3 +56,5 @@ QMenu *addHelpMenu(platform::Form &window, VersionItem versionItem)
     }
     return help;
 }
+
+} // namespace gradewindows

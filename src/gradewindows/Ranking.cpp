@@ -19,6 +19,8 @@
 #include <numeric>
 #include <vector>
 
+namespace gradewindows {
+
 namespace {
 
 constexpr platform::FontLook kTitleFont{"ＭＳ 明朝", 15.75, true, true};
@@ -198,3 +200,5 @@ void Ranking::onUnload()
         // Closing always succeeds; with no grade file or no such query there is nothing to delete.
     }
 }
+
+} // namespace gradewindows

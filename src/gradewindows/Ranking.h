@@ -4,6 +4,9 @@
 #include "platform/Form.h"
 
 class QTableView;
+
+namespace gradewindows {
+
 class RankingGridModel;
 
 // The ranking window, "成績ベストランキング表示": the current ranking query (AppState's
@@ -32,3 +35,5 @@ private:
     RankingGridModel *m_data;
     QTableView *m_grid;
 };
+
+} // namespace gradewindows

@@ -7,6 +7,8 @@
 #include <QSet>
 #include <QtMath>
 
+namespace gradewindows {
+
 RankingGridModel::RankingGridModel(QObject *parent) : QAbstractTableModel(parent)
 {
     setObjectName(QStringLiteral("Data1"));
@@ -115,3 +117,5 @@ Qt::ItemFlags RankingGridModel::flags(const QModelIndex &index) const
 {
     return index.isValid() ? Qt::ItemIsEnabled | Qt::ItemIsSelectable : Qt::NoItemFlags;
 }
+
+} // namespace gradewindows

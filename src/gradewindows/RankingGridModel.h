@@ -9,6 +9,8 @@
 
 #include <memory>
 
+namespace gradewindows {
+
 // The ranking window's data source: a connection of its own to a database file and the rows of
 // one stored query, shown read-only by the window's grid (columns in the query's order,
 // headed by the query's column names).
@@ -42,3 +44,5 @@ private:
     QStringList m_columns;
     QVector<QVector<QVariant>> m_rows;
 };
+
+} // namespace gradewindows

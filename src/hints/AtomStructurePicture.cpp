@@ -7,8 +7,6 @@
 
 namespace hints {
 
-namespace atom_structure_picture {
-
 namespace {
 
 const QColor kHeading(0, 128, 0);
@@ -44,7 +42,7 @@ constexpr double kShellListLeft = 300;
 
 } // namespace
 
-const std::vector<PosterText> &texts()
+const std::vector<PosterText> &atomStructurePictureTexts()
 {
     static const std::vector<PosterText> table = {
         {"原子の構造", {14, 8, 150, 30}, 24, true, kHeading},
@@ -76,27 +74,27 @@ QPointF atomCentre()
     return kAtom;
 }
 
-double nucleusRadius()
+double atomNucleusRadius()
 {
     return kNucleusRadius;
 }
 
-QPointF protonCentre(int index)
+QPointF atomProtonCentre(int index)
 {
     return index == 0 ? kAtom + QPointF(-kParticleOffset, -kParticleOffset) : kAtom + QPointF(kParticleOffset, kParticleOffset);
 }
 
-QPointF neutronCentre(int index)
+QPointF atomNeutronCentre(int index)
 {
     return index == 0 ? kAtom + QPointF(kParticleOffset, -kParticleOffset) : kAtom + QPointF(-kParticleOffset, kParticleOffset);
 }
 
-QPointF electronCentre(int index)
+QPointF atomElectronCentre(int index)
 {
     return kAtom + QPointF(0, index == 0 ? -kShellRadii[0] : kShellRadii[0]);
 }
 
-double shellRadius(int index)
+double atomShellRadius(int index)
 {
     return kShellRadii[index];
 }
@@ -153,15 +151,15 @@ void drawAtom(QPainter &painter)
 
     disc(painter, kAtom, kNucleusRadius, kNucleus, kParticleOutline);
     for (int i = 0; i < 2; ++i) {
-        disc(painter, neutronCentre(i), kParticleRadius, kNeutron, kParticleOutline);
-        disc(painter, protonCentre(i), kParticleRadius, kProton, kParticleOutline);
-        const QPointF c = protonCentre(i);
+        disc(painter, atomNeutronCentre(i), kParticleRadius, kNeutron, kParticleOutline);
+        disc(painter, atomProtonCentre(i), kParticleRadius, kProton, kParticleOutline);
+        const QPointF c = atomProtonCentre(i);
         painter.setPen(QPen(Qt::white, 1.8));
         painter.drawLine(c + QPointF(-4.5, 0), c + QPointF(4.5, 0));
         painter.drawLine(c + QPointF(0, -4.5), c + QPointF(0, 4.5));
     }
     for (int i = 0; i < 2; ++i)
-        disc(painter, electronCentre(i), kElectronRadius, kElectron, kElectron);
+        disc(painter, atomElectronCentre(i), kElectronRadius, kElectron, kElectron);
 }
 
 void drawLabelsOfAtom(QPainter &painter)
@@ -192,17 +190,15 @@ void drawParticleRelations(QPainter &painter)
 
 } // namespace
 
-void paint(QPainter &painter, const QSizeF &size)
+void paintAtomStructurePicture(QPainter &painter, const QSizeF &size)
 {
-    paintPoster(painter, size, kSize,
+    paintPoster(painter, size, kAtomStructurePictureSize,
                 [](QPainter &p) {
                     drawAtom(p);
                     drawLabelsOfAtom(p);
                     drawParticleRelations(p);
                 },
-                texts());
+                atomStructurePictureTexts());
 }
-
-} // namespace atom_structure_picture
 
 } // namespace hints

@@ -12,24 +12,21 @@ class QPainter;
 
 namespace hints {
 
-// The atomic-structure hint's picture: a model atom with its nucleus, protons, neutrons, shells
-// and electrons, labelled on the right, and below it how the numbers of particles relate.
-namespace atom_structure_picture {
+// The size in pixels of the atomic-structure hint's picture.
+constexpr QSize kAtomStructurePictureSize(589, 434);
 
-constexpr QSize kSize(589, 434);
-
-const std::vector<PosterText> &texts();
+const std::vector<PosterText> &atomStructurePictureTexts();
 
 // Places in the picture's pixels.
 QPointF atomCentre();
-double nucleusRadius();
-QPointF protonCentre(int index);  // 0, 1
-QPointF neutronCentre(int index); // 0, 1
-QPointF electronCentre(int index); // 0 above the nucleus, 1 below it
-double shellRadius(int index);     // 0 innermost .. 2
+double atomNucleusRadius();
+QPointF atomProtonCentre(int index);  // 0, 1
+QPointF atomNeutronCentre(int index); // 0, 1
+QPointF atomElectronCentre(int index); // 0 above the nucleus, 1 below it
+double atomShellRadius(int index);     // 0 innermost .. 2
 
-void paint(QPainter &painter, const QSizeF &size);
-
-} // namespace atom_structure_picture
+// The atomic-structure hint's picture: a model atom with its nucleus, protons, neutrons, shells
+// and electrons, labelled on the right, and below it how the numbers of particles relate.
+void paintAtomStructurePicture(QPainter &painter, const QSizeF &size);
 
 } // namespace hints

@@ -9,8 +9,6 @@
 
 namespace hints {
 
-namespace covalent_bond_picture {
-
 namespace {
 
 const QColor kHeading(0, 0, 128);
@@ -32,7 +30,7 @@ struct Element
     std::array<bool, 4> strokes;
 };
 
-const Element kElements[kElementCount] = {
+const Element kElements[kBondTableElementCount] = {
     {"H", QColor(0, 0, 255), {0, 1, 0, 0}, {false, true, false, false}},
     {"C", QColor(0, 0, 0), {1, 1, 1, 1}, {true, true, true, true}},
     {"N", QColor(160, 0, 160), {2, 1, 1, 1}, {false, true, true, true}},
@@ -133,18 +131,18 @@ void drawTable(QPainter &painter)
 {
     painter.setPen(Qt::NoPen);
     painter.setBrush(kHeaderFill);
-    painter.drawRect(QRectF(cell(0, -1).topLeft(), cell(0, kElementCount - 1).bottomRight()));
+    painter.drawRect(QRectF(cell(0, -1).topLeft(), cell(0, kBondTableElementCount - 1).bottomRight()));
     painter.drawRect(QRectF(cell(1, -1).topLeft(), cell(3, -1).bottomRight()));
     painter.setBrush(Qt::NoBrush);
     painter.setPen(QPen(kFrame, 1));
     for (int row = 1; row < 4; ++row)
-        painter.drawLine(QPointF(kTableLeft, rowTop(row)), QPointF(tableFrame().right(), rowTop(row)));
-    for (int column = 0; column < kElementCount; ++column)
-        painter.drawLine(cell(0, column).topLeft(), QPointF(cell(0, column).left(), tableFrame().bottom()));
+        painter.drawLine(QPointF(kTableLeft, rowTop(row)), QPointF(bondTableFrame().right(), rowTop(row)));
+    for (int column = 0; column < kBondTableElementCount; ++column)
+        painter.drawLine(cell(0, column).topLeft(), QPointF(cell(0, column).left(), bondTableFrame().bottom()));
     painter.setPen(QPen(kFrame, 2));
-    painter.drawRect(tableFrame());
+    painter.drawRect(bondTableFrame());
 
-    for (int column = 0; column < kElementCount; ++column) {
+    for (int column = 0; column < kBondTableElementCount; ++column) {
         const Element &element = kElements[column];
         drawSymbol(painter, cell(0, column).center(), element.symbol, element.colour, 17);
         drawSymbol(painter, electronDotSymbolCentre(column), element.symbol, element.colour, 20);
@@ -198,7 +196,7 @@ const QRectF kCountBox(300, 262, 216, 160);
 
 } // namespace
 
-const std::vector<PosterText> &texts()
+const std::vector<PosterText> &covalentBondPictureTexts()
 {
     const auto row = [](int r) { return cell(r, -1); };
     const auto count = [](int line) { return QRectF(kCountBox.left() + 14, kCountBox.top() + 8 + 24.5 * line, 190, 22); };
@@ -229,12 +227,12 @@ const std::vector<PosterText> &texts()
     return table;
 }
 
-const char *elementSymbol(int column)
+const char *bondTableSymbol(int column)
 {
     return kElements[column].symbol;
 }
 
-QColor elementColour(int column)
+QColor bondTableColour(int column)
 {
     return kElements[column].colour;
 }
@@ -260,9 +258,9 @@ int bondStrokes(int column)
     return strokes;
 }
 
-QRectF tableFrame()
+QRectF bondTableFrame()
 {
-    return QRectF(cell(0, -1).topLeft(), cell(3, kElementCount - 1).bottomRight());
+    return QRectF(cell(0, -1).topLeft(), cell(3, kBondTableElementCount - 1).bottomRight());
 }
 
 QRectF sharedPairFrame(int index)
@@ -277,9 +275,9 @@ QRectF lonePairFrame()
     return QRectF(kN + 24 - 6, kDotLine - 10, 12, 20);
 }
 
-void paint(QPainter &painter, const QSizeF &size)
+void paintCovalentBondPicture(QPainter &painter, const QSizeF &size)
 {
-    paintPoster(painter, size, kSize,
+    paintPoster(painter, size, kCovalentBondPictureSize,
                 [](QPainter &p) {
                     drawTable(p);
                     drawExample(p);
@@ -287,9 +285,7 @@ void paint(QPainter &painter, const QSizeF &size)
                     p.setBrush(Qt::NoBrush);
                     p.drawRect(kCountBox);
                 },
-                texts());
+                covalentBondPictureTexts());
 }
-
-} // namespace covalent_bond_picture
 
 } // namespace hints

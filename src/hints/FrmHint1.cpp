@@ -22,7 +22,7 @@ const std::vector<platform::ControlRow> kControls = {
 
 FrmHint1::FrmHint1() : HintWindow(kInfo, kControls)
 {
-    controls().get<platform::PaintedPicture>(QStringLiteral("Picture"))->setPainter(atom_structure_picture::paint);
+    controls().get<platform::PaintedPicture>(QStringLiteral("Picture"))->setPainter(paintAtomStructurePicture);
     closeOn(QStringLiteral("Command1"));
 }
 

@@ -31,7 +31,7 @@ std::vector<platform::ControlRow> controlTable()
 
 FrmHint4::FrmHint4() : HintWindow(kInfo, controlTable())
 {
-    controls().get<platform::PaintedPicture>(QStringLiteral("Image1"))->setPainter(covalent_bond_picture::paint);
+    controls().get<platform::PaintedPicture>(QStringLiteral("Image1"))->setPainter(paintCovalentBondPicture);
     controls().onGroupClick(QStringLiteral("Recther"), this, [](int index) {
         const Explanation &explanation = covalentBondExplanation(index);
         explain(QString::fromUtf8(explanation.term), explanation.lines);

@@ -77,7 +77,7 @@ int counterOf(const QString &group, int index)
 
 FrmHint52::FrmHint52() : HintWindow(kInfo, kControls)
 {
-    for (const QString group : {QStringLiteral("Cmd2"), QStringLiteral("Cmd3")})
+    for (const QString &group : {QStringLiteral("Cmd2"), QStringLiteral("Cmd3")})
         controls().onGroupClick(group, this, [this, group](int index) { step(counterOf(group, index)); });
     closeOn(QStringLiteral("Comd1"));
     platform::showAsRunningText(controls().get<QLabel>(QStringLiteral("H_label")));

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "hints/PeriodicElements.h"
+#include "periodictable/PeriodicElements.h"
 
 #include <QColor>
 #include <QSize>
@@ -14,7 +14,7 @@ namespace hints {
 inline constexpr QSize kPeriodicClassPictureSize(572, 242);
 
 // The colour of a class's cells and of its swatch in the legend.
-QColor classColour(ElementClass elementClass);
+QColor classColour(periodictable::ElementClass elementClass);
 
 // The periodic-table hint's picture: every cell with its symbol, coloured by class, the
 // lanthanoid and actinoid cells with their words, and a legend of the three classes in the empty

@@ -1,9 +1,9 @@
 #include "hints/PeriodicElementPlaces.h"
 
 #include "hints/PeriodicClassPicture.h"
-#include "hints/PeriodicElements.h"
+#include "periodictable/PeriodicElements.h"
 #include "hints/PeriodicHintTexts.h"
-#include "hints/PeriodicTableGrid.h"
+#include "periodictable/PeriodicTableGrid.h"
 #include "platform/Twips.h"
 
 #include <QString>
@@ -13,8 +13,8 @@ namespace hints {
 QRect periodicElementPlaceTwips(int index)
 {
     const ElementFacts &facts = periodicElementFacts().at(std::size_t(index - 1));
-    const PeriodicElement *element = findElement(QString::fromLatin1(facts.symbol));
-    const QPoint cell = PeriodicTableGrid(kPeriodicClassPictureSize).cell(*element).topLeft();
+    const periodictable::PeriodicElement *element = periodictable::findElement(QString::fromLatin1(facts.symbol));
+    const QPoint cell = periodictable::PeriodicTableGrid(kPeriodicClassPictureSize).cell(*element).topLeft();
     return QRect(kPeriodicHintPictureTwips.left() + int(platform::twips(cell.x())),
                  kPeriodicHintPictureTwips.top() + int(platform::twips(cell.y())), 465, 450);
 }

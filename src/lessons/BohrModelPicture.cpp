@@ -10,8 +10,6 @@
 
 namespace lessons {
 
-namespace bohr_picture {
-
 namespace {
 
 struct TwipsBox
@@ -85,49 +83,47 @@ QFont nucleusLabelFont(const QString &label)
 
 } // namespace
 
-QRectF nucleusCircle()
+QRectF bohrNucleusCircle()
 {
     return circleIn(pixels(kNucleus));
 }
 
-QRectF nucleusLabelBox()
+QRectF bohrNucleusLabelBox()
 {
     return pixels(kNucleusLabel);
 }
 
-QRectF shellCircle(Shell shell)
+QRectF bohrShellCircle(Shell shell)
 {
     return circleIn(pixels(kShells[int(shell)]));
 }
 
-QRectF electronDisc(int slot)
+QRectF bohrElectronDisc(int slot)
 {
     const auto &place = kSlotPlaces[slot];
     return circleIn(pixels({place.left, place.top, kElectronSize, kElectronSize}));
 }
 
-void paint(QPainter &painter, const QSizeF &size, const BohrModel &model)
+void paintBohrModel(QPainter &painter, const QSizeF &size, const BohrModel &model)
 {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.fillRect(QRectF(QPointF(0, 0), size), kGround);
 
-    drawCircle(painter, nucleusCircle(), kNucleusOutline, kNucleusFill);
+    drawCircle(painter, bohrNucleusCircle(), kNucleusOutline, kNucleusFill);
     for (int shell = 0; shell < kShellCount; ++shell) {
         if (model.isShellShown(Shell(shell)))
-            drawCircle(painter, shellCircle(Shell(shell)), kShellColour, QColor());
+            drawCircle(painter, bohrShellCircle(Shell(shell)), kShellColour, QColor());
     }
     for (int slot = 0; slot < kElectronSlotCount; ++slot) {
         if (model.isElectronShown(slot))
-            drawCircle(painter, electronDisc(slot), kElectronColour, kElectronColour);
+            drawCircle(painter, bohrElectronDisc(slot), kElectronColour, kElectronColour);
     }
 
     painter.setFont(nucleusLabelFont(model.nucleusLabel()));
     painter.setPen(kLabelText);
-    painter.drawText(nucleusLabelBox(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, model.nucleusLabel());
+    painter.drawText(bohrNucleusLabelBox(), Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, model.nucleusLabel());
     painter.restore();
 }
-
-} // namespace bohr_picture
 
 } // namespace lessons

@@ -9,24 +9,19 @@ class QPainter;
 
 namespace lessons {
 
-// The Bohr model on its black ground: the red nucleus with its label, the yellow shell circles
-// and the blue electron discs, each at its place in twips from the picture's top left. Every
-// circle is the largest that fits centred in its box.
-namespace bohr_picture {
-
-// The picture box's size in twips.
-constexpr int kWidthTwips = 4740;
-constexpr int kHeightTwips = 4935;
+// The Bohr model's picture box's size in twips.
+constexpr int kBohrPictureWidthTwips = 4740;
+constexpr int kBohrPictureHeightTwips = 4935;
 
 // Places in logical pixels inside the picture: the circles as drawn, and the nucleus label's box.
-QRectF nucleusCircle();
-QRectF nucleusLabelBox();
-QRectF shellCircle(Shell shell);
-QRectF electronDisc(int slot);
+QRectF bohrNucleusCircle();
+QRectF bohrNucleusLabelBox();
+QRectF bohrShellCircle(Shell shell);
+QRectF bohrElectronDisc(int slot);
 
-// Paints the model as it stands; the ground fills the given size.
-void paint(QPainter &painter, const QSizeF &size, const BohrModel &model);
-
-} // namespace bohr_picture
+// Paints the Bohr model as it stands on its black ground, which fills the given size: the red
+// nucleus with its label, the yellow shell circles and the blue electron discs, each at its place
+// in twips from the picture's top left. Every circle is the largest that fits centred in its box.
+void paintBohrModel(QPainter &painter, const QSizeF &size, const BohrModel &model);
 
 } // namespace lessons

@@ -83,7 +83,7 @@ void ExerciseWindow::buildMenus()
     connect(studyItem(0), &QAction::triggered, this, platform::guarded([this] { makeSet(); }));
     connect(studyItem(1), &QAction::triggered, this, platform::guarded([this] { markAnswers(); }));
     connect(studyItem(2), &QAction::triggered, this, platform::guarded([this] { showHint(); }));
-    addHelpMenu(*this, VersionItem::Plain);
+    gradewindows::addHelpMenu(*this, gradewindows::VersionItem::Plain);
 }
 
 void ExerciseWindow::buildFrameControls()

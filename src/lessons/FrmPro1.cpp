@@ -91,11 +91,11 @@ QString kai(int k)
 
 } // namespace
 
-FrmPro1::FrmPro1() : ExerciseWindow(lessonWindowInfo(0))
+FrmPro1::FrmPro1(const LessonWindowInfo &lesson) : ExerciseWindow(lesson)
 {
     controls().build(client(), kControls);
     controls().get<platform::PaintedPicture>(QStringLiteral("Picture1"))
-        ->setPainter([this](QPainter &painter, const QSizeF &size) { bohr_picture::paint(painter, size, m_bohr); });
+        ->setPainter([this](QPainter &painter, const QSizeF &size) { paintBohrModel(painter, size, m_bohr); });
     connect(controls().get<QLineEdit>(kai(kProtonsBox)), &QLineEdit::textChanged, this, [this](const QString &text) {
         m_bohr.showProtons(text);
         showBohrModel();

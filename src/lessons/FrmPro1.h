@@ -21,7 +21,7 @@ class FrmPro1 : public ExerciseWindow
     Q_OBJECT
 
 public:
-    FrmPro1();
+    explicit FrmPro1(const LessonWindowInfo &lesson);
 
     void load() override;
     // What the Bohr model shows now.

@@ -74,7 +74,7 @@ const char *const kHintLabels[] = {"ionname(0)", "ionini1(0)",  "ionini1(1)",  "
 
 } // namespace
 
-FrmPro2::FrmPro2() : ExerciseWindow(lessonWindowInfo(1))
+FrmPro2::FrmPro2(const LessonWindowInfo &lesson) : ExerciseWindow(lesson)
 {
     controls().build(client(), kControls);
 }

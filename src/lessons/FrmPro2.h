@@ -14,7 +14,7 @@ class FrmPro2 : public ExerciseWindow
     Q_OBJECT
 
 public:
-    FrmPro2();
+    explicit FrmPro2(const LessonWindowInfo &lesson);
 
     // Shows the ion hint of question `flag` (0..5).
     void hint_show(short flag);

@@ -54,7 +54,7 @@ std::vector<platform::ControlRow> controlTable()
 
 } // namespace
 
-FrmPro3::FrmPro3() : ExerciseWindow(lessonWindowInfo(2))
+FrmPro3::FrmPro3(const LessonWindowInfo &lesson) : ExerciseWindow(lesson)
 {
     controls().build(client(), controlTable());
     connect(controls().get<QPushButton>(QStringLiteral("Cmd3")), &QPushButton::clicked, this,

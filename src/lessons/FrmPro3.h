@@ -15,7 +15,7 @@ class FrmPro3 : public ExerciseWindow
     Q_OBJECT
 
 public:
-    FrmPro3();
+    explicit FrmPro3(const LessonWindowInfo &lesson);
 
 protected:
     // The answer list of the question's kind; the region list stands in for a question of

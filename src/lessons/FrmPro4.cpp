@@ -83,8 +83,8 @@ QString questionSentence(const QString &name)
 
 } // namespace
 
-FrmPro4::FrmPro4()
-    : ExerciseWindow(lessonWindowInfo(3)), m_pictureClip1(electronDotStrip()), m_pictureClip2(ballAndStickStrip())
+FrmPro4::FrmPro4(const LessonWindowInfo &lesson)
+    : ExerciseWindow(lesson), m_pictureClip1(electronDotStrip()), m_pictureClip2(ballAndStickStrip())
 {
     controls().build(client(), kControls);
     connect(controls().get<QPushButton>(QStringLiteral("Cmd3")), &QPushButton::clicked, this,

@@ -18,7 +18,7 @@ class FrmPro4 : public ExerciseWindow
     Q_OBJECT
 
 public:
-    FrmPro4();
+    explicit FrmPro4(const LessonWindowInfo &lesson);
 
 protected:
     void prepareLesson() override;

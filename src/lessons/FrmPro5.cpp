@@ -47,7 +47,7 @@ const std::vector<platform::ControlRow> kControls = {
 
 } // namespace
 
-FrmPro5::FrmPro5() : ExerciseWindow(lessonWindowInfo(4))
+FrmPro5::FrmPro5(const LessonWindowInfo &lesson) : ExerciseWindow(lesson)
 {
     controls().build(client(), kControls);
 }

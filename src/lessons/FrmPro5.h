@@ -13,7 +13,7 @@ class FrmPro5 : public ExerciseWindow
     Q_OBJECT
 
 public:
-    FrmPro5();
+    explicit FrmPro5(const LessonWindowInfo &lesson);
 
 protected:
     std::vector<QWidget *> answerItems() const override;

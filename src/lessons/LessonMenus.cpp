@@ -30,7 +30,7 @@ enum FileItem { Player = 0, Save = 1, BestRanking = 2, Back = 3, PrinterSetup = 
 // Ends the program at once: nothing is asked or saved, and no further window event runs.
 void closePlayerAndEnd()
 {
-    FPlayer::unload();
+    gradewindows::FPlayer::unload();
     platform::endProgram();
 }
 
@@ -40,7 +40,7 @@ void saveGrade(const LessonFileMenuTarget &target)
     if (MessageBox::show(QStringLiteral("今回の成績を保存します。よろしいですか？"), QStringLiteral("確認メッセージ"),
                          MsgIcon::Question, MsgButtons::YesNo)
         == MsgAnswer::Yes)
-        common::SaveSeiseki(FPlayer::instance(true)->entry(), target.score, target.lesson.number,
+        common::SaveSeiseki(gradewindows::FPlayer::instance(true)->entry(), target.score, target.lesson.number,
                     QString::fromUtf8(target.lesson.name));
 }
 
@@ -51,7 +51,7 @@ void runFileItem(const LessonFileMenuTarget &target, int index)
     const short lessonNo = target.lesson.number;
     switch (index) {
     case Player:
-        FPlayer::instance(true)->showUntilHidden(target.window);
+        gradewindows::FPlayer::instance(true)->showUntilHidden(target.window);
         break;
     case Save:
         saveGrade(target);
@@ -60,7 +60,7 @@ void runFileItem(const LessonFileMenuTarget &target, int index)
         if (!common::RankSeiseki(lessonNo))
             break;
         common::MakeRankingQuery(lessonNo);
-        Ranking::showRanking(target.window);
+        gradewindows::Ranking::showRanking(target.window);
         break;
     case Back:
         // Closing, the lesson window hands back to the window that opened it.

@@ -1,5 +1,11 @@
 #include "lessons/LessonTable.h"
 
+#include "lessons/FrmPro1.h"
+#include "lessons/FrmPro2.h"
+#include "lessons/FrmPro3.h"
+#include "lessons/FrmPro4.h"
+#include "lessons/FrmPro5.h"
+
 #include <string_view>
 
 namespace lessons {
@@ -14,6 +20,7 @@ constexpr const char *kNonNumberInput = "入力エラー";
 // One row per lesson of the catalogue, in its order.
 constexpr auto kLessonWindows = std::to_array<LessonWindowInfo>({
     {.lesson = common::kLessons[0],
+     .makeWindow = &makeLessonWindow<FrmPro1>,
      .windowName = "FrmPro1",
      .caption = "ポルデナ Vol ２ （原子の構造と電子配置）",
      .widthTwips = 8625,
@@ -33,6 +40,7 @@ constexpr auto kLessonWindows = std::to_array<LessonWindowInfo>({
      .fixItText = kFixIt,
      .frame = {240, 240, 960, 180, 6390, 240, 7230, 180, 345, 6960, 4770, 5580, 6960, 6900, 6960, 8535}},
     {.lesson = common::kLessons[1],
+     .makeWindow = &makeLessonWindow<FrmPro2>,
      .windowName = "FrmPro2",
      .caption = "ポルデナ Vol ２ （組成式の決定）",
      .widthTwips = 8640,
@@ -52,6 +60,7 @@ constexpr auto kLessonWindows = std::to_array<LessonWindowInfo>({
      .fixItText = kFixIt,
      .frame = {240, 240, 960, 180, 6390, 240, 7230, 180, 480, 6360, 4770, 5460, 6360, 6780, 6360, 8535}},
     {.lesson = common::kLessons[2],
+     .makeWindow = &makeLessonWindow<FrmPro3>,
      .windowName = "FrmPro3",
      .caption = "ポルデナ Vol ２ （元素の周期表）",
      .widthTwips = 9150,
@@ -71,6 +80,7 @@ constexpr auto kLessonWindows = std::to_array<LessonWindowInfo>({
      .fixItText = " 間違っています。もう一度考えて！",
      .frame = {240, 240, 960, 180, 6990, 240, 7830, 180, 240, 5940, 4740, 5880, 5940, 7500, 5940, 9030}},
     {.lesson = common::kLessons[3],
+     .makeWindow = &makeLessonWindow<FrmPro4>,
      .windowName = "FrmPro4",
      .caption = "ポルデナ Vol ２ （分子の構造と共有結合）",
      .widthTwips = 8715,
@@ -90,6 +100,7 @@ constexpr auto kLessonWindows = std::to_array<LessonWindowInfo>({
      .fixItText = kFixIt,
      .frame = {240, 240, 960, 180, 6390, 240, 7230, 180, 405, 6000, 4770, 5460, 6000, 6960, 6000, 8535}},
     {.lesson = common::kLessons[4],
+     .makeWindow = &makeLessonWindow<FrmPro5>,
      .windowName = "FrmPro5",
      .caption = "ポルデナ Vol ２ （結晶の種類と性質）",
      .widthTwips = 9180,

@@ -6,6 +6,16 @@
 
 namespace lessons {
 
+class ExerciseWindow;
+struct LessonWindowInfo;
+
+// Makes a lesson's window, handing it its row of the table.
+template <typename Window>
+ExerciseWindow *makeLessonWindow(const LessonWindowInfo &lesson)
+{
+    return new Window(lesson);
+}
+
 // Where the frame's controls stand in one lesson window (twips, inner area).
 struct FrameLayout
 {
@@ -29,6 +39,7 @@ enum class FocusAfterFailure { ItemInHand, FirstAnswer, Unchanged };
 struct LessonWindowInfo
 {
     common::Lesson lesson;            // its row of the lesson catalogue: number and name
+    ExerciseWindow *(*makeWindow)(const LessonWindowInfo &lesson); // makeLessonWindow<its window class>
     const char *windowName;   // FrmPro1 .. FrmPro5
     const char *caption;
     int widthTwips;           // outer size when opened

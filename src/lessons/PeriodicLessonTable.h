@@ -5,7 +5,7 @@
 
 class QPainter;
 
-namespace hints {
+namespace periodictable {
 class PeriodicTableGrid;
 }
 
@@ -17,6 +17,6 @@ inline constexpr QSize kPeriodicLessonPictureSize(571, 241);
 // What the lesson's two periodic-table pictures share: the light-green header row of groups, the
 // yellow header column of periods, the split corner, white cells where elements stand and grey
 // cells elsewhere.
-void paintPeriodicLessonTable(QPainter &painter, const hints::PeriodicTableGrid &grid, const QSizeF &size);
+void paintPeriodicLessonTable(QPainter &painter, const periodictable::PeriodicTableGrid &grid, const QSizeF &size);
 
 } // namespace lessons

@@ -1,6 +1,6 @@
 #include "lessons/PeriodicRegionPicture.h"
 
-#include "hints/PeriodicTableGrid.h"
+#include "periodictable/PeriodicTableGrid.h"
 #include "lessons/PeriodicLessonTable.h"
 
 #include <QPainter>
@@ -49,7 +49,7 @@ bool contains(const RegionBlock &block, int group, int period)
 void paintBoundary(QPainter &painter, const QRect &first, const QRect &second)
 {
     const QRect shared = first.intersected(second);
-    hints::PeriodicTableGrid::fillSharp(painter, shared.adjusted(-1, -1, 1, 1), kBoundary);
+    periodictable::PeriodicTableGrid::fillSharp(painter, shared.adjusted(-1, -1, 1, 1), kBoundary);
 }
 
 } // namespace
@@ -65,13 +65,13 @@ QString periodicRegionOf(int group, int period)
 
 void paintPeriodicRegionPicture(QPainter &painter, const QSizeF &size)
 {
-    const hints::PeriodicTableGrid grid(size);
+    const periodictable::PeriodicTableGrid grid(size);
     paintPeriodicLessonTable(painter, grid, size);
 
     // Each cell against its right and lower neighbour, the header column and row standing for
     // the edge of the table on the left and top.
-    for (int period = 0; period <= hints::PeriodicTableGrid::kPeriods; ++period) {
-        for (int group = 0; group <= hints::PeriodicTableGrid::kGroups; ++group) {
+    for (int period = 0; period <= periodictable::PeriodicTableGrid::kPeriods; ++period) {
+        for (int group = 0; group <= periodictable::PeriodicTableGrid::kGroups; ++group) {
             const QString here = periodicRegionOf(group, period);
             if (here != periodicRegionOf(group + 1, period))
                 paintBoundary(painter, grid.cell(group, period), grid.cell(group + 1, period));
@@ -80,7 +80,7 @@ void paintPeriodicRegionPicture(QPainter &painter, const QSizeF &size)
         }
     }
 
-    const QFont font = hints::PeriodicTableGrid::pictureFont("ＭＳ Ｐゴシック", grid.step() * 2 / 3, true);
+    const QFont font = periodictable::PeriodicTableGrid::pictureFont("ＭＳ Ｐゴシック", grid.step() * 2 / 3, true);
     QString lettered;
     for (const RegionBlock &block : kBlocks) {
         const QString letter = QString::fromUtf8(block.letter);

@@ -1,7 +1,7 @@
 #include "lessons/PeriodicSymbolPicture.h"
 
-#include "hints/PeriodicElements.h"
-#include "hints/PeriodicTableGrid.h"
+#include "periodictable/PeriodicElements.h"
+#include "periodictable/PeriodicTableGrid.h"
 #include "lessons/PeriodicLessonTable.h"
 
 #include <QPainter>
@@ -24,11 +24,11 @@ constexpr const char *kShownSymbols[] = {
 
 void paintPeriodicSymbolPicture(QPainter &painter, const QSizeF &size)
 {
-    const hints::PeriodicTableGrid grid(size);
+    const periodictable::PeriodicTableGrid grid(size);
     paintPeriodicLessonTable(painter, grid, size);
-    const QFont font = hints::PeriodicTableGrid::pictureFont("ＭＳ Ｐゴシック", grid.step() / 2, true);
+    const QFont font = periodictable::PeriodicTableGrid::pictureFont("ＭＳ Ｐゴシック", grid.step() / 2, true);
     for (const char *symbol : kShownSymbols) {
-        const hints::PeriodicElement *element = hints::findElement(QString::fromLatin1(symbol));
+        const periodictable::PeriodicElement *element = periodictable::findElement(QString::fromLatin1(symbol));
         grid.writeInCell(painter, element->group, element->period, QString::fromLatin1(symbol), font);
     }
 }

@@ -11,6 +11,8 @@
 #include <array>
 #include <vector>
 
+namespace shell {
+
 namespace {
 
 using platform::ControlKind;
@@ -84,3 +86,5 @@ void Clsdata::clearTicked()
                                    platform::MsgIcon::Information);
     close();
 }
+
+} // namespace shell

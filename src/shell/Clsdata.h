@@ -3,6 +3,8 @@
 #include "platform/ControlTable.h"
 #include "platform/Form.h"
 
+namespace shell {
+
 // The clearing window: one tick box per lesson; "初期化" deletes every grade record of the
 // ticked lessons, "ｷｬﾝｾﾙ" closes without deleting.
 class Clsdata : public platform::Form
@@ -17,3 +19,5 @@ private:
 
     platform::ControlSet m_controls;
 };
+
+} // namespace shell

@@ -13,6 +13,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+namespace shell {
+
 namespace {
 
 using platform::ControlKind;
@@ -129,3 +131,5 @@ void FrmInit::onUnload()
     if (common::appState().NeedSetup == 1 && !platform::isProgramEnding())
         platform::endProgram();
 }
+
+} // namespace shell

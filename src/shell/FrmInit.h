@@ -5,6 +5,8 @@
 
 class QRadioButton;
 
+namespace shell {
+
 // The settings window: where the grade file lives, the program folder or another folder. The
 // choice is stored in the settings row and the grade database is opened from the new place. In
 // the run without a question database it can only end the program.
@@ -26,3 +28,5 @@ private:
 
     platform::ControlSet m_controls;
 };
+
+} // namespace shell

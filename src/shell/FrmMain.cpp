@@ -21,6 +21,8 @@
 #include <array>
 #include <iterator>
 
+namespace shell {
+
 namespace {
 
 using platform::ControlKind;
@@ -116,7 +118,7 @@ void FrmMain::buildMenus()
         QAction *item = addMenuItem(lessons, QStringLiteral("mnuProNo(%1)").arg(i), QString::fromUtf8(common::kLessons[std::size_t(i)].name));
         connect(item, &QAction::triggered, this, [this, i] { openLesson(i); });
     }
-    addHelpMenu(*this, VersionItem::WithAccessKey);
+    gradewindows::addHelpMenu(*this, gradewindows::VersionItem::WithAccessKey);
 }
 
 void FrmMain::openLesson(int index)
@@ -138,7 +140,7 @@ void FrmMain::fileItemChosen(int index)
         common::CompactSeiseki();
         break;
     case 4:
-        FPlayer::unload();
+        gradewindows::FPlayer::unload();
         platform::endProgram();
         break;
     default:
@@ -153,9 +155,11 @@ void FrmMain::onActivate()
 
 void FrmMain::onUnload()
 {
-    FPlayer::unload();
+    gradewindows::FPlayer::unload();
     // Closed by a lesson opening, the lesson window is already on the screen. Closed by its
     // close box, no other window is open, and the program ends as "終了(&X)" ends it.
     if (!anotherFormShown(this) && !platform::isProgramEnding())
         platform::endProgram();
 }
+
+} // namespace shell

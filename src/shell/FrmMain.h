@@ -5,6 +5,8 @@
 
 #include <functional>
 
+namespace shell {
+
 // The main window: five buttons and the lesson menu open the lessons; the File menu reaches the
 // settings, the clearing and the compaction of the grade file and ends the program; the Help
 // menu opens the help and the version window. Each activation clears the question-draw list.
@@ -28,3 +30,5 @@ private:
     platform::ControlSet m_controls;
     std::function<void()> m_showAgain;
 };
+
+} // namespace shell

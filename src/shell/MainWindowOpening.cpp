@@ -4,6 +4,8 @@
 
 #include <QPointer>
 
+namespace shell {
+
 void showMainWindow()
 {
     // One main window at a time; once closed it is gone, and the next one starts afresh.
@@ -14,3 +16,5 @@ void showMainWindow()
     window->raise();
     window->activateWindow();
 }
+
+} // namespace shell

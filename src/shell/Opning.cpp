@@ -21,6 +21,8 @@
 
 #include <algorithm>
 
+namespace shell {
+
 namespace {
 
 using platform::ControlKind;
@@ -203,3 +205,5 @@ void Opning::onUnload()
     if (!m_handedOver)
         platform::endProgram();
 }
+
+} // namespace shell

@@ -8,6 +8,8 @@
 class QLabel;
 class QTimer;
 
+namespace shell {
+
 // The start-up splash: its Load fills the run-wide state, opens the question database and forms
 // the grade file's name; ten labels then appear one per tick on a blue picture, three of them
 // blinking, and a little over three seconds after the start-up steps it hands over to the main
@@ -50,3 +52,5 @@ private:
     bool m_loading = true;
     bool m_handedOver = false;
 };
+
+} // namespace shell

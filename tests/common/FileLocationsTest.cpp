@@ -10,7 +10,7 @@ TEST(FileLocations, ProgramFolderEndsInOneSeparator)
     TestProgramFolder folder;
     EXPECT_TRUE(common::GetAppPath().endsWith(QLatin1Char('/')));
     EXPECT_FALSE(common::GetAppPath().endsWith(QLatin1String("//")));
-    common::SetAppPath(QStringLiteral("/"));
+    common::setAppPath(QStringLiteral("/"));
     EXPECT_EQ(common::GetAppPath(), QStringLiteral("/")) << "the root already ends in the separator";
 }
 

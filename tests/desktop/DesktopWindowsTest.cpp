@@ -107,7 +107,7 @@ protected:
 
     static lessons::ExerciseWindow *openLesson(int index)
     {
-        showMainWindow();
+        shell::showMainWindow();
         QWidget *main = platform::loadedForm(QStringLiteral("FrmMain"));
         if (!main)
             return nullptr;
@@ -153,7 +153,7 @@ TEST_F(Desktop, AfterThePlayerIsRegisteredTheLessonWindowIsActiveAgainWithItsFoc
     });
     runMenuItem(QStringLiteral("mnuFileNo(0)"));
     EXPECT_EQ(shownText, "プレイヤーの登録完了！");
-    EXPECT_TRUE(FPlayer::instance(false)->isHidden());
+    EXPECT_TRUE(gradewindows::FPlayer::instance(false)->isHidden());
     expectActiveWithFocus(m_lesson, m_focus);
 
     // Cancel, without a message box in between, gives the window back as well.
@@ -200,8 +200,8 @@ TEST_F(Desktop, FixedWindowsCannotBeMaximisedOrResizedAndLessonWindowsNotShrunk)
         bool sizable;
     };
     const Case cases[] = {
-        {"FrmMain", [] { showMainWindow(); return platform::loadedForm(QStringLiteral("FrmMain")); }, false},
-        {"F_Player", [] { FPlayer *player = FPlayer::instance(true); player->show(); return static_cast<QWidget *>(player); }, false},
+        {"FrmMain", [] { shell::showMainWindow(); return platform::loadedForm(QStringLiteral("FrmMain")); }, false},
+        {"F_Player", [] { gradewindows::FPlayer *player = gradewindows::FPlayer::instance(true); player->show(); return static_cast<QWidget *>(player); }, false},
         {"FrmHint5", [] { hints::showHintWindow(QStringLiteral("FrmHint5")); return platform::loadedForm(QStringLiteral("FrmHint5")); }, false},
         {"FrmHint52", [] { hints::showHintWindow(QStringLiteral("FrmHint52")); return platform::loadedForm(QStringLiteral("FrmHint52")); }, false},
         {"FrmPro3", [] { return static_cast<QWidget *>(openLesson(2)); }, true},

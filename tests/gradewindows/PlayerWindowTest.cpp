@@ -30,11 +30,11 @@ class PlayerWindow : public ::testing::Test
 protected:
     void TearDown() override
     {
-        FPlayer::unload();
+        gradewindows::FPlayer::unload();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
 
-    static FPlayer *player() { return FPlayer::instance(true); }
+    static gradewindows::FPlayer *player() { return gradewindows::FPlayer::instance(true); }
     template <typename T>
     static T *control(const char *name)
     {
@@ -64,7 +64,7 @@ protected:
 
 TEST_F(PlayerWindow, ControlsStandWhereTheWindowPutsThem)
 {
-    FPlayer *window = player();
+    gradewindows::FPlayer *window = player();
     EXPECT_EQ(window->windowTitle(), QStringLiteral("プレイヤーの登録"));
     EXPECT_FALSE(window->windowFlags() & Qt::WindowCloseButtonHint) << "no control box";
     EXPECT_FALSE(window->windowFlags() & Qt::WindowSystemMenuHint);
@@ -175,9 +175,9 @@ TEST_F(PlayerWindow, ButtonsHideTheWindowAndTheTextsStayWhileItIsLoaded)
     EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("プレイヤーの登録完了！")});
     EXPECT_TRUE(platform::IsFormLoaded(QStringLiteral("F_Player")));
 
-    FPlayer::unload();
+    gradewindows::FPlayer::unload();
     EXPECT_FALSE(platform::IsFormLoaded(QStringLiteral("F_Player")));
-    EXPECT_EQ(FPlayer::instance(false), nullptr);
+    EXPECT_EQ(gradewindows::FPlayer::instance(false), nullptr);
     EXPECT_EQ(player()->boxText(1), QString()) << "the next loading starts from the initial texts";
     EXPECT_EQ(player()->boxText(4), QStringLiteral(" "));
 }

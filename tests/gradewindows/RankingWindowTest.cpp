@@ -56,7 +56,7 @@ protected:
         return grid->model()->index(row, column).data().toString();
     }
     // Closes the window as its "戻る" button does.
-    static void pressBack(Ranking *window)
+    static void pressBack(gradewindows::Ranking *window)
     {
         QTest::mouseClick(window->findChild<QPushButton *>(QStringLiteral("Cmd1")), Qt::LeftButton);
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -87,7 +87,7 @@ TEST_F(RankingWindow, ShowsTheBestTwentyOfTheLessonReadOnly)
     appendGrade(common::appState().gradeDb(), {23, 1, 1, 1, QStringLiteral("他の課"), 100});
     rankAndMakeQuery(22);
 
-    auto *window = new Ranking;
+    auto *window = new gradewindows::Ranking;
     QTableView *table = grid(window);
     EXPECT_EQ(window->windowTitle(), QStringLiteral("成績ベストランキング表示"));
     EXPECT_EQ(title(window, "Title1"), QStringLiteral("成績ベスト２０（レッスン22）"));
@@ -155,7 +155,7 @@ TEST_F(RankingWindow, EveryColumnIsWholeInsideTheGridWhichScrollsUpAndDownOnly)
         runSql(folder.gradeDbPath(), QStringLiteral("DELETE FROM T_成績記録"));
         c.fill();
         rankAndMakeQuery(24);
-        auto *window = new Ranking;
+        auto *window = new gradewindows::Ranking;
         window->show();
         QTableView *table = grid(window);
         const QAbstractItemView *view = table; // the width its cells ask for
@@ -184,7 +184,7 @@ TEST_F(RankingWindow, EveryColumnIsWholeInsideTheGridWhichScrollsUpAndDownOnly)
 TEST_F(RankingWindow, LessonWithoutRecordsShowsAnEmptyGridAtTheDesignPlace)
 {
     rankAndMakeQuery(21);
-    auto *window = new Ranking;
+    auto *window = new gradewindows::Ranking;
     EXPECT_EQ(boxes.texts(), QStringList(2, QStringLiteral("カレント レコードがありません。")))
         << "one from the ranking, one from the window";
     EXPECT_EQ(grid(window)->model()->rowCount(), 0);
@@ -203,7 +203,7 @@ TEST_F(RankingWindow, WithoutGradeFileEveryStepReportsAndClosingWorks)
     common::appState().setGradeDb(nullptr);
     common::appState().GradeDbPath = folder.file(QStringLiteral("none/seiseki.dat"));
     rankAndMakeQuery(22);
-    QPointer<Ranking> window = new Ranking;
+    QPointer<gradewindows::Ranking> window = new gradewindows::Ranking;
     ASSERT_EQ(boxes.requests().size(), 3);
     EXPECT_EQ(boxes.requests()[2].text,
               QStringLiteral("ファイル '%1' が見つかりません。").arg(common::appState().GradeDbPath));
@@ -226,7 +226,7 @@ TEST_F(RankingWindow, AutomaticColumnsFitTheirWidestText)
     appendGrade(common::appState().gradeDb(), {22, 1, 1, 2, QStringLiteral("長い名前"), 100});
     appendGrade(common::appState().gradeDb(), {22, 1, 1, 3, QStringLiteral("中位"), 100});
     rankAndMakeQuery(22);
-    auto *window = new Ranking;
+    auto *window = new gradewindows::Ranking;
     QTableView *table = grid(window);
     const QAbstractItemView *view = table; // the grid's own measure of a column's texts
     int needed = 0;
@@ -246,7 +246,7 @@ TEST_F(RankingWindow, TabLeavesTheGridForTheBackButtonAndShiftTabReturns)
 {
     appendGrades(common::appState().gradeDb(), {{24, 3, 1, 7, QStringLiteral("山田"), 88}, {24, 3, 1, 8, QStringLiteral("田中"), 77}});
     rankAndMakeQuery(24);
-    auto *window = new Ranking;
+    auto *window = new gradewindows::Ranking;
     window->show();
     QApplication::setActiveWindow(window);
     QTableView *table = grid(window);
@@ -278,14 +278,14 @@ TEST_F(RankingWindow, ShownModalUntilClosed)
     bool closed = false;
     QWidget lessonWindow;
     QTimer::singleShot(0, [&] {
-        auto *window = qobject_cast<Ranking *>(QApplication::activeModalWidget());
+        auto *window = qobject_cast<gradewindows::Ranking *>(QApplication::activeModalWidget());
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->parentWidget(), &lessonWindow) << "owned by the window that showed it";
         EXPECT_EQ(grid(window)->model()->rowCount(), 1);
         pressBack(window);
         closed = true;
     });
-    Ranking::showRanking(&lessonWindow);
+    gradewindows::Ranking::showRanking(&lessonWindow);
     EXPECT_TRUE(closed);
     EXPECT_TRUE(rankingQueries().isEmpty());
 }

@@ -53,7 +53,7 @@ TEST(VersionWindow, ShowsTheCourseTitleAndSubtitleOfTheSettingsRow)
         folder.openDatabasesAsAtStartUp();
         platform::MessageBox::Recorder boxes;
 
-        auto *version = new FrmVer;
+        auto *version = new gradewindows::FrmVer;
         version->show();
         EXPECT_EQ(boxLines(boxes), c.boxes);
         EXPECT_EQ(labelText(version, "ValName"), QString::fromUtf8(c.title));
@@ -73,7 +73,7 @@ TEST(VersionWindow, ShowsTheProgramsFixedTexts)
     TestProgramFolder folder;
     folder.openDatabasesAsAtStartUp();
     platform::MessageBox::Recorder boxes;
-    auto *version = new FrmVer;
+    auto *version = new gradewindows::FrmVer;
     EXPECT_EQ(version->windowTitle(), QStringLiteral("torvi ﾎﾟﾙﾃﾞﾅのﾊﾞｰｼﾞｮﾝ情報"));
     const struct
     {

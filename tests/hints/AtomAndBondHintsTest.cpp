@@ -77,9 +77,9 @@ TEST_F(AtomAndBondHints, EachHasItsCaptionBorderTaskBarPresenceAndPictureAtItsSi
         QSize pictureSize;
         const char *closeButton, *closeCaption;
     } cases[] = {
-        {"FrmHint1", "ヒント画面（原子の構造）", false, 9075, 7590, "Picture", hints::atom_structure_picture::kSize, "Command1",
+        {"FrmHint1", "ヒント画面（原子の構造）", false, 9075, 7590, "Picture", hints::kAtomStructurePictureSize, "Command1",
          "ＯＫ"},
-        {"FrmHint4", "ヒント画面（共有結合の仕組み）", true, 8070, 7680, "Image1", hints::covalent_bond_picture::kSize, "Comd1",
+        {"FrmHint4", "ヒント画面（共有結合の仕組み）", true, 8070, 7680, "Image1", hints::kCovalentBondPictureSize, "Comd1",
          "閉じる"},
     };
     for (const auto &c : cases) {

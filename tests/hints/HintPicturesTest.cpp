@@ -26,8 +26,8 @@ struct Picture
 std::vector<Picture> pictures()
 {
     return {
-        {"atom structure", hints::atom_structure_picture::kSize, hints::atom_structure_picture::paint, hints::atom_structure_picture::texts()},
-        {"covalent bond", hints::covalent_bond_picture::kSize, hints::covalent_bond_picture::paint, hints::covalent_bond_picture::texts()},
+        {"atom structure", hints::kAtomStructurePictureSize, hints::paintAtomStructurePicture, hints::atomStructurePictureTexts()},
+        {"covalent bond", hints::kCovalentBondPictureSize, hints::paintCovalentBondPicture, hints::covalentBondPictureTexts()},
     };
 }
 
@@ -111,36 +111,35 @@ TEST(HintPictures, PaintTheirWholeSizeOnWhiteSharpAtAnyPixelRatio)
 
 TEST(HintPictures, AtomStructureShowsTheModelAtomLeftWithItsLabelsRightAndTheRelationsBelow)
 {
-    namespace pic = hints::atom_structure_picture;
     const QImage image = painted(pictures()[0], 2);
     const QColor green(0, 128, 0);
-    EXPECT_GT(pixelsOf(image, hints::posterInk(textOf(pic::texts(), "原子の構造")), green), 100);
-    EXPECT_GT(pixelsOf(image, hints::posterInk(textOf(pic::texts(), "粒子数の関係")), green), 100);
+    EXPECT_GT(pixelsOf(image, hints::posterInk(textOf(hints::atomStructurePictureTexts(), "原子の構造")), green), 100);
+    EXPECT_GT(pixelsOf(image, hints::posterInk(textOf(hints::atomStructurePictureTexts(), "粒子数の関係")), green), 100);
 
-    const QPointF atom = pic::atomCentre();
-    EXPECT_EQ(at(image, atom + QPointF(0, pic::nucleusRadius() - 3)), QColor(160, 160, 160)); // grey nucleus
+    const QPointF atom = hints::atomCentre();
+    EXPECT_EQ(at(image, atom + QPointF(0, hints::atomNucleusRadius() - 3)), QColor(160, 160, 160)); // grey nucleus
     for (int i = 0; i < 2; ++i) {
-        EXPECT_EQ(at(image, pic::protonCentre(i) + QPointF(5, -5)), QColor(220, 0, 0)) << "proton " << i;
-        EXPECT_EQ(at(image, pic::protonCentre(i)), QColor(Qt::white)) << "the plus of proton " << i;
-        EXPECT_EQ(at(image, pic::neutronCentre(i)), QColor(Qt::white)) << "neutron " << i;
-        EXPECT_EQ(at(image, pic::electronCentre(i)), QColor(0, 0, 255)) << "electron " << i;
+        EXPECT_EQ(at(image, hints::atomProtonCentre(i) + QPointF(5, -5)), QColor(220, 0, 0)) << "proton " << i;
+        EXPECT_EQ(at(image, hints::atomProtonCentre(i)), QColor(Qt::white)) << "the plus of proton " << i;
+        EXPECT_EQ(at(image, hints::atomNeutronCentre(i)), QColor(Qt::white)) << "neutron " << i;
+        EXPECT_EQ(at(image, hints::atomElectronCentre(i)), QColor(0, 0, 255)) << "electron " << i;
     }
-    EXPECT_LT(pic::electronCentre(0).y(), atom.y());
-    EXPECT_GT(pic::electronCentre(1).y(), atom.y());
-    EXPECT_NEAR(pic::electronCentre(0).x(), atom.x(), 1e-9);
+    EXPECT_LT(hints::atomElectronCentre(0).y(), atom.y());
+    EXPECT_GT(hints::atomElectronCentre(1).y(), atom.y());
+    EXPECT_NEAR(hints::atomElectronCentre(0).x(), atom.x(), 1e-9);
 
     // The labels stand right of the outer shell, the relations below the whole atom.
-    const double outerRight = atom.x() + pic::shellRadius(2);
+    const double outerRight = atom.x() + hints::atomShellRadius(2);
     for (const char *label : {"原子核", "陽子（正の電荷をもつ粒子）", "中性子（電気的に中性な粒子）", "電子殻", "K殻（２個）",
                               "L殻（８個）", "M殻（１８個）", "価電子"})
-        EXPECT_GT(textOf(pic::texts(), label).box.left(), outerRight) << label;
+        EXPECT_GT(textOf(hints::atomStructurePictureTexts(), label).box.left(), outerRight) << label;
     for (const char *relation : {"粒子数の関係", "元素記号", "質量数", "原子番号", "質量数 ＝ 陽子の数 ＋ 中性子の数",
                                  "陽子の数 ＝ 原子番号 ＝ 電子の数"})
-        EXPECT_GT(textOf(pic::texts(), relation).box.top(), atom.y() + pic::shellRadius(2)) << relation;
+        EXPECT_GT(textOf(hints::atomStructurePictureTexts(), relation).box.top(), atom.y() + hints::atomShellRadius(2)) << relation;
     // Mass number at the symbol's upper left, atomic number at its lower left.
-    const QRectF symbol = textOf(pic::texts(), "元素記号").box;
-    const QRectF mass = textOf(pic::texts(), "質量数").box;
-    const QRectF number = textOf(pic::texts(), "原子番号").box;
+    const QRectF symbol = textOf(hints::atomStructurePictureTexts(), "元素記号").box;
+    const QRectF mass = textOf(hints::atomStructurePictureTexts(), "質量数").box;
+    const QRectF number = textOf(hints::atomStructurePictureTexts(), "原子番号").box;
     EXPECT_LT(mass.center().x(), symbol.left());
     EXPECT_LT(number.center().x(), symbol.left());
     EXPECT_LT(mass.center().y(), symbol.center().y());
@@ -150,50 +149,49 @@ TEST(HintPictures, AtomStructureShowsTheModelAtomLeftWithItsLabelsRightAndTheRel
 
 TEST(HintPictures, CovalentBondTableAndExampleAgreeWithTheChemistry)
 {
-    namespace pic = hints::covalent_bond_picture;
     const QImage image = painted(pictures()[1], 2);
-    EXPECT_GT(pixelsOf(image, hints::posterInk(textOf(pic::texts(), "共有結合")), QColor(0, 0, 128)), 100);
+    EXPECT_GT(pixelsOf(image, hints::posterInk(textOf(hints::covalentBondPictureTexts(), "共有結合")), QColor(0, 0, 128)), 100);
 
     // Valence electrons as dots; as many strokes as unpaired electrons, the number in the table.
     const int valence[] = {1, 4, 5, 6, 7};
     const char *unpaired[] = {"1", "4", "3", "2", "1"};
     QSet<QRgb> colours;
-    for (int column = 0; column < pic::kElementCount; ++column) {
-        EXPECT_EQ(pic::electronDots(column), valence[column]) << pic::elementSymbol(column);
-        EXPECT_EQ(QString::number(pic::bondStrokes(column)), QString::fromLatin1(unpaired[column]))
-            << pic::elementSymbol(column);
-        const QPointF symbol = pic::electronDotSymbolCentre(column);
-        EXPECT_GT(pixelsOf(image, QRectF(symbol - QPointF(12, 12), QSizeF(24, 24)), pic::elementColour(column)), 30)
-            << pic::elementSymbol(column);
-        colours.insert(pic::elementColour(column).rgb());
+    for (int column = 0; column < hints::kBondTableElementCount; ++column) {
+        EXPECT_EQ(hints::electronDots(column), valence[column]) << hints::bondTableSymbol(column);
+        EXPECT_EQ(QString::number(hints::bondStrokes(column)), QString::fromLatin1(unpaired[column]))
+            << hints::bondTableSymbol(column);
+        const QPointF symbol = hints::electronDotSymbolCentre(column);
+        EXPECT_GT(pixelsOf(image, QRectF(symbol - QPointF(12, 12), QSizeF(24, 24)), hints::bondTableColour(column)), 30)
+            << hints::bondTableSymbol(column);
+        colours.insert(hints::bondTableColour(column).rgb());
     }
-    EXPECT_EQ(colours.size(), pic::kElementCount); // each element in its own colour
+    EXPECT_EQ(colours.size(), hints::kBondTableElementCount); // each element in its own colour
     int row = 0;
-    for (const hints::PosterText &text : pic::texts()) {
-        if (text.box.top() > pic::tableFrame().top() && text.box.bottom() < pic::tableFrame().bottom()
+    for (const hints::PosterText &text : hints::covalentBondPictureTexts()) {
+        if (text.box.top() > hints::bondTableFrame().top() && text.box.bottom() < hints::bondTableFrame().bottom()
             && QString::fromUtf8(text.text).size() == 1)
             EXPECT_STREQ(text.text, unpaired[row++]);
     }
-    EXPECT_EQ(row, pic::kElementCount);
+    EXPECT_EQ(row, hints::kBondTableElementCount);
 
     // HCN: four shared pairs in red frames under their red label, the lone pair of N in green.
     const QColor red(220, 0, 0), green(0, 140, 0);
-    const QRectF sharedLabel = textOf(pic::texts(), "共有電子対").box;
-    const QRectF loneLabel = textOf(pic::texts(), "非共有電子対").box;
-    EXPECT_EQ(textOf(pic::texts(), "共有電子対").colour, red);
-    EXPECT_EQ(textOf(pic::texts(), "非共有電子対").colour, green);
+    const QRectF sharedLabel = textOf(hints::covalentBondPictureTexts(), "共有電子対").box;
+    const QRectF loneLabel = textOf(hints::covalentBondPictureTexts(), "非共有電子対").box;
+    EXPECT_EQ(textOf(hints::covalentBondPictureTexts(), "共有電子対").colour, red);
+    EXPECT_EQ(textOf(hints::covalentBondPictureTexts(), "非共有電子対").colour, green);
     for (int pair = 0; pair < 4; ++pair) {
-        const QRectF frame = pic::sharedPairFrame(pair);
+        const QRectF frame = hints::sharedPairFrame(pair);
         EXPECT_GT(frame.top(), sharedLabel.bottom()) << pair;
         EXPECT_GT(pixelsOf(image, frame.adjusted(-1, -1, 1, 1), red), 40) << pair;
         if (pair > 0)
-            EXPECT_GT(frame.left(), pic::sharedPairFrame(pair - 1).right()) << pair;
+            EXPECT_GT(frame.left(), hints::sharedPairFrame(pair - 1).right()) << pair;
     }
-    EXPECT_GT(pic::lonePairFrame().left(), pic::sharedPairFrame(3).right());
-    EXPECT_GT(pic::lonePairFrame().top(), loneLabel.bottom());
-    EXPECT_GT(pixelsOf(image, pic::lonePairFrame().adjusted(-1, -1, 1, 1), green), 40);
-    EXPECT_EQ(textOf(pic::texts(), "例：").colour, red);
+    EXPECT_GT(hints::lonePairFrame().left(), hints::sharedPairFrame(3).right());
+    EXPECT_GT(hints::lonePairFrame().top(), loneLabel.bottom());
+    EXPECT_GT(pixelsOf(image, hints::lonePairFrame().adjusted(-1, -1, 1, 1), green), 40);
+    EXPECT_EQ(textOf(hints::covalentBondPictureTexts(), "例：").colour, red);
     for (const char *count : {"共有電子対の数：4", "非共有電子対の数：1", "価標の数：4", "単結合の数：1", "二重結合の数：0",
                               "三重結合の数：1"})
-        EXPECT_GT(textOf(pic::texts(), count).box.left(), pic::lonePairFrame().right()) << count;
+        EXPECT_GT(textOf(hints::covalentBondPictureTexts(), count).box.left(), hints::lonePairFrame().right()) << count;
 }

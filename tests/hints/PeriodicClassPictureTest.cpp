@@ -4,9 +4,9 @@
 
 #include "hints/PeriodicClassPicture.h"
 #include "hints/PeriodicElementPlaces.h"
-#include "hints/PeriodicElements.h"
+#include "periodictable/PeriodicElements.h"
 #include "hints/PeriodicHintTexts.h"
-#include "hints/PeriodicTableGrid.h"
+#include "periodictable/PeriodicTableGrid.h"
 
 #include <QSet>
 #include <QStringList>
@@ -29,11 +29,11 @@ const char *const kClassMap[] = {
     "mmt...............",
 };
 
-hints::ElementClass classOf(char letter)
+periodictable::ElementClass classOf(char letter)
 {
-    return letter == 'n' ? hints::ElementClass::TypicalNonmetal
-           : letter == 'm' ? hints::ElementClass::TypicalMetal
-                           : hints::ElementClass::TransitionMetal;
+    return letter == 'n' ? periodictable::ElementClass::TypicalNonmetal
+           : letter == 'm' ? periodictable::ElementClass::TypicalMetal
+                           : periodictable::ElementClass::TransitionMetal;
 }
 
 // A point of a cell's inside clear of the text written in its middle.
@@ -45,7 +45,7 @@ QPoint ground(const QRect &cell)
 class PeriodicClassPicture : public ::testing::Test
 {
 protected:
-    const hints::PeriodicTableGrid m_grid{QSizeF(kSize)};
+    const periodictable::PeriodicTableGrid m_grid{QSizeF(kSize)};
     const QImage m_image = PaintedImage(hints::paintPeriodicClassPicture, kSize);
 };
 
@@ -70,25 +70,25 @@ TEST_F(PeriodicClassPicture, CellsAreColouredByClassAndTheRestIsWhiteGround)
             }
         }
     }
-    for (hints::ElementClass elementClass :
-         {hints::ElementClass::TypicalNonmetal, hints::ElementClass::TypicalMetal, hints::ElementClass::TransitionMetal})
+    for (periodictable::ElementClass elementClass :
+         {periodictable::ElementClass::TypicalNonmetal, periodictable::ElementClass::TypicalMetal, periodictable::ElementClass::TransitionMetal})
         EXPECT_TRUE(HoldsColour(m_image, legend, hints::classColour(elementClass)));
     EXPECT_FALSE(HoldsColour(m_image, QRect(QPoint(0, 0), kSize), QColor(255, 0, 255))); // all painted
 }
 
 TEST_F(PeriodicClassPicture, TheNamedElementsStandInCellsOfTheirClass)
 {
-    const std::pair<hints::ElementClass, QStringList> lists[] = {
-        {hints::ElementClass::TypicalNonmetal,
+    const std::pair<periodictable::ElementClass, QStringList> lists[] = {
+        {periodictable::ElementClass::TypicalNonmetal,
          QStringList{"H", "He", "B", "C", "N", "O", "F", "Ne", "Si", "P", "S", "Cl", "Ar", "As", "Se",
                      "Br", "Kr", "Te", "I", "Xe", "At", "Rn"}},
-        {hints::ElementClass::TypicalMetal,
+        {periodictable::ElementClass::TypicalMetal,
          QStringList{"Li", "Be", "Na", "Mg", "Al", "K", "Ca", "Zn", "Ga", "Ge", "Rb", "Sr", "Cd",
                      "In", "Sn", "Sb", "Cs", "Ba", "Hg", "Tl", "Pb", "Bi", "Po", "Fr", "Ra"}},
     };
     for (const auto &[elementClass, symbols] : lists) {
         for (const QString &symbol : symbols) {
-            const hints::PeriodicElement *element = hints::findElement(symbol);
+            const periodictable::PeriodicElement *element = periodictable::findElement(symbol);
             ASSERT_NE(element, nullptr) << symbol.toStdString();
             EXPECT_EQ(ColourAt(m_image, ground(m_grid.cell(*element))), hints::classColour(elementClass))
                 << symbol.toStdString();
@@ -122,7 +122,7 @@ TEST_F(PeriodicClassPicture, ElementPlacesLieOverTheirElementsCellsWhereTheWindo
         // The middle of the place, in the picture's pixels, falls in the element's cell.
         const QPoint middle((place.center().x() - hints::kPeriodicHintPictureTwips.left()) / 15,
                             (place.center().y() - hints::kPeriodicHintPictureTwips.top()) / 15);
-        EXPECT_TRUE(m_grid.cell(*hints::findElement(QString::fromLatin1(expected.symbol))).contains(middle));
+        EXPECT_TRUE(m_grid.cell(*periodictable::findElement(QString::fromLatin1(expected.symbol))).contains(middle));
     }
 }
 

@@ -4,9 +4,9 @@
 #include "hints/HintWindow.h"
 #include "hints/HintWindows.h"
 #include "hints/PeriodicClassPicture.h"
-#include "hints/PeriodicElements.h"
+#include "periodictable/PeriodicElements.h"
 #include "hints/PeriodicHintTexts.h"
-#include "hints/PeriodicTableGrid.h"
+#include "periodictable/PeriodicTableGrid.h"
 #include "platform/ControlStyle.h"
 #include "platform/LoadedForms.h"
 #include "platform/MessageBox.h"
@@ -61,12 +61,12 @@ protected:
     // The middle of a cell of the picture, in the inner area.
     QPoint cellMiddle(int group, int period) const
     {
-        const hints::PeriodicTableGrid grid{QSizeF(hints::kPeriodicClassPictureSize)};
+        const periodictable::PeriodicTableGrid grid{QSizeF(hints::kPeriodicClassPictureSize)};
         return control("Image1")->geometry().topLeft() + grid.cell(group, period).center();
     }
     QPoint cellOf(const char *symbol) const
     {
-        const hints::PeriodicElement *element = hints::findElement(QString::fromLatin1(symbol));
+        const periodictable::PeriodicElement *element = periodictable::findElement(QString::fromLatin1(symbol));
         return cellMiddle(element->group, element->period);
     }
 
@@ -111,7 +111,7 @@ TEST_F(PeriodicHintWindow, EachElementsPlaceLiesOverItsCellAndThePopUpOverNone)
     }
     // The picture the places lie on is the one coloured by class: hydrogen's cell is cyan.
     const QPoint hydrogen = cellOf("H") - control("Image1")->pos() - QPoint(10, 10);
-    EXPECT_EQ(picture.pixelColor(hydrogen), hints::classColour(hints::ElementClass::TypicalNonmetal));
+    EXPECT_EQ(picture.pixelColor(hydrogen), hints::classColour(periodictable::ElementClass::TypicalNonmetal));
 }
 
 TEST_F(PeriodicHintWindow, ThePopUpShowsAnElementIsEmptiedByItsOwnClickAndHiddenByThePicture)

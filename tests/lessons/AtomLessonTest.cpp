@@ -119,7 +119,7 @@ TEST_F(AtomLesson, OpensWithDisabledBoxesTheDesignSymbolAndTheBareNucleus)
     EXPECT_EQ(atomWindow()->bohrModel().nucleusLabel(), QStringLiteral("＋"));
     const QImage image = picture();
     EXPECT_EQ(image.pixelColor(3, 3), QColor(0, 0, 0));
-    EXPECT_EQ(image.pixelColor((lessons::bohr_picture::nucleusCircle().center() - QPointF(15, 0)).toPoint()), QColor(192, 0, 0));
+    EXPECT_EQ(image.pixelColor((lessons::bohrNucleusCircle().center() - QPointF(15, 0)).toPoint()), QColor(192, 0, 0));
     for (int shell = 0; shell < lessons::kShellCount; ++shell)
         EXPECT_FALSE(shellPainted(image, lessons::Shell(shell))) << shell;
     EXPECT_EQ(electronsPainted(image), (std::array<bool, lessons::kElectronSlotCount>{}));

@@ -126,11 +126,11 @@ TEST(BohrModelPicture, EachElectronSitsOnItsShellAtItsPlace)
     enum Place { Top, Bottom, Left, Right, UpperLeft, LowerLeft, LowerRight, UpperRight };
     const Place order[] = {Top, Bottom, Left, Right, UpperLeft, LowerLeft, LowerRight, UpperRight};
     for (int shell = 0; shell < lessons::kShellCount; ++shell) {
-        const QRectF circle = lessons::bohr_picture::shellCircle(lessons::Shell(shell));
+        const QRectF circle = lessons::bohrShellCircle(lessons::Shell(shell));
         const lessons::ShellSlots range = lessons::slotsOf(lessons::Shell(shell));
         for (int i = 0; i < range.count; ++i) {
             const int slot = range.first + i;
-            const QRectF disc = lessons::bohr_picture::electronDisc(slot);
+            const QRectF disc = lessons::bohrElectronDisc(slot);
             const QPointF d = disc.center() - circle.center();
             EXPECT_NEAR(std::hypot(d.x(), d.y()), circle.width() / 2, disc.width() / 2) << "slot " << slot;
             const double angle = std::atan2(-d.y(), d.x()) * 180 / M_PI; // 0 right, 90 top
@@ -149,11 +149,11 @@ TEST(BohrModelPicture, CirclesAreTheLargestThatFitCentredInTheirBoxes)
         QRectF drawn;
         double left, top, width, height; // the box, in twips
     } cases[] = {
-        {lessons::bohr_picture::nucleusCircle(), 1815, 2130, 855, 675},
-        {lessons::bohr_picture::shellCircle(lessons::Shell::K), 1590, 1785, 1335, 1395},
-        {lessons::bohr_picture::shellCircle(lessons::Shell::L), 1110, 1365, 2295, 2175},
-        {lessons::bohr_picture::shellCircle(lessons::Shell::M), 720, 780, 3075, 3315},
-        {lessons::bohr_picture::shellCircle(lessons::Shell::N), 330, 240, 3945, 4395},
+        {lessons::bohrNucleusCircle(), 1815, 2130, 855, 675},
+        {lessons::bohrShellCircle(lessons::Shell::K), 1590, 1785, 1335, 1395},
+        {lessons::bohrShellCircle(lessons::Shell::L), 1110, 1365, 2295, 2175},
+        {lessons::bohrShellCircle(lessons::Shell::M), 720, 780, 3075, 3315},
+        {lessons::bohrShellCircle(lessons::Shell::N), 330, 240, 3945, 4395},
     };
     for (const auto &c : cases) {
         const QPointF centre((c.left + c.width / 2) / 15, (c.top + c.height / 2) / 15);
@@ -168,11 +168,11 @@ namespace {
 
 QImage painted(const lessons::BohrModel &model, double dpr)
 {
-    const QSizeF size(lessons::bohr_picture::kWidthTwips / 15.0, lessons::bohr_picture::kHeightTwips / 15.0);
+    const QSizeF size(lessons::kBohrPictureWidthTwips / 15.0, lessons::kBohrPictureHeightTwips / 15.0);
     QImage image((size * dpr).toSize(), QImage::Format_RGB32);
     image.setDevicePixelRatio(dpr);
     QPainter painter(&image);
-    lessons::bohr_picture::paint(painter, size, model);
+    lessons::paintBohrModel(painter, size, model);
     painter.end();
     return image;
 }
@@ -196,7 +196,7 @@ TEST(BohrModelPicture, PaintsTheShownShellsAndElectronsOnBlackAtAnyPixelRatio)
         const QImage image = painted(model, dpr);
         EXPECT_EQ(image.size(), QSize(int(316 * dpr), int(329 * dpr)));
         EXPECT_EQ(at(image, {2, 2}), QColor(0, 0, 0)) << dpr;
-        const QRectF nucleus = lessons::bohr_picture::nucleusCircle();
+        const QRectF nucleus = lessons::bohrNucleusCircle();
         EXPECT_EQ(at(image, nucleus.center() - QPointF(nucleus.width() / 3, 0)), QColor(192, 0, 0)) << dpr;
         // K 2, L 8 and the first M slot; a hidden disc leaves its shell's line or the ground.
         const std::array<bool, lessons::kElectronSlotCount> painted = electronsPainted(image);
@@ -211,7 +211,7 @@ TEST(BohrModelPicture, PaintsTheShownShellsAndElectronsOnBlackAtAnyPixelRatio)
 // writing reaches the nucleus's rim, and the "+" shows right of the centre.
 TEST(BohrModelPicture, TheNucleusLabelStandsWholeOnTheNucleus)
 {
-    const QRectF nucleus = lessons::bohr_picture::nucleusCircle();
+    const QRectF nucleus = lessons::bohrNucleusCircle();
     const double r = nucleus.width() / 2;
     for (const char *typed : {"16", "１６", "１２０", "abc", ""}) {
         lessons::BohrModel model;

@@ -10,7 +10,7 @@ std::array<bool, lessons::kElectronSlotCount> electronsPainted(const QImage &ima
 {
     std::array<bool, lessons::kElectronSlotCount> painted{};
     for (int slot = 0; slot < lessons::kElectronSlotCount; ++slot) {
-        const QPointF c = lessons::bohr_picture::electronDisc(slot).center() * image.devicePixelRatio();
+        const QPointF c = lessons::bohrElectronDisc(slot).center() * image.devicePixelRatio();
         painted[std::size_t(slot)] = image.pixelColor(int(c.x()), int(c.y())) == QColor(0, 0, 255);
     }
     return painted;
@@ -18,7 +18,7 @@ std::array<bool, lessons::kElectronSlotCount> electronsPainted(const QImage &ima
 
 bool shellPainted(const QImage &image, lessons::Shell shell)
 {
-    const QRectF circle = lessons::bohr_picture::shellCircle(shell);
+    const QRectF circle = lessons::bohrShellCircle(shell);
     const double dpr = image.devicePixelRatio();
     const lessons::ShellSlots range = lessons::slotsOf(shell);
     int checked = 0;
@@ -29,7 +29,7 @@ bool shellPainted(const QImage &image, lessons::Shell shell)
         // The circle's line is looked for away from the places of its electrons.
         bool underElectron = false;
         for (int slot = range.first; slot < range.first + range.count; ++slot) {
-            const QRectF disc = lessons::bohr_picture::electronDisc(slot);
+            const QRectF disc = lessons::bohrElectronDisc(slot);
             const QPointF d = onCircle - disc.center();
             underElectron = underElectron || std::hypot(d.x(), d.y()) < disc.width() / 2 + 2;
         }

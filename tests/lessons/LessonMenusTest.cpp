@@ -175,11 +175,11 @@ TEST_F(LessonMenus, SavingBeforeAnyPlayerIsRegisteredReadsTheUnshownPlayerWindow
 {
     startUp();
     ASSERT_NE(openLesson(1), nullptr);
-    ASSERT_EQ(FPlayer::instance(false), nullptr);
+    ASSERT_EQ(gradewindows::FPlayer::instance(false), nullptr);
     save(MsgAnswer::Yes);
     EXPECT_EQ(m_boxes.texts(), (QStringList{"今回の成績を保存します。よろしいですか？", "プレイヤーを正しく入力して下さい！"}));
     EXPECT_TRUE(storedGrades(22).isEmpty());
-    FPlayer *player = FPlayer::instance(false);
+    gradewindows::FPlayer *player = gradewindows::FPlayer::instance(false);
     ASSERT_NE(player, nullptr) << "reading the player loads the window";
     EXPECT_FALSE(player->isVisible()) << "loaded hidden";
     EXPECT_EQ(player->boxText(1), QString()) << "the initial texts";

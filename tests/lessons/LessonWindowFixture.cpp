@@ -46,7 +46,7 @@ void LessonWindowFixture::makeActive(QWidget *window)
 
 QWidget *LessonWindowFixture::showMainWindow()
 {
-    ::showMainWindow();
+    shell::showMainWindow();
     QWidget *main = platform::loadedForm(QStringLiteral("FrmMain"));
     if (main)
         makeActive(main);

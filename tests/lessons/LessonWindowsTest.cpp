@@ -133,9 +133,11 @@ TEST_F(LessonWindows, TheMainWindowsButtonsAndLessonItemsOpenTheLessonAndCloseTh
     for (const LessonWindowRow &row : kLessonWindows) {
         for (bool byMenuItem : {false, true}) {
             SCOPED_TRACE(std::string(row.name) + (byMenuItem ? " by mnuProNo" : " by MainCmd"));
-            FPlayer::instance(true); // a player registered before
+            gradewindows::FPlayer::instance(true); // a player registered before
             lessons::ExerciseWindow *window = openLesson(row.index, byMenuItem);
             ASSERT_NE(window, nullptr);
+            EXPECT_EQ(QString::fromLatin1(window->metaObject()->className()), QStringLiteral("lessons::") + QLatin1String(row.name))
+                << "the window made for the row is the row's own";
             EXPECT_TRUE(window->isVisible());
             EXPECT_FALSE(platform::IsFormLoaded("FrmMain"));
             EXPECT_FALSE(platform::IsFormLoaded("F_Player")) << "the main window's closing takes the player with it";

@@ -4,8 +4,8 @@
 #include "support/PaintedImage.h"
 
 #include "hints/PeriodicClassPicture.h"
-#include "hints/PeriodicElements.h"
-#include "hints/PeriodicTableGrid.h"
+#include "periodictable/PeriodicElements.h"
+#include "periodictable/PeriodicTableGrid.h"
 #include "lessons/PeriodicAnswerLists.h"
 #include "lessons/PeriodicLessonTable.h"
 #include "lessons/PeriodicRegionPicture.h"
@@ -22,7 +22,7 @@ namespace {
 using Painter = std::function<void(QPainter &, const QSizeF &)>;
 
 const QSize kSize = lessons::kPeriodicLessonPictureSize;
-const hints::PeriodicTableGrid kGrid{QSizeF(kSize)};
+const periodictable::PeriodicTableGrid kGrid{QSizeF(kSize)};
 
 // A point of a cell's inside clear of region bounds and of the writing in its middle.
 QPoint ground(int group, int period)
@@ -123,7 +123,7 @@ TEST(PeriodicLessonPictures, TheSymbolPictureWritesItsSymbolsInTheirCellsAndNoOt
     const QImage image = PaintedImage(lessons::paintPeriodicSymbolPicture, kSize);
     QSet<QPoint> written;
     for (const ShownSymbol &shown : kShown) {
-        const hints::PeriodicElement *element = hints::findElement(QString::fromLatin1(shown.symbol));
+        const periodictable::PeriodicElement *element = periodictable::findElement(QString::fromLatin1(shown.symbol));
         ASSERT_NE(element, nullptr) << shown.symbol;
         EXPECT_EQ(kGrid.cell(*element), kGrid.cell(shown.group, shown.period)) << shown.symbol;
         written.insert({shown.group, shown.period});
@@ -225,7 +225,7 @@ TEST_P(SharpPictures, LinesBetweenCellsAreWholePixelsOfOneColour)
 {
     const SharpCase &c = GetParam();
     const QImage image = PaintedImage(c.paint, c.size, c.dpr);
-    const hints::PeriodicTableGrid grid{QSizeF(c.size)};
+    const periodictable::PeriodicTableGrid grid{QSizeF(c.size)};
     const QRect cell = grid.cell(c.group, c.period);
     const int y = int((cell.top() + 4) * c.dpr);
     int lineWidth = 0;
@@ -243,7 +243,7 @@ INSTANTIATE_TEST_SUITE_P(
         std::vector<SharpCase> cases;
         for (qreal dpr : {1.0, 1.25, 1.5, 2.0, 3.0}) {
             cases.push_back({"hint", hints::paintPeriodicClassPicture, hints::kPeriodicClassPictureSize, 1, 2,
-                             Qt::black, hints::classColour(hints::ElementClass::TypicalMetal), dpr});
+                             Qt::black, hints::classColour(periodictable::ElementClass::TypicalMetal), dpr});
             cases.push_back({"symbols", lessons::paintPeriodicSymbolPicture, lessons::kPeriodicLessonPictureSize, 5, 5,
                              Qt::black, Qt::white, dpr});
             cases.push_back({"regions", lessons::paintPeriodicRegionPicture, lessons::kPeriodicLessonPictureSize, 13, 3,

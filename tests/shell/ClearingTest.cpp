@@ -60,9 +60,9 @@ protected:
     }
     void TearDown() override { discardWindows(); }
 
-    Clsdata *openWithTicks(const std::set<int> &ticked)
+    shell::Clsdata *openWithTicks(const std::set<int> &ticked)
     {
-        auto *window = new Clsdata;
+        auto *window = new shell::Clsdata;
         window->show();
         for (int i : ticked)
             control<QCheckBox>(window, QStringLiteral("Checkdata(%1)").arg(i))->setChecked(true);
@@ -110,7 +110,7 @@ TEST_F(ClearingTest, TheTickedLessonsAreClearedAndNoQueryIsLeft)
 
 TEST_F(ClearingTest, NoKeepsTheWindowAndItsTicksAndCancelAsksNothing)
 {
-    Clsdata *window = openWithTicks({2});
+    shell::Clsdata *window = openWithTicks({2});
     boxes.queueAnswer(platform::MsgAnswer::No);
     clickButton(window, QStringLiteral("Cmd1"));
     EXPECT_EQ(boxLines(boxes), std::vector<std::string>{questionLine()});
@@ -126,7 +126,7 @@ TEST_F(ClearingTest, NoKeepsTheWindowAndItsTicksAndCancelAsksNothing)
 
 TEST_F(ClearingTest, KeepsItsDesignPlaceAndLabels)
 {
-    Clsdata *window = openWithTicks({});
+    shell::Clsdata *window = openWithTicks({});
     EXPECT_EQ(window->windowTitle(), QStringLiteral("成績データの初期化"));
     EXPECT_EQ(window->pos(), QPoint(platform::px(3525), platform::px(2145)));
     EXPECT_EQ(window->client()->size(), platform::sizeFromTwips(4065, 3390));

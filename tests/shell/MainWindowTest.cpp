@@ -32,7 +32,7 @@ namespace {
 
 QWidget *shownMainWindow()
 {
-    ::showMainWindow();
+    shell::showMainWindow();
     return loadedWindow(QStringLiteral("FrmMain"));
 }
 
@@ -156,7 +156,7 @@ TEST_F(MainWindowTest, EveryActivationClearsTheDrawList)
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     spoil();
-    ::showMainWindow();
+    shell::showMainWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(main));
     EXPECT_EQ(common::drawState().UsedCount, 1);
     EXPECT_EQ(common::drawState().UsedNo[3], 0);
@@ -233,12 +233,12 @@ TEST_F(MainWindowTest, HelpItemsOpenTheHelpAtItsContentsOrItsKeywordIndex)
 
 TEST_F(MainWindowTest, LessonsOpenByButtonAndByMenuAndThePlayerIsGone)
 {
-    for (const QString prefix : {QStringLiteral("MainCmd(%1)"), QStringLiteral("mnuProNo(%1)")}) {
+    for (const QString &prefix : {QStringLiteral("MainCmd(%1)"), QStringLiteral("mnuProNo(%1)")}) {
         for (int i = 0; i < 5; ++i) {
             const QString opener = prefix.arg(i);
             SCOPED_TRACE(opener.toStdString());
             QWidget *main = shownMainWindow();
-            FPlayer::instance(true);
+            gradewindows::FPlayer::instance(true);
             if (auto *button = control<QPushButton>(main, opener))
                 button->click();
             else
@@ -247,7 +247,7 @@ TEST_F(MainWindowTest, LessonsOpenByButtonAndByMenuAndThePlayerIsGone)
             ASSERT_NE(lesson, nullptr);
             EXPECT_TRUE(lesson->isVisible());
             EXPECT_EQ(loadedWindow(QStringLiteral("FrmMain")), nullptr);
-            EXPECT_EQ(FPlayer::instance(false), nullptr) << "the player entered before is gone";
+            EXPECT_EQ(gradewindows::FPlayer::instance(false), nullptr) << "the player entered before is gone";
 
             // Closing the lesson brings the main window back, centred.
             lesson->close();
@@ -272,7 +272,7 @@ TEST_F(MainWindowTest, EndingClosesThePlayerAndRunsNoOtherWindowsUnload)
         bool endingBefore = true;
         QTimer::singleShot(0, [&] {
             QWidget *main = shownMainWindow();
-            FPlayer::instance(true);
+            gradewindows::FPlayer::instance(true);
             // Another window of the program: on the screen beside the main window for
             // "終了(&X)"; loaded but hidden for the close box, which ends the program only when
             // no other window is open.
@@ -289,7 +289,7 @@ TEST_F(MainWindowTest, EndingClosesThePlayerAndRunsNoOtherWindowsUnload)
         EXPECT_EQ(platform::runUntilEnd(), 0);
         EXPECT_FALSE(endingBefore);
         EXPECT_TRUE(platform::isProgramEnding());
-        EXPECT_EQ(FPlayer::instance(false), nullptr);
+        EXPECT_EQ(gradewindows::FPlayer::instance(false), nullptr);
         ASSERT_NE(hint, nullptr);
         EXPECT_EQ(hint->unloads, 0);
         EXPECT_EQ(loadedWindow(QStringLiteral("FrmMain")) != nullptr, way.mainStaysLoaded);

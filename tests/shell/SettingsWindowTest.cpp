@@ -96,7 +96,7 @@ TEST_F(SettingsWindowTest, SetStoresTheFolderAndOpensTheGradeFileFromThere)
         platform::MessageBox::Recorder boxes;
         boxes.queueAnswer(c.answer);
 
-        auto *settings = new FrmInit;
+        auto *settings = new shell::FrmInit;
         settings->show();
         EXPECT_TRUE(option(settings, 0)->isChecked()) << "as stored: the program folder";
         EXPECT_EQ(folderBox(settings)->text(), folder.path());
@@ -126,7 +126,7 @@ TEST_F(SettingsWindowTest, SetStoresTheFolderAndOpensTheGradeFileFromThere)
 
         if (c.stored && c.option == 1) {
             // Opened again, the window shows the stored folder with its closing separator.
-            auto *again = new FrmInit;
+            auto *again = new shell::FrmInit;
             EXPECT_TRUE(option(again, 1)->isChecked());
             EXPECT_EQ(folderBox(again)->text(), expectedFolder);
         }
@@ -142,7 +142,7 @@ TEST_F(SettingsWindowTest, UnreadableSettingsRowIsToldAndSetStaysOpenAfterItsErr
     const QString gradeDbPathBefore = common::appState().GradeDbPath;
     platform::MessageBox::Recorder boxes;
 
-    auto *settings = new FrmInit;
+    auto *settings = new shell::FrmInit;
     settings->show();
     EXPECT_TRUE(option(settings, 0)->isChecked());
     clickButton(settings, QStringLiteral("Cmd1"));
@@ -169,7 +169,7 @@ TEST_F(SettingsWindowTest, AGradeFileThatIsNoDatabaseIsToldAndWhatWasStoredStays
     engine::Database *gradeDbBefore = common::appState().GradeDb.get();
     platform::MessageBox::Recorder boxes;
 
-    auto *settings = new FrmInit;
+    auto *settings = new shell::FrmInit;
     settings->show();
     option(settings, 1)->setChecked(true);
     folderBox(settings)->setText(other.path());

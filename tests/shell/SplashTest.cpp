@@ -35,7 +35,7 @@ std::string programDataMissingLine()
                    QStringLiteral("エラーメッセージ"), platform::MsgIcon::Exclamation);
 }
 
-QLabel *oname(Opning *splash, int index)
+QLabel *oname(shell::Opning *splash, int index)
 {
     return control<QLabel>(splash, QStringLiteral("Oname(%1)").arg(index));
 }
@@ -68,7 +68,7 @@ protected:
     void TearDown() override { discardWindows(); }
 
     // Ticks every 150 ms until the splash hands over (at most `limit` ticks); gives the ticks.
-    int tickUntilHandOver(TestClock &clock, Opning *splash, int limit = 60)
+    int tickUntilHandOver(TestClock &clock, shell::Opning *splash, int limit = 60)
     {
         for (int tick = 1; tick <= limit; ++tick) {
             clock.advanceMs(150);
@@ -120,7 +120,7 @@ TEST_F(SplashTest, StartUpRoadsShowTheirMessagesInOrderThenTheMainWindow)
         TestClock clock(kMorning);
         platform::MessageBox::Recorder boxes;
         MainWindowShowWatch watch(boxes);
-        Opning *splash = Opning::start();
+        shell::Opning *splash = shell::Opning::start();
         EXPECT_EQ(boxLines(boxes), road.atLoad);
         EXPECT_EQ(common::appState().NeedSetup, 0);
         const QRect screen = QGuiApplication::primaryScreen()->geometry();
@@ -129,7 +129,7 @@ TEST_F(SplashTest, StartUpRoadsShowTheirMessagesInOrderThenTheMainWindow)
         EXPECT_EQ(splash->pos(), road.designPlace ? QPoint(platform::px(3570), platform::px(2850))
                                                   : QPoint(platform::px((screen.width() * 15 - 4285) / 2.0),
                                                            platform::px((screen.height() * 15 - 3540) / 2.0)));
-        QPointer<Opning> closedSplash(splash);
+        QPointer<shell::Opning> closedSplash(splash);
         EXPECT_EQ(tickUntilHandOver(clock, splash), road.handOverTick);
         if (road.designPlace && closedSplash)
             EXPECT_EQ(closedSplash->revealCount(), 1) << "only the first letter showed";
@@ -174,7 +174,7 @@ TEST_F(SplashTest, WithoutQuestionDatabaseTheRunEndsInTheSettingsWindow)
         bool mainEverShown = false;
         int ticks = 0;
         QTimer::singleShot(0, [&] {
-            Opning *splash = Opning::start();
+            shell::Opning *splash = shell::Opning::start();
             atLoad = boxLines(boxes);
             // The hand-over tick opens the settings window modal; this answers it from its loop.
             QTimer::singleShot(0, [&] {
@@ -210,7 +210,7 @@ TEST_F(SplashTest, LabelsAppearOneATickThenThreeOfThemBlink)
     TestProgramFolder folder;
     TestClock clock(kMorning);
     platform::MessageBox::Recorder boxes;
-    Opning *splash = Opning::start();
+    shell::Opning *splash = shell::Opning::start();
     const QColor yellow(255, 255, 0), red(255, 0, 0), green(0, 255, 0), white(255, 255, 255);
     for (int i = 0; i < 10; ++i)
         EXPECT_FALSE(oname(splash, i)->isVisible()) << i;
@@ -257,7 +257,7 @@ TEST_F(SplashTest, TheTimerTicksEvery150Milliseconds)
     platform::MessageBox::Recorder boxes;
     QElapsedTimer waited;
     waited.start();
-    Opning *splash = Opning::start();
+    shell::Opning *splash = shell::Opning::start();
     auto *timer = splash->findChild<QTimer *>(QStringLiteral("Timer1"));
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->interval(), 150);
@@ -290,7 +290,7 @@ TEST_F(SplashTest, HandOverComesAboutThreeSecondsAfterTheStartUpStepsAlsoAtMidni
         TestProgramFolder folder;
         TestClock clock(QDateTime(day, start.start));
         platform::MessageBox::Recorder boxes;
-        Opning *splash = Opning::start();
+        shell::Opning *splash = shell::Opning::start();
         EXPECT_EQ(splash->splashStart(), start.splashStart);
         EXPECT_EQ(tickUntilHandOver(clock, splash), start.handOverTick);
         EXPECT_NE(loadedWindow(QStringLiteral("FrmMain")), nullptr);
@@ -309,7 +309,7 @@ TEST_F(SplashTest, ClosedBeforeItsHandOverTheSplashOpensTheGradeFileAndEndsTheRu
     QObject::connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
     guard.start(5000);
     QTimer::singleShot(0, [&] {
-        Opning *splash = Opning::start();
+        shell::Opning *splash = shell::Opning::start();
         clock.advanceMs(150);
         splash->timerTick();
         splash->close();

@@ -118,7 +118,7 @@ void appendGrades(engine::Database &db, int lesson, int count)
 // the program folder when that is empty), running `routine` `times` times (0: until killed).
 int runCopy(const QString &folder, const QString &gradeFolder, int times, const std::function<void()> &routine)
 {
-    common::SetAppPath(folder);
+    common::setAppPath(folder);
     common::AppState &state = common::appState();
     state.NewLine = QStringLiteral("\r\n");
     state.GradeFileName = QStringLiteral("seiseki.dat");

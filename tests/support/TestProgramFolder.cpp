@@ -31,13 +31,13 @@ TestProgramFolder::TestProgramFolder(Files files)
         QFile::copy(builtFile(QStringLiteral("qkdmupo.hlp")), file(QStringLiteral("qkdmupo.hlp")));
     for (const QString &name : {QStringLiteral("qkdmupo.pro"), QStringLiteral("seiseki.dat")})
         QFile::setPermissions(file(name), QFile::ReadOwner | QFile::WriteOwner);
-    common::SetAppPath(path());
+    common::setAppPath(path());
 }
 
 TestProgramFolder::~TestProgramFolder()
 {
     resetRunWideState();
-    common::SetAppPath(QString());
+    common::setAppPath(QString());
 }
 
 QString TestProgramFolder::path() const

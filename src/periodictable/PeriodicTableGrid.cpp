@@ -1,6 +1,6 @@
-#include "hints/PeriodicTableGrid.h"
+#include "periodictable/PeriodicTableGrid.h"
 
-#include "hints/PeriodicElements.h"
+#include "periodictable/PeriodicElements.h"
 #include "platform/FontMap.h"
 
 #include <QPainter>
@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace hints {
+namespace periodictable {
 
 PeriodicTableGrid::PeriodicTableGrid(const QSizeF &picture)
     : m_step(int(std::floor(std::min((picture.width() - 1) / (kGroups + 1),
@@ -92,4 +92,4 @@ QFont PeriodicTableGrid::pictureFont(const char *face, int pixels, bool bold)
     return font;
 }
 
-} // namespace hints
+} // namespace periodictable

@@ -4,7 +4,7 @@
 
 #include <vector>
 
-namespace hints {
+namespace periodictable {
 
 // The three classes the periodic-table hint colours its cells by.
 enum class ElementClass {
@@ -29,4 +29,4 @@ const std::vector<PeriodicElement> &periodicElements();
 // The cell of an element symbol written in Latin letters ("He"); null for none.
 const PeriodicElement *findElement(QStringView symbol);
 
-} // namespace hints
+} // namespace periodictable

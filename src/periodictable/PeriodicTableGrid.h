@@ -8,7 +8,7 @@
 
 class QPainter;
 
-namespace hints {
+namespace periodictable {
 
 struct PeriodicElement;
 
@@ -52,4 +52,4 @@ private:
     int m_step;
 };
 
-} // namespace hints
+} // namespace periodictable

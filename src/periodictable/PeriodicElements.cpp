@@ -1,8 +1,8 @@
-#include "hints/PeriodicElements.h"
+#include "periodictable/PeriodicElements.h"
 
 #include <QString>
 
-namespace hints {
+namespace periodictable {
 
 namespace {
 
@@ -53,4 +53,4 @@ const PeriodicElement *findElement(QStringView symbol)
     return nullptr;
 }
 
-} // namespace hints
+} // namespace periodictable
