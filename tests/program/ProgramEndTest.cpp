@@ -24,10 +24,11 @@ TEST(ProgramEnd, EveryRoadEndsTheProgramWithStatusZero)
         environment.insert(QStringLiteral("POLDENA_END_ROAD"), QString::fromLatin1(road));
         environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(POLDENA_ENDING_DRIVER));
         // Under the sanitizers the driver comes before their runtime, and the windows that the
-        // program leaves to the system at its end are not leaks to report.
+        // program leaves to the system at its end are not leaks to report. Put last, as the
+        // last of repeated options holds.
         environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                           QStringLiteral("verify_asan_link_order=0:detect_leaks=0:")
-                               + environment.value(QStringLiteral("ASAN_OPTIONS")));
+                           environment.value(QStringLiteral("ASAN_OPTIONS"))
+                               + QStringLiteral(":verify_asan_link_order=0:detect_leaks=0"));
         program.setProcessEnvironment(environment);
         program.start(QStringLiteral(POLDENA_PROGRAM_DIR "/poldena"), {});
         ASSERT_TRUE(program.waitForStarted());
