@@ -27,11 +27,13 @@ int &lockWaitMs()
     return wait;
 }
 
-// When each connection's present wait for another copy's lock began.
+// When each connection's present wait for another copy's lock began. Never destroyed: a
+// connection closed after main has returned (a database of the run-wide state, or of any object
+// that lives to the end) still finds it, whatever order the program's static objects go in.
 std::map<sqlite3 *, QElapsedTimer> &waitsBegun()
 {
-    static std::map<sqlite3 *, QElapsedTimer> begun;
-    return begun;
+    static auto *begun = new std::map<sqlite3 *, QElapsedTimer>;
+    return *begun;
 }
 
 // SQLite's busy handler: waits in steps, telling the program of each, until the lock is free or

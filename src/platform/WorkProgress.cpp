@@ -30,6 +30,13 @@ int &delayMs()
     return delay;
 }
 
+// The cursor and the window need the application of a program with windows; a tool without
+// windows that runs the same work (a QCoreApplication) is shown nothing.
+bool canShow()
+{
+    return qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr;
+}
+
 // The progress window: closing it from the window manager asks to stop, where the work can stop.
 class ProgressDialog : public QDialog
 {
@@ -62,9 +69,10 @@ void WorkProgress::setDelayForTesting(int ms)
 }
 
 WorkProgress::WorkProgress(const QString &what, const QString &unit, bool cancellable)
-    : m_what(what), m_unit(unit), m_cancellable(cancellable)
+    : m_what(what), m_unit(unit), m_cancellable(cancellable), m_canShow(canShow())
 {
-    QApplication::setOverrideCursor(Qt::WaitCursor);
+    if (m_canShow)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
     m_started.start();
     m_outerHook = engine::setLockWaitHook([this](int waitedMs, int limitMs) { waitForLock(waitedMs, limitMs); });
 }
@@ -73,7 +81,8 @@ WorkProgress::~WorkProgress()
 {
     engine::setLockWaitHook(std::move(m_outerHook));
     delete m_window.data();
-    QApplication::restoreOverrideCursor();
+    if (m_canShow)
+        QApplication::restoreOverrideCursor();
 }
 
 void WorkProgress::setStage(const QString &what, const QString &unit, int total)
@@ -103,6 +112,8 @@ void WorkProgress::waitForLock(int waitedMs, int limitMs)
 
 void WorkProgress::update()
 {
+    if (!m_canShow)
+        return;
     if (!m_window) {
         if (m_started.elapsed() < delayMs())
             return;

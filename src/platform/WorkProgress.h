@@ -23,6 +23,9 @@ namespace platform {
 // While it lives, the database engine's waits for another copy of the program to let go of a
 // file show in it too: past the same half second the window shows, says that the work waits for
 // the file and how long it has waited, and stays painted, instead of the program standing still.
+//
+// Under an application without windows (a QCoreApplication) it shows nothing and the work runs
+// as it would without it.
 class WorkProgress
 {
 public:
@@ -54,6 +57,7 @@ private:
     QString m_what;
     QString m_unit;
     bool m_cancellable;
+    bool m_canShow; // false without an application that has windows: nothing is shown
     int m_total = 0;
     int m_done = 0;
     bool m_cancelled = false;

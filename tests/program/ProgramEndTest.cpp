@@ -1,6 +1,8 @@
 // The built program, started as a process of its own, ends with status 0 on every road a user
 // can take to end it, and nothing in it complains of freed or broken memory on the way out.
 
+#include "MemoryComplaints.h"
+
 #include <QProcess>
 #include <QProcessEnvironment>
 
@@ -9,12 +11,6 @@
 namespace {
 
 const char *const kRoads[] = {"main-exit", "lesson-exit", "close-main"};
-
-// What a broken memory use or a sanitizer prints when the program ends.
-const char *const kMemoryComplaints[] = {
-    "AddressSanitizer", "UndefinedBehaviorSanitizer", "runtime error:", "double free",
-    "corruption",       "free(): ",                   "malloc(): ",     "Segmentation",
-};
 
 } // namespace
 
@@ -28,10 +24,11 @@ TEST(ProgramEnd, EveryRoadEndsTheProgramWithStatusZero)
         environment.insert(QStringLiteral("POLDENA_END_ROAD"), QString::fromLatin1(road));
         environment.insert(QStringLiteral("LD_PRELOAD"), QStringLiteral(POLDENA_ENDING_DRIVER));
         // Under the sanitizers the driver comes before their runtime, and the windows that the
-        // program leaves to the system at its end are not leaks to report.
+        // program leaves to the system at its end are not leaks to report. Put last, as the
+        // last of repeated options holds.
         environment.insert(QStringLiteral("ASAN_OPTIONS"),
-                           QStringLiteral("verify_asan_link_order=0:detect_leaks=0:")
-                               + environment.value(QStringLiteral("ASAN_OPTIONS")));
+                           environment.value(QStringLiteral("ASAN_OPTIONS"))
+                               + QStringLiteral(":verify_asan_link_order=0:detect_leaks=0"));
         program.setProcessEnvironment(environment);
         program.start(QStringLiteral(POLDENA_PROGRAM_DIR "/poldena"), {});
         ASSERT_TRUE(program.waitForStarted());
@@ -42,7 +39,6 @@ TEST(ProgramEnd, EveryRoadEndsTheProgramWithStatusZero)
         ASSERT_TRUE(ended) << errors.toStdString();
         EXPECT_EQ(program.exitStatus(), QProcess::NormalExit) << errors.toStdString();
         EXPECT_EQ(program.exitCode(), 0) << errors.toStdString();
-        for (const char *complaint : kMemoryComplaints)
-            EXPECT_FALSE(errors.contains(QLatin1String(complaint))) << errors.toStdString();
+        expectNoMemoryComplaint(errors);
     }
 }

@@ -16,6 +16,7 @@
 
 int main(int argc, char **argv)
 {
+    // The engine alone shows nothing: the application without windows is all it needs.
     QCoreApplication app(argc, argv);
     if (argc != 4 && argc != 5) {
         std::fprintf(stderr, "usage: grade_appender FILE COUNT WRITER [barrier]\n");

@@ -26,6 +26,7 @@
 #include "engine/EngineError.h"
 #include "engine/FileClaim.h"
 #include "engine/Transaction.h"
+#include "platform/Application.h"
 #include "platform/MessageBox.h"
 
 #include <QCoreApplication>
@@ -33,8 +34,10 @@
 #include <QStringList>
 
 #include <cstdio>
+#include <cstring>
 #include <functional>
 #include <iostream>
+#include <memory>
 #include <string>
 
 #include <sqlite3.h>
@@ -148,12 +151,25 @@ int runCopy(const QString &folder, const QString &gradeFolder, int times, const 
     return 0;
 }
 
+// The copies run the program's own routines, which show the wait cursor and the progress window
+// as the program does: they get the program's application, on the offscreen platform unless
+// another is asked for. The holders use the engine alone.
+std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv)
+{
+    const bool copy = argc > 1 && (std::strcmp(argv[1], "compact") == 0 || std::strcmp(argv[1], "clear") == 0);
+    if (!copy)
+        return std::make_unique<QCoreApplication>(argc, argv);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    return std::make_unique<platform::Application>(argc, argv);
+}
+
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    const QStringList args = app.arguments().mid(1);
+    const std::unique_ptr<QCoreApplication> app = makeApplication(argc, argv);
+    const QStringList args = app->arguments().mid(1);
     const QString command = args.value(0);
     const QString file = args.value(1);
     const int number = args.value(2).toInt();

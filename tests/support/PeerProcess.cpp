@@ -17,6 +17,11 @@ QString PeerProcess::appenderProgram()
     return QStringLiteral(POLDENA_TEST_TOOLS_DIR "/grade_appender");
 }
 
+QString PeerProcess::windowlessToolProgram()
+{
+    return QStringLiteral(POLDENA_TEST_TOOLS_DIR "/windowless_tool");
+}
+
 PeerProcess::PeerProcess(const QStringList &arguments, const QString &program)
 {
     m_process.start(program, arguments);

@@ -7,12 +7,13 @@
 #include <functional>
 
 // Another process beside the test: the grade_peer program (another copy of the program on the
-// same grade file, or a plain reader of it) or the grade_appender program.
+// same grade file, or a plain reader of it), the grade_appender program or the windowless_tool.
 class PeerProcess
 {
 public:
     static QString peerProgram();
     static QString appenderProgram();
+    static QString windowlessToolProgram();
 
     // Starts the peer program with these arguments.
     explicit PeerProcess(const QStringList &arguments, const QString &program = peerProgram());
@@ -31,6 +32,7 @@ public:
     void kill();
 
     int exitCode() const { return m_process.exitCode(); }
+    bool crashed() const { return m_process.exitStatus() == QProcess::CrashExit; }
     // The lines printed so far (after "ready").
     QStringList lines();
     QString errors() { return QString::fromUtf8(m_process.readAllStandardError()); }
