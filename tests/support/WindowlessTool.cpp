@@ -58,7 +58,7 @@ void waitOnceForLock(engine::Database &db)
 
 void openProgramFolder(const QString &folder)
 {
-    common::SetAppPath(folder);
+    common::setAppPath(folder);
     common::appState().GradeFileName = QStringLiteral("seiseki.dat");
     common::formGradeDbPath(QString(), 0);
     common::openGradeDb();
