@@ -9,6 +9,7 @@
 #include "platform/WorkProgress.h"
 
 #include <optional>
+#include <vector>
 
 namespace common {
 
@@ -40,29 +41,55 @@ bool holdsRank(const QVariant &stored, int rank)
     return stored.typeId() == QMetaType::LongLong && stored.toLongLong() == rank;
 }
 
-// Stores the ranks of the sorted records, from the first one on, telling `progress` of each. A
-// record that already holds its rank is left as it is: a ranking that finds every rank right
-// writes nothing.
-void storeRanks(engine::Recordset &ranked, platform::WorkProgress &progress)
+// The ranks the sorted records take, from the first one on: `rankAt` gets the rank of each
+// record (by its place in the sort) that does not hold it already, and `changed` those places.
+// A record that already holds its rank is left out: a ranking that finds every rank right writes
+// nothing. A failure on the way (a score that is no number) is given back, the ranks of the
+// records before it worked out.
+std::optional<engine::EngineError> workOutRanks(engine::Recordset &ranked, std::vector<int> &rankAt,
+                                                std::vector<int> &changed)
 {
     int position = 1;
     int tied = 0;
     bool hasPrevious = false;
     int previousScore = 0;
-    while (!ranked.eof()) {
-        const int score = engine::toInt32(ranked.field(kScoreField));
-        tied = hasPrevious && score == previousScore ? tied + 1 : 0;
-        const int rank = position - tied;
-        if (!holdsRank(ranked.field(kRankField), rank)) {
-            ranked.edit();
-            ranked.setField(kRankField, rank);
-            ranked.update();
+    try {
+        while (!ranked.eof()) {
+            const int score = engine::toInt32(ranked.field(kScoreField));
+            tied = hasPrevious && score == previousScore ? tied + 1 : 0;
+            const int rank = position - tied;
+            if (!holdsRank(ranked.field(kRankField), rank)) {
+                rankAt[size_t(position - 1)] = rank;
+                changed.push_back(position - 1);
+            }
+            previousScore = score;
+            hasPrevious = true;
+            ranked.moveNext();
+            ++position;
         }
-        progress.report(position);
-        previousScore = score;
-        hasPrevious = true;
-        ranked.moveNext();
-        ++position;
+    } catch (const engine::EngineError &error) {
+        return error;
+    }
+    return std::nullopt;
+}
+
+// Stores the worked-out ranks in the order the file holds the records, not in score order: a
+// lesson's records then fill each page of the file once, however large the file has grown
+// beyond the page cache. `progress` counts the records whose rank is right, those right already
+// first.
+void storeRanks(engine::Recordset &ranked, const std::vector<int> &rankAt, std::vector<int> &changed,
+                platform::WorkProgress &progress)
+{
+    int done = int(rankAt.size() - changed.size());
+    if (changed.empty() && done > 0)
+        progress.report(done);
+    ranked.sortInFileOrder(changed);
+    for (int position : changed) {
+        ranked.setAbsolutePosition(position);
+        ranked.edit();
+        ranked.setField(kRankField, rankAt[size_t(position)]);
+        ranked.update();
+        progress.report(++done);
     }
 }
 
@@ -112,7 +139,12 @@ bool RankSeiseki(short lessonNo)
             ranked.moveFirst();
             if (readObserver())
                 readObserver()();
-            storeRanks(ranked, progress);
+            std::vector<int> rankAt(size_t(ranked.recordCount()), 0);
+            std::vector<int> changed;
+            const std::optional<engine::EngineError> unranked = workOutRanks(ranked, rankAt, changed);
+            storeRanks(ranked, rankAt, changed, progress);
+            if (unranked)
+                throw *unranked; // the ranks worked out before it are stored
             transaction->commit();
             ranked.close();
             all.close();

@@ -236,6 +236,31 @@ void Recordset::movePrevious()
     becameCurrent();
 }
 
+void Recordset::setAbsolutePosition(int position)
+{
+    load();
+    if (position < 0 || position >= m_rows.size())
+        throw EngineError::of(ErrorNo::NoCurrentRecord);
+    m_mode = EditMode::None;
+    m_position = position;
+    m_reached = std::max(m_reached, position + 1);
+    becameCurrent();
+}
+
+void Recordset::sortInFileOrder(std::vector<int> &positions)
+{
+    load();
+    if (positions.empty())
+        return;
+    if (m_rowIdsUnread && !m_rows.isEmpty())
+        rowIdAt(0); // row ids counted but not read yet are read now
+    for (int position : positions) {
+        if (position < 0 || position >= m_rowIds.size())
+            throw EngineError::of(ErrorNo::NoCurrentRecord);
+    }
+    std::sort(positions.begin(), positions.end(), [this](int a, int b) { return m_rowIds[a] < m_rowIds[b]; });
+}
+
 bool Recordset::eof()
 {
     load();

@@ -9,6 +9,7 @@
 #include <QVector>
 
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -30,6 +31,11 @@ public:
     void moveLast();
     void moveNext();
     void movePrevious();
+    // Makes the record at `position` (0: the first) current.
+    void setAbsolutePosition(int position);
+    // Orders positions of records as the file stores the records (by row id), however the
+    // recordset is sorted: records stored in that order write each page of the file once.
+    void sortInFileOrder(std::vector<int> &positions);
     bool eof();
     bool bof();
     // Records reached so far; the whole set once the last one was reached (a table: always the whole).

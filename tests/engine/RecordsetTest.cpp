@@ -400,3 +400,66 @@ TEST_F(RecordsetTest, FieldsAskedForByTheirNamesHoweverMade)
     }
     EXPECT_EQ(n, 30);
 }
+
+// A sorted recordset's records are reached by their places in the sort and put in the order the
+// file holds them; a record made current by its place is edited and stored as any other, with the
+// check that nobody changed it meanwhile, and a place outside the set has no current record.
+TEST_F(RecordsetTest, RecordsReachedByTheirPlacesAndOrderedAsTheFileHoldsThem)
+{
+    runSql(path, QStringLiteral("DELETE FROM \"問題\" WHERE \"問題No\" % 7 = 0")); // gaps in the row ids
+    for (bool inWrite : {false, true}) {
+        SCOPED_TRACE(inWrite ? "inside a write" : "outside a write");
+        if (inWrite)
+            db->beginTransaction();
+        auto table = db->openRecordset(QStringLiteral("問題"), engine::RecordsetType::Dynaset);
+        table.setSort(QStringLiteral("[大きい数] DESC"));
+        auto sorted = table.openRecordset();
+        sorted.setFieldsReadWithSort({QStringLiteral("解")});
+        sorted.moveLast();
+        ASSERT_EQ(sorted.recordCount(), 26);
+        std::vector<int> places{0, 25, 3, 12};
+        sorted.sortInFileOrder(places);
+        QVector<int> numbers;
+        for (int place : places) {
+            sorted.setAbsolutePosition(place);
+            numbers.append(engine::toInt16(sorted.field(QStringLiteral("問題No"))));
+            sorted.edit();
+            sorted.setField(QStringLiteral("空"), QStringLiteral("済"));
+            sorted.update();
+        }
+        if (inWrite)
+            db->commit();
+        EXPECT_EQ(numbers, (QVector<int>{1, 16, 26, 30})) << "places 25, 12, 3, 0 of the sort, by row id";
+        auto done = db->openRecordset(QStringLiteral("問題"), engine::RecordsetType::Dynaset);
+        done.setFilter(QStringLiteral("[空] = '済'"));
+        auto marked = done.openRecordset();
+        marked.moveLast();
+        EXPECT_EQ(marked.recordCount(), 4);
+        for (int outside : {-1, 26}) {
+            EXPECT_THROW(sorted.setAbsolutePosition(outside), engine::EngineError);
+            std::vector<int> bad{outside};
+            EXPECT_THROW(sorted.sortInFileOrder(bad), engine::EngineError);
+        }
+        runSql(path, QStringLiteral("UPDATE \"問題\" SET \"空\" = NULL"));
+    }
+}
+
+// A record reached by its place that another connection changed since the read is not stored over.
+TEST_F(RecordsetTest, RecordReachedByItsPlaceIsCheckedBeforeItIsStored)
+{
+    auto table = db->openRecordset(QStringLiteral("問題"), engine::RecordsetType::Dynaset);
+    table.setSort(QStringLiteral("[大きい数] DESC"));
+    auto sorted = table.openRecordset();
+    sorted.setFieldsReadWithSort({QStringLiteral("解")});
+    sorted.moveFirst();
+    sorted.setAbsolutePosition(2); // 問題No 28
+    runSql(path, QStringLiteral("UPDATE \"問題\" SET \"解\" = 9 WHERE \"問題No\" = 28"));
+    sorted.edit();
+    sorted.setField(QStringLiteral("空"), QStringLiteral("済"));
+    try {
+        sorted.update();
+        ADD_FAILURE() << "stored over another's change";
+    } catch (const engine::EngineError &error) {
+        EXPECT_EQ(error.number(), engine::ErrorNo::ChangedByOtherUser);
+    }
+}
