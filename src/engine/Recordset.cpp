@@ -46,7 +46,9 @@ void Recordset::loadRowIds(Connection &db)
     QVector<FieldInfo> fields = db.fieldsOf(m_source->table);
     QVector<qlonglong> rowIds;
     qlonglong count = 0;
-    const bool counted = countByRowIdRange(db, count, rowIds);
+    qlonglong least = 0;
+    bool noGap = false;
+    const bool counted = countByRowIdRange(db, count, least, noGap);
     if (!counted) {
         rowIds = readRowIds(db);
         count = rowIds.size();
@@ -55,9 +57,10 @@ void Recordset::loadRowIds(Connection &db)
     rows.reset(int(fields.size()));
     rows.appendUnread(int(count)); // each read when it becomes current
     m_readOnCurrency = false;
-    const bool gaps = count != rowIds.size();
     finishLoad(db, std::move(fields), std::move(rows), std::move(rowIds));
-    m_rowIdsUnread = gaps;
+    m_rowIdsUnread = counted && !noGap && count > 0;
+    m_rowIdsRun = counted && noGap;
+    m_firstRowId = least;
 }
 
 QVector<qlonglong> Recordset::readRowIds(Connection &db)
@@ -137,7 +140,7 @@ void Recordset::loadRecords(Connection &db)
     finishLoad(db, std::move(fields), std::move(rows), std::move(rowIds));
 }
 
-bool Recordset::countByRowIdRange(Connection &db, qlonglong &count, QVector<qlonglong> &rowIds)
+bool Recordset::countByRowIdRange(Connection &db, qlonglong &count, qlonglong &least, bool &noGap)
 {
     if (m_source->selectRowIdRange.isEmpty())
         return false;
@@ -148,19 +151,18 @@ bool Recordset::countByRowIdRange(Connection &db, qlonglong &count, QVector<qlon
         db.fail(rc);
     }
     count = sqlite3_column_int64(statement, 0);
-    const qlonglong least = sqlite3_column_int64(statement, 1);
+    least = sqlite3_column_int64(statement, 1);
     const qlonglong greatest = sqlite3_column_int64(statement, 2);
     sqlite3_reset(statement);
     // Distinct whole numbers as many as the range is wide are the whole range.
-    if (count != 0 && greatest - least + 1 == count) {
-        rowIds.resize(count);
-        std::iota(rowIds.begin(), rowIds.end(), least);
-    }
+    noGap = count != 0 && greatest - least + 1 == count;
     return true;
 }
 
 qlonglong Recordset::rowIdAt(int position)
 {
+    if (m_rowIdsRun)
+        return m_firstRowId + position;
     if (m_rowIdsUnread) {
         // Counted over a range with gaps: the row ids are read the first time one is needed.
         QVector<qlonglong> rowIds = readRowIds(connection());
@@ -178,6 +180,17 @@ qlonglong Recordset::rowIdAt(int position)
     return m_rowIds[position];
 }
 
+void Recordset::requireRowIds()
+{
+    if (m_rowIdsRun) {
+        m_rowIds.resize(m_rows.size());
+        std::iota(m_rowIds.begin(), m_rowIds.end(), m_firstRowId);
+        m_rowIdsRun = false;
+    } else if (m_rowIdsUnread && !m_rows.isEmpty()) {
+        rowIdAt(0);
+    }
+}
+
 void Recordset::finishLoad(Connection &db, QVector<FieldInfo> fields, RowStore rows, QVector<qlonglong> rowIds)
 {
     m_fields = std::move(fields);
@@ -189,6 +202,7 @@ void Recordset::finishLoad(Connection &db, QVector<FieldInfo> fields, RowStore r
     m_rows = std::move(rows);
     m_rowIds = std::move(rowIds);
     m_rowIdsUnread = false;
+    m_rowIdsRun = false;
     m_loaded = true;
     m_position = 0;
     m_reached = m_rows.isEmpty() ? 0 : 1;
@@ -252,8 +266,7 @@ void Recordset::sortInFileOrder(std::vector<int> &positions)
     load();
     if (positions.empty())
         return;
-    if (m_rowIdsUnread && !m_rows.isEmpty())
-        rowIdAt(0); // row ids counted but not read yet are read now
+    requireRowIds();
     for (int position : positions) {
         if (position < 0 || position >= m_rowIds.size())
             throw EngineError::of(ErrorNo::NoCurrentRecord);
@@ -466,8 +479,7 @@ void Recordset::storeAdded(Connection &db)
     db.run(sql, values);
     ++m_ownChanges;
     if (m_loaded) {
-        if (m_rowIdsUnread)
-            rowIdAt(0); // the records counted before this one are known by their row ids
+        requireRowIds(); // the records counted before this one are known by their row ids
         m_rows.append(m_buffer);
         m_rowIds.append(sqlite3_last_insert_rowid(db.handle()));
     }
@@ -541,6 +553,7 @@ void Recordset::close()
     m_rows.clear();
     m_rowIds.clear();
     m_rowIdsUnread = false;
+    m_rowIdsRun = false;
     m_loaded = false;
     m_mode = EditMode::None;
 }

@@ -82,10 +82,12 @@ private:
     QVector<int> columnsReadWithSort(const QVector<FieldInfo> &fields, QString &select) const;
     QVector<qlonglong> readRowIds(Connection &db);
     // Counts the records of a table not sorted without reading them (false for other sources);
-    // their row ids follow from the least and greatest when they fill that range, and are
-    // otherwise left for rowIdAt to read when one is needed.
-    bool countByRowIdRange(Connection &db, qlonglong &count, QVector<qlonglong> &rowIds);
+    // their row ids follow from the least and greatest when they fill that range (`noGap`), and
+    // are otherwise left for rowIdAt to read when one is needed.
+    bool countByRowIdRange(Connection &db, qlonglong &count, qlonglong &least, bool &noGap);
     qlonglong rowIdAt(int position);
+    // Makes m_rowIds hold the row id of every record.
+    void requireRowIds();
     void finishLoad(Connection &db, QVector<FieldInfo> fields, RowStore rows, QVector<qlonglong> rowIds);
     void requireCurrent();
     // Makes sure the current record's values are read: now, if only its row id was read before.
@@ -131,6 +133,9 @@ private:
     int m_nextRecentName = 0;
     QVector<qlonglong> m_rowIds;
     bool m_rowIdsUnread = false; // counted over a range with gaps, the row ids not read yet
+    // Counted over a range without a gap: the row ids run from m_firstRowId, m_rowIds is empty.
+    bool m_rowIdsRun = false;
+    qlonglong m_firstRowId = 0;
     RowStore m_rows; // the records' stored values
     int m_position = 0;               // -1 before the first, m_rows.size() after the last
     int m_reached = 0;
