@@ -144,6 +144,17 @@ bool Recordset::countByRowIdRange(Connection &db, qlonglong &count, qlonglong &l
 {
     if (m_source->selectRowIdRange.isEmpty())
         return false;
+    // A source without values counted before on this connection, the file unchanged since by
+    // anyone: the same records, without counting them again.
+    Source::Counted &last = m_source->lastCounted;
+    const bool reusable = m_parameters.isEmpty();
+    const Connection::FileState file = reusable ? db.fileState() : Connection::FileState();
+    if (reusable && last.connection == &db && last.file == file) {
+        count = last.count;
+        least = last.least;
+        noGap = last.noGap;
+        return true;
+    }
     sqlite3_stmt *statement = db.prepare(m_source->selectRowIdRange, m_parameters);
     const int rc = sqlite3_step(statement);
     if (rc != SQLITE_ROW) {
@@ -156,6 +167,8 @@ bool Recordset::countByRowIdRange(Connection &db, qlonglong &count, qlonglong &l
     sqlite3_reset(statement);
     // Distinct whole numbers as many as the range is wide are the whole range.
     noGap = count != 0 && greatest - least + 1 == count;
+    if (reusable)
+        last = {&db, file, count, least, noGap};
     return true;
 }
 
@@ -194,7 +207,6 @@ void Recordset::requireRowIds()
 void Recordset::finishLoad(Connection &db, QVector<FieldInfo> fields, RowStore rows, QVector<qlonglong> rowIds)
 {
     m_fields = std::move(fields);
-    forgetFieldIndexes();
     m_updateSql.clear();
     m_readVersion = db.dataVersion();
     m_changesAtRead = sqlite3_total_changes64(db.handle());
@@ -329,49 +341,25 @@ void Recordset::readCurrent()
         db.fail(rc);
 }
 
-void Recordset::forgetFieldIndexes()
-{
-    m_fieldIndexes.clear();
-    for (RecentName &recent : m_recentNames)
-        recent = {};
-}
-
 int Recordset::fieldIndex(const QString &name)
 {
     if (m_mode == EditMode::None)
         load();
-    // Callers ask for the same few names record after record, mostly the very same texts: those
-    // asked for last are known by their text's place, kept alive here, without hashing them.
-    for (const RecentName &recent : m_recentNames) {
-        if (recent.name.constData() == name.constData() && recent.name.size() == name.size() && !name.isNull())
-            return recent.index;
-    }
-    const auto remember = [this, &name](int index) {
-        m_recentNames[m_nextRecentName] = {name, index};
-        m_nextRecentName = (m_nextRecentName + 1) % int(std::size(m_recentNames));
-        return index;
-    };
-    const auto known = m_fieldIndexes.constFind(name);
-    if (known != m_fieldIndexes.constEnd())
-        return remember(*known);
-    for (int i = 0; i < m_fields.size(); ++i) {
-        if (m_fields[i].name.compare(name, Qt::CaseInsensitive) == 0) {
-            m_fieldIndexes.insert(name, i);
-            return remember(i);
-        }
-    }
-    throw EngineError::of(ErrorNo::ItemNotFound, name);
+    const int index = m_source->fieldLookup.indexOf(m_fields, name);
+    if (index < 0)
+        throw EngineError::of(ErrorNo::ItemNotFound, name);
+    return index;
 }
 
 QVariant Recordset::field(const QString &name)
 {
     const int index = fieldIndex(name);
     if (m_mode == EditMode::Adding || (m_mode == EditMode::Editing && m_changed[index]))
-        return readValueOf(m_fields[index].kind, m_buffer[index]);
+        return readValueOf(m_fields.at(index).kind, m_buffer[index]);
     requireCurrent();
     if (!m_rows.isRead(m_position, index))
         readCurrent();
-    return readValueOf(m_fields[index].kind, m_rows.value(m_position, index));
+    return readValueOf(m_fields.at(index).kind, m_rows.value(m_position, index));
 }
 
 QStringList Recordset::fieldNames()
@@ -412,8 +400,7 @@ void Recordset::addNew()
     // Adding needs the table's fields, not its records: a long grade table is not read for it.
     if (m_fields.isEmpty()) {
         m_fields = connection().fieldsOf(m_source->table);
-        forgetFieldIndexes();
-    }
+        }
     m_mode = EditMode::Adding;
     m_buffer = QVector<QVariant>(m_fields.size());
     m_changed = QVector<bool>(m_fields.size(), false);
@@ -440,7 +427,7 @@ void Recordset::setField(const QString &name, const QVariant &value)
     if (m_mode == EditMode::None)
         throw EngineError::of(ErrorNo::UpdateWithoutEdit);
     const int index = fieldIndex(name);
-    m_buffer[index] = storedValueFor(m_fields[index], value);
+    m_buffer[index] = storedValueFor(m_fields.at(index), value);
     m_changed[index] = true;
 }
 
@@ -460,8 +447,8 @@ void Recordset::storeAdded(Connection &db)
 {
     const QString table = quotedName(m_source->table);
     for (int i = 0; i < m_fields.size(); ++i) {
-        if (!m_changed[i] && m_fields[i].required)
-            throw EngineError::of(ErrorNo::FieldRequired, m_fields[i].name);
+        if (!m_changed[i] && m_fields.at(i).required)
+            throw EngineError::of(ErrorNo::FieldRequired, m_fields.at(i).name);
     }
     QStringList names;
     QStringList marks;
@@ -469,7 +456,7 @@ void Recordset::storeAdded(Connection &db)
     for (int i = 0; i < m_fields.size(); ++i) {
         if (!m_changed[i])
             continue;
-        names.append(quotedName(m_fields[i].name));
+        names.append(quotedName(m_fields.at(i).name));
         marks.append(QStringLiteral("?"));
         values.append(m_buffer[i]);
     }
@@ -492,13 +479,13 @@ void Recordset::prepareUpdateSql()
     QStringList sets;
     for (int i = 0; i < m_fields.size(); ++i) {
         if (m_changed[i])
-            sets.append(quotedName(m_fields[i].name) + QStringLiteral(" = ?"));
+            sets.append(quotedName(m_fields.at(i).name) + QStringLiteral(" = ?"));
     }
     m_updateByIdSql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
                           .arg(quotedName(m_source->table), sets.join(QLatin1Char(',')));
     m_updateSql = m_updateByIdSql;
     for (int i = 0; i < m_fields.size(); ++i)
-        m_updateSql += QStringLiteral(" AND ") + quotedName(m_fields[i].name) + QStringLiteral(" IS ?");
+        m_updateSql += QStringLiteral(" AND ") + quotedName(m_fields.at(i).name) + QStringLiteral(" IS ?");
     m_updateFields = m_changed;
 }
 

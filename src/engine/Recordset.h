@@ -3,7 +3,6 @@
 #include "engine/FieldKind.h"
 #include "engine/RowStore.h"
 
-#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <QVector>
@@ -94,7 +93,6 @@ private:
     void readCurrent();
     void becameCurrent();
     int fieldIndex(const QString &name);
-    void forgetFieldIndexes();
     Connection &connection() const;
     bool unchangedSinceRead(Connection &db) const;
     // The two roads of update: a new record inserted, an edited one stored over what was read.
@@ -123,14 +121,6 @@ private:
     bool m_loaded = false;
     bool m_readOnCurrency = false; // records read by their sort fields alone, the rest when current
     QVector<FieldInfo> m_fields;
-    QHash<QString, int> m_fieldIndexes; // names asked for, as asked
-    struct RecentName
-    {
-        QString name;
-        int index = -1;
-    };
-    RecentName m_recentNames[4];
-    int m_nextRecentName = 0;
     QVector<qlonglong> m_rowIds;
     bool m_rowIdsUnread = false; // counted over a range with gaps, the row ids not read yet
     // Counted over a range without a gap: the row ids run from m_firstRowId, m_rowIds is empty.

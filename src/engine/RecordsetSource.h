@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Connection.h"
+#include "engine/FieldLookup.h"
 #include "engine/Recordset.h"
 #include "engine/SqlTranslator.h"
 
@@ -45,6 +47,19 @@ struct Recordset::Source
     // the records that become current.
     QStringList sortFields;
     QString selectSortFields;
+
+    // The places of the fields asked for by name, shared by the recordsets of this source.
+    mutable FieldLookup fieldLookup;
+    // The last count over the row ids of a source without parameters, and what the file was then.
+    struct Counted
+    {
+        const Connection *connection = nullptr;
+        Connection::FileState file;
+        qlonglong count = 0;
+        qlonglong least = 0;
+        bool noGap = false;
+    };
+    mutable Counted lastCounted;
 
 private:
     QString m_from;  // everything after FROM: the records, narrowed by the filters

@@ -6,6 +6,13 @@
 
 namespace engine {
 
+namespace {
+
+// The bytes of text a store makes room for with its first record.
+constexpr qsizetype kFirstTextRoom = 512;
+
+} // namespace
+
 void RowStore::reset(int columns)
 {
     m_columns = columns;
@@ -121,6 +128,11 @@ qsizetype RowStore::startOf(int row)
 
 void RowStore::append(sqlite3_stmt *statement, int first)
 {
+    if (m_cells.isEmpty()) {
+        // Room for the first record at once: a set of one record grows no further.
+        m_cells.reserve(m_columns);
+        m_texts.reserve(kFirstTextRoom);
+    }
     m_rowStart.resize(size(), -1);
     m_rowStart.append(m_cells.size());
     for (int c = 0; c < m_columns; ++c)

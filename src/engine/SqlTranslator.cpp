@@ -27,7 +27,7 @@ QVariant dateLiteral(const QString &text, const QString &whole)
 class Translator
 {
 public:
-    explicit Translator(const QString &text) : m_text(text) {}
+    explicit Translator(const QString &text) : m_text(text) { m_out.reserve(text.size() + 8); }
 
     TranslatedSql run()
     {
@@ -39,7 +39,8 @@ public:
                 const int end = m_text.indexOf(QLatin1Char(']'), i + 1);
                 if (end < 0)
                     fail();
-                emitToken(quotedName(m_text.mid(i + 1, end - i - 1)));
+                if (!m_skipping)
+                    appendQuotedName(m_out, QStringView(m_text).mid(i + 1, end - i - 1));
                 i = end + 1;
             } else if (c == QLatin1Char('"') || c == QLatin1Char('\'')) {
                 i = readString(i, c);
@@ -53,7 +54,7 @@ public:
                 int end = i;
                 while (end < n && (m_text.at(end).isDigit() || m_text.at(end) == QLatin1Char('.')))
                     ++end;
-                const QString digits = m_text.mid(i, end - i);
+                const QStringView digits = QStringView(m_text).mid(i, end - i);
                 bool ok = false;
                 if (digits.contains(QLatin1Char('.')))
                     addParameter(digits.toDouble(&ok));
@@ -66,7 +67,7 @@ public:
                 int end = i;
                 while (end < n && (isNameChar(m_text.at(end))))
                     ++end;
-                emitWord(m_text.mid(i, end - i));
+                emitWord(QStringView(m_text).mid(i, end - i));
                 i = end;
             } else {
                 if (!m_skipping)
@@ -113,24 +114,22 @@ private:
         m_out += QLatin1Char('?');
     }
 
-    void emitToken(const QString &token)
+    static bool is(QStringView word, const char *keyword)
     {
-        if (!m_skipping)
-            m_out += token;
+        return word.compare(QLatin1String(keyword), Qt::CaseInsensitive) == 0;
     }
 
-    void emitWord(const QString &word)
+    void emitWord(QStringView word)
     {
-        const QString upper = word.toUpper();
         if (m_skipping) {
             // "DELETE T.*, T.ProNo FROM T": the field list means nothing to the deletion.
-            if (upper == QLatin1String("FROM")) {
+            if (is(word, "FROM")) {
                 m_skipping = false;
                 m_out += word;
             }
             return;
         }
-        if (upper == QLatin1String("DISTINCTROW")) {
+        if (is(word, "DISTINCTROW")) {
             // Over one table every row is distinct already; drop the blank that follows.
             m_dropNextBlank = true;
             return;
@@ -141,7 +140,7 @@ private:
             m_dropNextBlank = false;
         }
         m_out += word;
-        if (upper == QLatin1String("DELETE") && !m_sawWord) {
+        if (is(word, "DELETE") && !m_sawWord) {
             m_skipping = true;
             m_out += QLatin1Char(' ');
         }
@@ -158,11 +157,25 @@ private:
 
 } // namespace
 
+void appendQuotedName(QString &sql, QStringView name)
+{
+    sql += QLatin1Char('"');
+    qsizetype from = 0;
+    for (qsizetype quote = name.indexOf(QLatin1Char('"')); quote >= 0; quote = name.indexOf(QLatin1Char('"'), from)) {
+        sql += name.mid(from, quote + 1 - from);
+        sql += QLatin1Char('"');
+        from = quote + 1;
+    }
+    sql += name.mid(from);
+    sql += QLatin1Char('"');
+}
+
 QString quotedName(const QString &name)
 {
-    QString inner = name;
-    inner.replace(QLatin1Char('"'), QLatin1String("\"\""));
-    return QLatin1Char('"') + inner + QLatin1Char('"');
+    QString quoted;
+    quoted.reserve(name.size() + 2);
+    appendQuotedName(quoted, name);
+    return quoted;
 }
 
 TranslatedSql SqlTranslator::translate(const QString &text)

@@ -7,6 +7,8 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace {
 
 class RecordsetTest : public ::testing::Test
@@ -461,5 +463,53 @@ TEST_F(RecordsetTest, RecordReachedByItsPlaceIsCheckedBeforeItIsStored)
         ADD_FAILURE() << "stored over another's change";
     } catch (const engine::EngineError &error) {
         EXPECT_EQ(error.number(), engine::ErrorNo::ChangedByOtherUser);
+    }
+}
+
+// A table counted again finds the records the file holds now, whoever changed it since the count
+// before: another connection, this one, or nobody.
+TEST_F(RecordsetTest, CountingAgainFindsEveryChangeSinceTheCountBefore)
+{
+    auto count = [this] {
+        auto table = db->openRecordset(QStringLiteral("問題"), engine::RecordsetType::Dynaset);
+        table.moveLast();
+        const int counted = table.recordCount();
+        table.moveFirst();
+        return QStringLiteral("%1 from %2").arg(counted).arg(engine::toInt16(table.field(QStringLiteral("問題No"))));
+    };
+    const struct
+    {
+        const char *label;
+        std::function<void()> change;
+        QString expected;
+    } cases[] = {
+        {"nothing changed", [] {}, QStringLiteral("30 from 1")},
+        {"another connection added one",
+         [this] { runSql(path, QStringLiteral("INSERT INTO \"問題\" (\"問題No\") VALUES (31)")); },
+         QStringLiteral("31 from 1")},
+        {"this connection deleted the first", [this] {
+             auto first = db->openRecordset(QStringLiteral("問題"), engine::RecordsetType::Dynaset);
+             first.setFilter(QStringLiteral("[問題No] = 1"));
+             auto one = first.openRecordset();
+             one.moveFirst();
+             db->beginTransaction();
+             db->createQuery(QStringLiteral("YQ_delete_first"));
+             db->setQuerySql(QStringLiteral("YQ_delete_first"), QStringLiteral("DELETE FROM 問題 WHERE 問題No = 1;"));
+             db->execute(QStringLiteral("YQ_delete_first"));
+             db->commit();
+         },
+         QStringLiteral("30 from 2")},
+        {"another connection emptied and refilled it alike",
+         [this] {
+             runSql(path, QStringLiteral("CREATE TABLE keep AS SELECT * FROM \"問題\"; DELETE FROM \"問題\";"
+                                         "INSERT INTO \"問題\" SELECT * FROM keep; DROP TABLE keep;"));
+         },
+         QStringLiteral("30 from 2")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        count();
+        c.change();
+        EXPECT_EQ(count(), c.expected);
     }
 }
