@@ -4,6 +4,8 @@
 
 #include <QDate>
 
+#include <utility>
+
 namespace engine {
 
 namespace {
@@ -23,6 +25,14 @@ QVariant dateLiteral(const QString &text, const QString &whole)
     }
     throw EngineError::of(ErrorNo::SyntaxError, whole);
 }
+
+// Where a parameter's literal stood in the text: a whole number's place and length; 0 long for
+// any other literal.
+struct LiteralPlace
+{
+    qsizetype start = 0;
+    qsizetype length = 0;
+};
 
 class Translator
 {
@@ -56,10 +66,12 @@ public:
                     ++end;
                 const QStringView digits = QStringView(m_text).mid(i, end - i);
                 bool ok = false;
-                if (digits.contains(QLatin1Char('.')))
+                if (digits.contains(QLatin1Char('.'))) {
                     addParameter(digits.toDouble(&ok));
-                else
+                } else {
+                    m_nextPlace = {i, end - i};
                     addParameter(digits.toLongLong(&ok));
+                }
                 if (!ok)
                     fail();
                 i = end;
@@ -79,6 +91,9 @@ public:
             fail(); // DELETE without FROM
         return {m_out, m_parameters};
     }
+
+    // Where each parameter's literal stood, once run.
+    const QVector<LiteralPlace> &places() const { return m_places; }
 
 private:
     [[noreturn]] void fail() const { throw EngineError::of(ErrorNo::SyntaxError, m_text); }
@@ -108,9 +123,11 @@ private:
 
     void addParameter(const QVariant &value)
     {
+        const LiteralPlace place = std::exchange(m_nextPlace, LiteralPlace());
         if (m_skipping)
             return;
         m_parameters.append(value);
+        m_places.append(place);
         m_out += QLatin1Char('?');
     }
 
@@ -150,6 +167,8 @@ private:
     const QString &m_text;
     QString m_out;
     QVector<QVariant> m_parameters;
+    QVector<LiteralPlace> m_places;
+    LiteralPlace m_nextPlace; // of the literal being read, when it is a whole number
     bool m_skipping = false;
     bool m_sawWord = false;
     bool m_dropNextBlank = false;
@@ -178,9 +197,83 @@ QString quotedName(const QString &name)
     return quoted;
 }
 
+namespace {
+
+// The text translated last. Callers translate one text after another that differ only in a
+// whole number ("[問題No] = 5", "[問題No] = 6"): such a text takes the translation of the one
+// before with its own numbers.
+struct LastTranslation
+{
+    QString text;
+    TranslatedSql translated;
+    QVector<LiteralPlace> places;
+};
+
+LastTranslation &lastTranslation()
+{
+    thread_local LastTranslation last;
+    return last;
+}
+
+// The whole number of ASCII digits at `at` in `text` and how many digits it has; none when no
+// digit stands there or a point or another digit would make it another number.
+bool wholeNumberAt(QStringView text, qsizetype at, qlonglong &value, qsizetype &digits)
+{
+    constexpr qsizetype kMostDigits = 18; // fits a 64-bit number
+    value = 0;
+    digits = 0;
+    while (at + digits < text.size() && digits < kMostDigits) {
+        const char16_t c = text[at + digits].unicode();
+        if (c < u'0' || c > u'9')
+            break;
+        value = value * 10 + (c - u'0');
+        ++digits;
+    }
+    const bool ends = at + digits == text.size()
+                      || !(text[at + digits].isDigit() || text[at + digits] == QLatin1Char('.'));
+    return digits > 0 && ends;
+}
+
+// The parameters of `text` when it reads as the last text but for its whole numbers.
+bool translateLikeTheLast(const LastTranslation &last, QStringView text, QVector<QVariant> &parameters)
+{
+    const QStringView before = last.text;
+    if (before.isNull())
+        return false;
+    parameters = last.translated.parameters;
+    qsizetype oldAt = 0;
+    qsizetype newAt = 0;
+    for (qsizetype p = 0; p < last.places.size(); ++p) {
+        const LiteralPlace &place = last.places[p];
+        if (place.length == 0)
+            continue;
+        const qsizetype between = place.start - oldAt;
+        if (text.mid(newAt).left(between) != before.mid(oldAt, between))
+            return false;
+        newAt += between;
+        qlonglong value = 0;
+        qsizetype digits = 0;
+        if (!wholeNumberAt(text, newAt, value, digits))
+            return false;
+        parameters[p] = value;
+        oldAt = place.start + place.length;
+        newAt += digits;
+    }
+    return text.mid(newAt) == before.mid(oldAt);
+}
+
+} // namespace
+
 TranslatedSql SqlTranslator::translate(const QString &text)
 {
-    return Translator(text).run();
+    LastTranslation &last = lastTranslation();
+    QVector<QVariant> parameters;
+    if (translateLikeTheLast(last, text, parameters))
+        return {last.translated.sql, std::move(parameters)};
+    Translator translator(text);
+    TranslatedSql translated = translator.run();
+    last = {text, translated, translator.places()};
+    return translated;
 }
 
 } // namespace engine
