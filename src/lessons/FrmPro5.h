@@ -16,7 +16,6 @@ public:
     FrmPro5();
 
 protected:
-    std::vector<QWidget *> answerItems() const override;
     void readQuestions() override;
     MarkResult markItem(int item) override;
 
