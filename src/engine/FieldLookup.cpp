@@ -16,6 +16,10 @@ int FieldLookup::indexOf(const QVector<FieldInfo> &fields, const QString &name)
         if (recent.name.constData() == name.constData() && recent.name.size() == name.size() && !name.isNull())
             return recent.index;
     }
+    for (const Recent &recent : m_recent) {
+        if (!recent.name.isNull() && recent.name == name)
+            return recent.index; // the same text made again
+    }
     const auto remember = [this, &name](int index) {
         m_recent[m_nextRecent] = {name, index};
         m_nextRecent = (m_nextRecent + 1) % int(std::size(m_recent));
