@@ -27,7 +27,7 @@ private:
 
     QVector<FieldInfo> m_fields; // the list the places are of, shared with the recordsets
     QHash<QString, int> m_byName; // names asked for, as asked
-    Recent m_recent[8];
+    Recent m_recent[16];
     int m_nextRecent = 0;
 };
 

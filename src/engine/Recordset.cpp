@@ -385,12 +385,8 @@ Recordset Recordset::openRecordset() const
     parameters += filter.parameters;
     parameters += sorted ? sort.parameters : m_parameters.mid(m_parameters.size() - ownSort);
 
-    if (!m_lastOpened.source || m_lastOpened.filterSql != filter.sql || m_lastOpened.sortSql != sort.sql) {
-        m_lastOpened.source = m_source->narrowed(filter.sql, sort.sql, int(sort.parameters.size()));
-        m_lastOpened.filterSql = filter.sql;
-        m_lastOpened.sortSql = sort.sql;
-    }
-    return Recordset(m_connection, m_lastOpened.source, std::move(parameters));
+    return Recordset(m_connection, m_source->narrowed(filter.sql, sort.sql, int(sort.parameters.size())),
+                     std::move(parameters));
 }
 
 void Recordset::addNew()

@@ -106,15 +106,6 @@ private:
     std::shared_ptr<Connection> m_connection;
     std::shared_ptr<const Source> m_source;
     QVector<QVariant> m_parameters; // the values of the source's statements, in order
-    // The source of the recordset opened from this one last: the next one with the same filter
-    // and sort texts but for their values shares it.
-    struct Opened
-    {
-        QString filterSql;
-        QString sortSql;
-        std::shared_ptr<const Source> source;
-    };
-    mutable Opened m_lastOpened;
     QString m_filter;
     QString m_sort;
     QStringList m_fieldsReadWithSort;

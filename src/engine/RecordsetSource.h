@@ -20,7 +20,8 @@ struct Recordset::Source
     static std::shared_ptr<const Source> ofTable(RecordsetType type, const QString &table);
     static std::shared_ptr<const Source> ofQuery(const QString &translatedQuery);
     // This source narrowed by one more filter (empty: none) and ordered by a sort (empty: as
-    // before), as a dynaset.
+    // before), as a dynaset. The source narrowed last is kept: recordsets opened one after another
+    // with the same texts but for their values share it.
     std::shared_ptr<const Source> narrowed(const QString &filterSql, const QString &sortSql,
                                            int sortParameters) const;
 
@@ -60,6 +61,14 @@ struct Recordset::Source
         bool noGap = false;
     };
     mutable Counted lastCounted;
+    struct Narrowed
+    {
+        QString filterSql;
+        QString sortSql;
+        int sortParameters = 0;
+        std::shared_ptr<const Source> source;
+    };
+    mutable Narrowed lastNarrowed;
 
 private:
     QString m_from;  // everything after FROM: the records, narrowed by the filters
