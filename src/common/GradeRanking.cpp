@@ -8,6 +8,7 @@
 #include "platform/Random.h"
 #include "platform/WorkProgress.h"
 
+#include <algorithm>
 #include <optional>
 #include <vector>
 
@@ -41,13 +42,25 @@ bool holdsRank(const QVariant &stored, int rank)
     return stored.typeId() == QMetaType::LongLong && stored.toLongLong() == rank;
 }
 
-// The ranks the sorted records take, from the first one on: `rankAt` gets the rank of each
-// record (by its place in the sort) that does not hold it already, and `changed` those places.
-// A record that already holds its rank is left out: a ranking that finds every rank right writes
-// nothing. A failure on the way (a score that is no number) is given back, the ranks of the
-// records before it worked out.
-std::optional<engine::EngineError> workOutRanks(engine::Recordset &ranked, std::vector<int> &rankAt,
-                                                std::vector<int> &changed)
+// The ranks of the sorted records, worked out before any is stored.
+struct WorkedOutRanks
+{
+    // Where each run of records that share a rank begins (from 1): that place is their rank.
+    std::vector<int> runStarts;
+    // The places in the sort (from 0) of the records that do not hold their rank already.
+    std::vector<int> changed;
+
+    int rankAt(int place) const
+    {
+        return *(std::upper_bound(runStarts.begin(), runStarts.end(), place + 1) - 1);
+    }
+};
+
+// Works out the ranks of the sorted records from the first one on. A record that already holds
+// its rank is left out of the changed ones: a ranking that finds every rank right writes nothing.
+// A failure on the way (a score that is no number) is given back, the ranks of the records
+// before it worked out.
+std::optional<engine::EngineError> workOutRanks(engine::Recordset &ranked, WorkedOutRanks &ranks)
 {
     int position = 1;
     int tied = 0;
@@ -58,10 +71,10 @@ std::optional<engine::EngineError> workOutRanks(engine::Recordset &ranked, std::
             const int score = engine::toInt32(ranked.field(kScoreField));
             tied = hasPrevious && score == previousScore ? tied + 1 : 0;
             const int rank = position - tied;
-            if (!holdsRank(ranked.field(kRankField), rank)) {
-                rankAt[size_t(position - 1)] = rank;
-                changed.push_back(position - 1);
-            }
+            if (tied == 0)
+                ranks.runStarts.push_back(position);
+            if (!holdsRank(ranked.field(kRankField), rank))
+                ranks.changed.push_back(position - 1);
             previousScore = score;
             hasPrevious = true;
             ranked.moveNext();
@@ -77,17 +90,16 @@ std::optional<engine::EngineError> workOutRanks(engine::Recordset &ranked, std::
 // lesson's records then fill each page of the file once, however large the file has grown
 // beyond the page cache. `progress` counts the records whose rank is right, those right already
 // first.
-void storeRanks(engine::Recordset &ranked, const std::vector<int> &rankAt, std::vector<int> &changed,
-                platform::WorkProgress &progress)
+void storeRanks(engine::Recordset &ranked, WorkedOutRanks &ranks, platform::WorkProgress &progress)
 {
-    int done = int(rankAt.size() - changed.size());
-    if (changed.empty() && done > 0)
+    int done = ranked.recordCount() - int(ranks.changed.size());
+    if (ranks.changed.empty() && done > 0)
         progress.report(done);
-    ranked.sortInFileOrder(changed);
-    for (int position : changed) {
-        ranked.setAbsolutePosition(position);
+    ranked.sortInFileOrder(ranks.changed);
+    for (int place : ranks.changed) {
+        ranked.setAbsolutePosition(place);
         ranked.edit();
-        ranked.setField(kRankField, rankAt[size_t(position)]);
+        ranked.setField(kRankField, ranks.rankAt(place));
         ranked.update();
         progress.report(++done);
     }
@@ -139,10 +151,10 @@ bool RankSeiseki(short lessonNo)
             ranked.moveFirst();
             if (readObserver())
                 readObserver()();
-            std::vector<int> rankAt(size_t(ranked.recordCount()), 0);
-            std::vector<int> changed;
-            const std::optional<engine::EngineError> unranked = workOutRanks(ranked, rankAt, changed);
-            storeRanks(ranked, rankAt, changed, progress);
+            WorkedOutRanks ranks;
+            ranks.changed.reserve(size_t(ranked.recordCount())); // taken only as far as it is filled
+            const std::optional<engine::EngineError> unranked = workOutRanks(ranked, ranks);
+            storeRanks(ranked, ranks, progress);
             if (unranked)
                 throw *unranked; // the ranks worked out before it are stored
             transaction->commit();
