@@ -99,8 +99,9 @@ void RankSeisekiBesideRankStatement(benchmark::State &state)
         rankPlainly(direct, kLesson);
     }
     {
-        PairedRatio ratio(state, (fromScratch ? "rank_" : "rerank_unchanged_") + std::to_string(records),
-                          1.5);
+        // A long grade file's ranking from scratch is held to the closer goal.
+        const double goal = fromScratch && records >= 100000 ? 1.25 : 1.5;
+        PairedRatio ratio(state, (fromScratch ? "rank_" : "rerank_unchanged_") + std::to_string(records), goal);
         for (auto _ : state) {
             if (fromScratch) {
                 clearRanks(programSide);
