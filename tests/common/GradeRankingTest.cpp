@@ -60,6 +60,27 @@ protected:
         return ranks;
     }
 
+    // Logs the row id of every record whose 順位 is written into the file, whoever writes it, in
+    // the order written.
+    void logRankWrites()
+    {
+        runSql(folder.gradeDbPath(),
+               QStringLiteral("CREATE TABLE rank_writes (id INTEGER); "
+                              "CREATE TRIGGER log_rank_writes AFTER UPDATE OF \"順位\" ON \"T_成績記録\" "
+                              "BEGIN INSERT INTO rank_writes VALUES (NEW.rowid); END;"));
+    }
+    // The row ids logged so far, in the order written.
+    QVector<qlonglong> rankWritesLogged()
+    {
+        QVector<qlonglong> ids;
+        auto log = db().openRecordset(QStringLiteral("rank_writes"));
+        if (log.recordCount() == 0)
+            return ids;
+        for (log.moveFirst(); !log.eof(); log.moveNext())
+            ids.append(log.field(QStringLiteral("id")).toLongLong());
+        return ids;
+    }
+
     void expectOnePlainBox(const QString &text)
     {
         ASSERT_EQ(boxes.requests().size(), 1);
@@ -162,14 +183,8 @@ TEST_F(Ranking, ALessonOfMoreThan32767RecordsIsRankedWhole)
 TEST_F(Ranking, WritesOnlyTheRanksThatChange)
 {
     // Counts the writes of 順位 into the file, whoever makes them.
-    runSql(folder.gradeDbPath(),
-           QStringLiteral("CREATE TABLE rank_writes (n INTEGER); INSERT INTO rank_writes VALUES (0);"
-                          "CREATE TRIGGER count_rank_writes AFTER UPDATE OF \"順位\" ON \"T_成績記録\" "
-                          "BEGIN UPDATE rank_writes SET n = n + 1; END;"));
-    auto rankWrites = [this] {
-        auto counter = db().openRecordset(QStringLiteral("rank_writes"));
-        return engine::toInt32(counter.field(QStringLiteral("n")));
-    };
+    logRankWrites();
+    auto rankWrites = [this] { return int(rankWritesLogged().size()); };
     const struct
     {
         const char *label;
@@ -213,19 +228,10 @@ TEST_F(Ranking, WritesOnlyTheRanksThatChange)
 // give the same ranks as the score order: the records are neither stored nor sorted by score.
 TEST_F(Ranking, ChangedRanksAreStoredInTheOrderTheFileHoldsTheRecords)
 {
-    // Logs the row id of every record whose 順位 is written, in the order written.
-    runSql(folder.gradeDbPath(),
-           QStringLiteral("CREATE TABLE rank_order (id INTEGER); "
-                          "CREATE TRIGGER log_rank_writes AFTER UPDATE OF \"順位\" ON \"T_成績記録\" "
-                          "BEGIN INSERT INTO rank_order VALUES (NEW.rowid); END;"));
+    logRankWrites();
     auto writtenRowIds = [this] {
-        QVector<qlonglong> ids;
-        auto log = db().openRecordset(QStringLiteral("rank_order"));
-        if (log.recordCount() == 0)
-            return ids;
-        for (log.moveFirst(); !log.eof(); log.moveNext())
-            ids.append(log.field(QStringLiteral("id")).toLongLong());
-        runSql(folder.gradeDbPath(), QStringLiteral("DELETE FROM rank_order"));
+        const QVector<qlonglong> ids = rankWritesLogged();
+        runSql(folder.gradeDbPath(), QStringLiteral("DELETE FROM rank_writes"));
         return ids;
     };
     appendScores({40, 90, 70, 90, 10, 70, 85});

@@ -32,6 +32,16 @@ protected:
         db = engine::Database::open(path);
     }
 
+    // The questions sorted by `sort`, the fields `read` read with the sort.
+    engine::Recordset sortedQuestions(const QString &sort, const QStringList &read)
+    {
+        auto table = db->openRecordset(QStringLiteral("問題"), engine::RecordsetType::Dynaset);
+        table.setSort(sort);
+        auto sorted = table.openRecordset();
+        sorted.setFieldsReadWithSort(read);
+        return sorted;
+    }
+
     QTemporaryDir dir;
     QString path;
     std::unique_ptr<engine::Database> db;
@@ -276,10 +286,7 @@ TEST_F(RecordsetTest, FieldsReadWithTheSortAndTheOthersAreReadAndStoredAlike)
         SCOPED_TRACE(inWrite ? "inside a write" : "outside a write");
         if (inWrite)
             db->beginTransaction();
-        auto table = db->openRecordset(QStringLiteral("問題"), engine::RecordsetType::Dynaset);
-        table.setSort(QStringLiteral("[解] DESC, [問題No] DESC"));
-        auto sorted = table.openRecordset();
-        sorted.setFieldsReadWithSort({QStringLiteral("大きい数")});
+        auto sorted = sortedQuestions(QStringLiteral("[解] DESC, [問題No] DESC"), {QStringLiteral("大きい数")});
         QStringList texts;
         for (sorted.moveFirst(); !sorted.eof(); sorted.moveNext()) {
             const int big = engine::toInt32(sorted.field(QStringLiteral("大きい数")));
@@ -348,10 +355,7 @@ TEST_F(RecordsetTest, ValuesOfEveryKindReadWithTheSortReadBackAsStored)
         return number == 30 ? Q_INT64_C(5000000000) : (qint64(number) * 10000) << pass;
     };
     db->beginTransaction();
-    auto table = db->openRecordset(QStringLiteral("問題"), engine::RecordsetType::Dynaset);
-    table.setSort(QStringLiteral("[比] DESC"));
-    auto sorted = table.openRecordset();
-    sorted.setFieldsReadWithSort({QStringLiteral("問題"), QStringLiteral("大きい数"), QStringLiteral("空")});
+    auto sorted = sortedQuestions(QStringLiteral("[比] DESC"), {QStringLiteral("問題"), QStringLiteral("大きい数"), QStringLiteral("空")});
     for (int pass = 0; pass < 3; ++pass) {
         SCOPED_TRACE(pass);
         int number = 30;
@@ -413,10 +417,7 @@ TEST_F(RecordsetTest, RecordsReachedByTheirPlacesAndOrderedAsTheFileHoldsThem)
         SCOPED_TRACE(inWrite ? "inside a write" : "outside a write");
         if (inWrite)
             db->beginTransaction();
-        auto table = db->openRecordset(QStringLiteral("問題"), engine::RecordsetType::Dynaset);
-        table.setSort(QStringLiteral("[大きい数] DESC"));
-        auto sorted = table.openRecordset();
-        sorted.setFieldsReadWithSort({QStringLiteral("解")});
+        auto sorted = sortedQuestions(QStringLiteral("[大きい数] DESC"), {QStringLiteral("解")});
         sorted.moveLast();
         ASSERT_EQ(sorted.recordCount(), 26);
         std::vector<int> places{0, 25, 3, 12};
@@ -449,10 +450,7 @@ TEST_F(RecordsetTest, RecordsReachedByTheirPlacesAndOrderedAsTheFileHoldsThem)
 // A record reached by its place that another connection changed since the read is not stored over.
 TEST_F(RecordsetTest, RecordReachedByItsPlaceIsCheckedBeforeItIsStored)
 {
-    auto table = db->openRecordset(QStringLiteral("問題"), engine::RecordsetType::Dynaset);
-    table.setSort(QStringLiteral("[大きい数] DESC"));
-    auto sorted = table.openRecordset();
-    sorted.setFieldsReadWithSort({QStringLiteral("解")});
+    auto sorted = sortedQuestions(QStringLiteral("[大きい数] DESC"), {QStringLiteral("解")});
     sorted.moveFirst();
     sorted.setAbsolutePosition(2); // 問題No 28
     runSql(path, QStringLiteral("UPDATE \"問題\" SET \"解\" = 9 WHERE \"問題No\" = 28"));
