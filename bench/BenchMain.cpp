@@ -1,5 +1,5 @@
 // The benchmarks' main: an application on the offscreen platform, then Google Benchmark, then
-// one line for each comparison, time and memory that ran.
+// one line for each comparison and time that ran.
 #include "BenchSupport.h"
 
 #include <QApplication>

@@ -19,7 +19,7 @@ namespace {
 // What the summary prints after the run: one line per name, over every run of its benchmark.
 struct SummaryLine
 {
-    enum class Kind { Ratio, Time, Memory, Skipped };
+    enum class Kind { Ratio, Time, Skipped };
     Kind kind;
     std::string name;
     double goal;
@@ -129,13 +129,6 @@ void MeasuredTime::add(double seconds)
     m_state.SetIterationTime(seconds);
 }
 
-void reportMemory(benchmark::State &state, const std::string &name, const std::vector<double> &kib, double goalKib)
-{
-    if (state.error_occurred() || kib.empty())
-        return;
-    addToSummary(SummaryLine::Kind::Memory, name, goalKib, kib);
-}
-
 void reportSkipped(benchmark::State &state, const std::string &name, const std::string &why)
 {
     state.SkipWithError(why.c_str());
@@ -160,10 +153,6 @@ void printSummary()
         case SummaryLine::Kind::Time:
             std::printf("time %s median %.1f ms (min %.1f, max %.1f) goal %g ms\n", line.name.c_str(), middle, least,
                         most, line.goal);
-            break;
-        case SummaryLine::Kind::Memory:
-            std::printf("memory %s median %.0f KiB (min %.0f, max %.0f) goal %g KiB\n", line.name.c_str(), middle,
-                        least, most, line.goal);
             break;
         case SummaryLine::Kind::Skipped:
             break;

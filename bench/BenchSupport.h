@@ -106,17 +106,12 @@ private:
     std::vector<double> m_seconds;
 };
 
-// An amount of memory against a goal, printed once after the run:
-//
-//     memory ranking_window_100000 median 120 KiB (min 96, max 180) goal 1024 KiB
-void reportMemory(benchmark::State &state, const std::string &name, const std::vector<double> &kib, double goalKib);
-
 // A comparison that cannot run here: the benchmark fails with the reason, and the summary says
 //
 //     skipped compact_copy: no tmpfs could be mounted for the grade file (Operation not permitted)
 void reportSkipped(benchmark::State &state, const std::string &name, const std::string &why);
 
-// Prints the lines of every comparison, time and memory that ran, and of those skipped, in the
+// Prints the lines of every comparison and time that ran, and of those skipped, in the
 // order they ran.
 void printSummary();
 

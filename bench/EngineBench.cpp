@@ -1,12 +1,14 @@
 // The engine beside the same work done directly through the sqlite3 C API, on one connection
 // each with the same settings: reading one question by "[問題No] = n" from a 1,000-row table,
 // counting that table's rows as a lesson does before it draws (moving to the last record), and
-// appending one grade record with its own commit.
+// appending one grade record with its own commit. Each checks that both sides gave the same: the
+// same texts and answers read, the same count, the same records stored.
 #include "BenchSupport.h"
 
 #include "engine/Database.h"
 #include "engine/FieldValue.h"
 
+#include <QDate>
 #include <QVariant>
 
 #include <sqlite3.h>
@@ -34,6 +36,9 @@ const BenchDatabaseFile &questionFile()
     static BenchDatabaseFile file(questionTableSql());
     return file;
 }
+
+// The texts one side read in a pair, to check that both sides read the same.
+using ReadTexts = QStringList;
 
 // One side's statement, prepared once, as the engine keeps its own.
 class DirectStatement
@@ -64,8 +69,14 @@ void ReadQuestionByFilter(benchmark::State &state)
     constexpr int kReadsPerRun = 100;
     int programNext = 0;
     int directNext = 0;
+    // Each side keeps what it read: the two texts and the answer of each question.
+    ReadTexts programRead, directRead;
+    programRead.reserve(3 * kReadsPerRun);
+    directRead.reserve(3 * kReadsPerRun);
     PairedRatio ratio(state, "read_question", 1.5);
     for (auto _ : state) {
+        programRead.clear();
+        directRead.clear();
         ratio.timePair(
             [&] {
                 for (int i = 0; i < kReadsPerRun; ++i) {
@@ -73,9 +84,9 @@ void ReadQuestionByFilter(benchmark::State &state)
                     table.setFilter(QStringLiteral("[問題No] = ") + QString::number(programNext));
                     auto question = table.openRecordset();
                     question.moveFirst();
-                    benchmark::DoNotOptimize(engine::toText(question.field(QStringLiteral("問題"))));
-                    benchmark::DoNotOptimize(engine::toText(question.field(QStringLiteral("選択肢"))));
-                    benchmark::DoNotOptimize(engine::toInt16(question.field(QStringLiteral("解答"))));
+                    programRead.append(engine::toText(question.field(QStringLiteral("問題"))));
+                    programRead.append(engine::toText(question.field(QStringLiteral("選択肢"))));
+                    programRead.append(QString::number(engine::toInt16(question.field(QStringLiteral("解答")))));
                 }
             },
             [&] {
@@ -83,13 +94,17 @@ void ReadQuestionByFilter(benchmark::State &state)
                     directNext = directNext % kQuestions + 1;
                     sqlite3_bind_int(select, 1, directNext);
                     if (sqlite3_step(select) == SQLITE_ROW) {
-                        benchmark::DoNotOptimize(columnText(select, 0));
-                        benchmark::DoNotOptimize(columnText(select, 1));
-                        benchmark::DoNotOptimize(sqlite3_column_int(select, 2));
+                        directRead.append(columnText(select, 0));
+                        directRead.append(columnText(select, 1));
+                        directRead.append(QString::number(sqlite3_column_int(select, 2)));
                     }
                     sqlite3_reset(select);
                 }
             });
+        if (programRead != directRead || programRead.size() != 3 * kReadsPerRun) {
+            state.SkipWithError("the two sides read different questions");
+            break;
+        }
     }
     sqlite3_close(direct);
 }
@@ -104,17 +119,22 @@ void CountQuestions(benchmark::State &state)
     DirectStatement count(direct, "SELECT count(*) FROM \"結晶の種類と性質\"");
     PairedRatio ratio(state, "count_questions", 1.5);
     for (auto _ : state) {
+        int programCount = -1, directCount = -2;
         ratio.timePair(
             [&] {
                 auto table = db->openRecordset(kTable, engine::RecordsetType::Dynaset);
                 table.moveLast();
-                benchmark::DoNotOptimize(table.recordCount());
+                programCount = table.recordCount();
             },
             [&] {
                 if (sqlite3_step(count) == SQLITE_ROW)
-                    benchmark::DoNotOptimize(sqlite3_column_int(count, 0));
+                    directCount = sqlite3_column_int(count, 0);
                 sqlite3_reset(count);
             });
+        if (programCount != directCount || programCount != kQuestions) {
+            state.SkipWithError("the two sides counted differently");
+            break;
+        }
     }
     sqlite3_close(direct);
 }
@@ -143,7 +163,7 @@ void AppendGrade(benchmark::State &state)
                 records.setField(QStringLiteral("番"), QStringLiteral("3"));
                 records.setField(QStringLiteral("氏名"), QStringLiteral("山田　花子"));
                 records.setField(QStringLiteral("得点"), QString::number(i));
-                records.setField(QStringLiteral("日付"), QStringLiteral("26/12/14"));
+                records.setField(QStringLiteral("日付"), QDate(2026, 12, 14));
                 records.setField(QStringLiteral("時間"), QStringLiteral("10分"));
                 records.setField(QStringLiteral("ﾃｰﾌﾞﾙ名"), QStringLiteral("結晶の種類と性質"));
                 records.update();
@@ -162,6 +182,12 @@ void AppendGrade(benchmark::State &state)
                 sqlite3_reset(insert);
             });
     }
+    // Both files hold the same records, field for field.
+    const char *const fields = "\"ProNo\", \"年\", \"組\", \"番\", \"氏名\", \"得点\", \"順位\", \"日付\", \"時間\", "
+                               "\"ﾃｰﾌﾞﾙ名\"";
+    const QStringList programRows = storedGradeRows(programFile.path(), fields);
+    if (programRows != storedGradeRows(direct, fields) || programRows.size() != i)
+        state.SkipWithError("the two sides stored different records");
     sqlite3_close(direct);
 }
 

@@ -19,6 +19,7 @@
 #include "platform/MessageBox.h"
 #include "platform/Printer.h"
 
+#include <QDate>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QPainter>
@@ -98,8 +99,9 @@ void RankSeisekiBesideRankStatement(benchmark::State &state)
         rankPlainly(direct, kLesson);
     }
     {
-        PairedRatio ratio(state, (fromScratch ? "rank_" : "rerank_unchanged_") + std::to_string(records),
-                          1.5);
+        // A long grade file's ranking from scratch is held to the closer goal.
+        const double goal = fromScratch && records >= 100000 ? 1.25 : 1.5;
+        PairedRatio ratio(state, (fromScratch ? "rank_" : "rerank_unchanged_") + std::to_string(records), goal);
         for (auto _ : state) {
             if (fromScratch) {
                 clearRanks(programSide);
@@ -281,10 +283,12 @@ void PrintSeisekiPagesBesideOnePainter(benchmark::State &state)
 
 // --- saving -----------------------------------------------------------------------------------
 
+// Saving into a grade file of a school after some years: 100,000 records.
 void SaveSeisekiBesideInsert(benchmark::State &state)
 {
-    const BenchDatabaseFile programFile(gradeSchemaSql());
-    const BenchDatabaseFile directFile(gradeSchemaSql());
+    constexpr int kRecordsBefore = 100000;
+    const BenchDatabaseFile programFile(gradeRecordsSql(kRecordsBefore, kLesson));
+    const BenchDatabaseFile directFile(gradeRecordsSql(kRecordsBefore, kLesson));
     OpenGradeFile open(programFile.path());
     sqlite3 *direct = openDirect(directFile.path());
     if (!requireSameSettings(state, direct, directFile.path()))
@@ -292,7 +296,7 @@ void SaveSeisekiBesideInsert(benchmark::State &state)
     sqlite3_stmt *insert = nullptr;
     sqlite3_prepare_v2(direct,
                        "INSERT INTO \"T_成績記録\" (\"ProNo\", \"年\", \"組\", \"番\", \"氏名\", \"得点\", \"日付\", "
-                       "\"時間\", \"ﾃｰﾌﾞﾙ名\") VALUES (25, 1, 2, 3, '山田　花子', 80, '2026-12-14', '10分', "
+                       "\"時間\", \"ﾃｰﾌﾞﾙ名\") VALUES (25, 1, 2, 3, '山田　花子', 80, ?, '10分', "
                        "'結晶の種類と性質')",
                        -1, &insert, nullptr);
     const common::PlayerEntry player{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3"), QStringLiteral("山田　花子")};
@@ -302,11 +306,15 @@ void SaveSeisekiBesideInsert(benchmark::State &state)
         for (auto _ : state) {
             ratio.timePair([&] { common::SaveSeiseki(player, 80, kLesson, QStringLiteral("結晶の種類と性質")); },
                            [&] {
+                               // The day of the saving, as the grade file stores a date.
+                               const QByteArray today = QDate::currentDate().toString(Qt::ISODate).toUtf8();
+                               sqlite3_bind_text(insert, 1, today.constData(), int(today.size()), SQLITE_TRANSIENT);
                                sqlite3_step(insert);
                                sqlite3_reset(insert);
                            });
         }
-        // Both files hold the same records, but for the minutes, which follow the clock.
+        // Both files hold the same records, the saved ones with the day each was saved, but for
+        // the minutes, which follow the clock.
         const char *const saved = "\"ProNo\", \"年\", \"組\", \"番\", \"氏名\", \"得点\", \"順位\", \"日付\", \"ﾃｰﾌﾞﾙ名\"";
         if (requireOnly(state, boxes, QStringLiteral("成績の保存が完了しました。"))
             && storedGradeRows(programFile.path(), saved) != storedGradeRows(direct, saved))
@@ -338,6 +346,12 @@ const bool g_registered = [] {
             ->Iterations(rankPairsFor(records))
             ->Unit(benchmark::kMillisecond);
     }
+    // A grade file that has outgrown the page cache many times over: the fewest pairs a ratio takes.
+    benchmark::RegisterBenchmark("RankSeisekiBesideRankStatement", RankSeisekiBesideRankStatement)
+        ->Args({1000000, 1})
+        ->UseManualTime()
+        ->Iterations(PairedRatio::kLeastPairs)
+        ->Unit(benchmark::kMillisecond);
     benchmark::RegisterBenchmark("RankSeisekiAgainBesideRankStatement", RankSeisekiBesideRankStatement)
         ->Args({100000, 0})
         ->UseManualTime()

@@ -7,7 +7,8 @@
 //     peak_kib 123456 start_kib 45678
 //
 // Both processes are alike up to the ranking (the same program, application and libraries), so
-// their peaks differ by what the ranking took. Each side ranks its own copy of one file with no
+// their peaks differ by what the ranking took; a second line compares what each took beyond what
+// it held when the ranking began. Each side ranks its own copy of one file with no
 // ranks; after each pair both copies must hold the same ranks.
 #include "BenchSupport.h"
 
@@ -99,6 +100,9 @@ void RankMemoryBesideFloor(benchmark::State &state)
     double programGrowth = 0, floorGrowth = 0;
     {
         PairedRatio ratio(state, "rank_memory_" + std::to_string(kRecords), 1.5);
+        // What each process took beyond what it held before the ranking: the start-up both share
+        // left out.
+        PairedRatio growth(state, "rank_memory_growth_" + std::to_string(kRecords), 1.5);
         for (auto _ : state) {
             for (const QString &copy : {programFile, floorFile}) {
                 QFile::remove(copy);
@@ -128,6 +132,7 @@ void RankMemoryBesideFloor(benchmark::State &state)
                 break;
             }
             ratio.addAmounts(program->peakKib, floor->peakKib);
+            growth.addAmounts(program->peakKib - program->startKib, floor->peakKib - floor->startKib);
             programGrowth = std::max(programGrowth, program->peakKib - program->startKib);
             floorGrowth = std::max(floorGrowth, floor->peakKib - floor->startKib);
         }

@@ -1,8 +1,8 @@
 // The ranking window on a grade file of 100,000 records of one lesson, ranked again before each
 // showing as the ranking item does: the time from storing the ranking query (what the ranking
 // item does once the ranks are written) to the window painted with its best twenty (about a
-// thousand records share the best score), and the memory that stays taken once the window has
-// closed (the counter taken_kib: what it took while shown).
+// thousand records share the best score); the counter taken_kib gives the resident memory it took
+// while shown.
 #include "BenchSupport.h"
 
 #include "common/AppState.h"
@@ -50,22 +50,18 @@ void RankingWindowShown(benchmark::State &state)
     };
     showAndClose(nullptr); // what any first window loads (fonts, styles) is not the ranking window's
 
-    std::vector<double> kept;
     {
         MeasuredTime shown(state, "ranking_window_" + std::to_string(records), 100);
         for (auto _ : state) {
             common::RankSeiseki(kLesson); // as the ranking item does before it shows the window
-            const double before = residentKib();
             double seconds = 0;
             showAndClose(&seconds);
             shown.add(seconds);
-            kept.push_back(residentKib() - before);
         }
         if (!boxes.texts().isEmpty())
             state.SkipWithError(boxes.texts().first().toUtf8().constData());
     }
     state.counters["taken_kib"] = taken;
-    reportMemory(state, "ranking_window_" + std::to_string(records) + "_kept_after_closing", kept, 1024);
     app.reset();
 }
 

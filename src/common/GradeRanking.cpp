@@ -8,7 +8,9 @@
 #include "platform/Random.h"
 #include "platform/WorkProgress.h"
 
+#include <algorithm>
 #include <optional>
+#include <vector>
 
 namespace common {
 
@@ -40,29 +42,66 @@ bool holdsRank(const QVariant &stored, int rank)
     return stored.typeId() == QMetaType::LongLong && stored.toLongLong() == rank;
 }
 
-// Stores the ranks of the sorted records, from the first one on, telling `progress` of each. A
-// record that already holds its rank is left as it is: a ranking that finds every rank right
-// writes nothing.
-void storeRanks(engine::Recordset &ranked, platform::WorkProgress &progress)
+// The ranks of the sorted records, worked out before any is stored.
+struct WorkedOutRanks
+{
+    // Where each run of records that share a rank begins (from 1): that place is their rank.
+    std::vector<int> runStarts;
+    // The places in the sort (from 0) of the records that do not hold their rank already.
+    std::vector<int> changed;
+
+    int rankAt(int place) const
+    {
+        return *(std::upper_bound(runStarts.begin(), runStarts.end(), place + 1) - 1);
+    }
+};
+
+// Works out the ranks of the sorted records from the first one on. A record that already holds
+// its rank is left out of the changed ones: a ranking that finds every rank right writes nothing.
+// A failure on the way (a score that is no number) is given back, the ranks of the records
+// before it worked out.
+std::optional<engine::EngineError> workOutRanks(engine::Recordset &ranked, WorkedOutRanks &ranks)
 {
     int position = 1;
     int tied = 0;
     bool hasPrevious = false;
     int previousScore = 0;
-    while (!ranked.eof()) {
-        const int score = engine::toInt32(ranked.field(kScoreField));
-        tied = hasPrevious && score == previousScore ? tied + 1 : 0;
-        const int rank = position - tied;
-        if (!holdsRank(ranked.field(kRankField), rank)) {
-            ranked.edit();
-            ranked.setField(kRankField, rank);
-            ranked.update();
+    try {
+        while (!ranked.eof()) {
+            const int score = engine::toInt32(ranked.field(kScoreField));
+            tied = hasPrevious && score == previousScore ? tied + 1 : 0;
+            const int rank = position - tied;
+            if (tied == 0)
+                ranks.runStarts.push_back(position);
+            if (!holdsRank(ranked.field(kRankField), rank))
+                ranks.changed.push_back(position - 1);
+            previousScore = score;
+            hasPrevious = true;
+            ranked.moveNext();
+            ++position;
         }
-        progress.report(position);
-        previousScore = score;
-        hasPrevious = true;
-        ranked.moveNext();
-        ++position;
+    } catch (const engine::EngineError &error) {
+        return error;
+    }
+    return std::nullopt;
+}
+
+// Stores the worked-out ranks in the order the file holds the records, not in score order: a
+// lesson's records then fill each page of the file once, however large the file has grown
+// beyond the page cache. `progress` counts the records whose rank is right, those right already
+// first.
+void storeRanks(engine::Recordset &ranked, WorkedOutRanks &ranks, platform::WorkProgress &progress)
+{
+    int done = ranked.recordCount() - int(ranks.changed.size());
+    if (ranks.changed.empty() && done > 0)
+        progress.report(done);
+    ranked.sortInFileOrder(ranks.changed);
+    for (int place : ranks.changed) {
+        ranked.setAbsolutePosition(place);
+        ranked.edit();
+        ranked.setField(kRankField, ranks.rankAt(place));
+        ranked.update();
+        progress.report(++done);
     }
 }
 
@@ -112,7 +151,12 @@ bool RankSeiseki(short lessonNo)
             ranked.moveFirst();
             if (readObserver())
                 readObserver()();
-            storeRanks(ranked, progress);
+            WorkedOutRanks ranks;
+            ranks.changed.reserve(size_t(ranked.recordCount())); // taken only as far as it is filled
+            const std::optional<engine::EngineError> unranked = workOutRanks(ranked, ranks);
+            storeRanks(ranked, ranks, progress);
+            if (unranked)
+                throw *unranked; // the ranks worked out before it are stored
             transaction->commit();
             ranked.close();
             all.close();

@@ -211,6 +211,18 @@ qint64 Connection::dataVersion()
     return version;
 }
 
+Connection::FileState Connection::fileState()
+{
+    sqlite3_stmt *statement = prepare(QStringLiteral("PRAGMA data_version"));
+    const int rc = sqlite3_step(statement);
+    const qint64 commitsByOthers = rc == SQLITE_ROW ? sqlite3_column_int64(statement, 0) : -1;
+    sqlite3_reset(statement);
+    if (rc != SQLITE_ROW)
+        fail(rc);
+    // The pager's counter is current as of the read just made, and counts this connection's commits too.
+    return {commitsByOthers, dataVersion(), sqlite3_total_changes64(m_db)};
+}
+
 bool Connection::hasTable(const QString &name)
 {
     if (m_tables.contains(name))

@@ -43,6 +43,16 @@ public:
     // Changes whenever a transaction is committed to the file, by this connection or another;
     // read inside a transaction it is current.
     qint64 dataVersion();
+    // Whether the file changed, by anyone, between two readings: equal readings, no change. Reads
+    // the file's header to find out.
+    struct FileState
+    {
+        qint64 commitsByOthers = -1;
+        qint64 version = -1;
+        qint64 ownChanges = -1;
+        bool operator==(const FileState &) const = default;
+    };
+    FileState fileState();
 
     bool hasTable(const QString &name);
     const QVector<FieldInfo> &fieldsOf(const QString &table);

@@ -46,7 +46,9 @@ void Recordset::loadRowIds(Connection &db)
     QVector<FieldInfo> fields = db.fieldsOf(m_source->table);
     QVector<qlonglong> rowIds;
     qlonglong count = 0;
-    const bool counted = countByRowIdRange(db, count, rowIds);
+    qlonglong least = 0;
+    bool noGap = false;
+    const bool counted = countByRowIdRange(db, count, least, noGap);
     if (!counted) {
         rowIds = readRowIds(db);
         count = rowIds.size();
@@ -55,9 +57,10 @@ void Recordset::loadRowIds(Connection &db)
     rows.reset(int(fields.size()));
     rows.appendUnread(int(count)); // each read when it becomes current
     m_readOnCurrency = false;
-    const bool gaps = count != rowIds.size();
     finishLoad(db, std::move(fields), std::move(rows), std::move(rowIds));
-    m_rowIdsUnread = gaps;
+    m_rowIdsUnread = counted && !noGap && count > 0;
+    m_rowIdsRun = counted && noGap;
+    m_firstRowId = least;
 }
 
 QVector<qlonglong> Recordset::readRowIds(Connection &db)
@@ -137,10 +140,21 @@ void Recordset::loadRecords(Connection &db)
     finishLoad(db, std::move(fields), std::move(rows), std::move(rowIds));
 }
 
-bool Recordset::countByRowIdRange(Connection &db, qlonglong &count, QVector<qlonglong> &rowIds)
+bool Recordset::countByRowIdRange(Connection &db, qlonglong &count, qlonglong &least, bool &noGap)
 {
     if (m_source->selectRowIdRange.isEmpty())
         return false;
+    // A source without values counted before on this connection, the file unchanged since by
+    // anyone: the same records, without counting them again.
+    Source::Counted &last = m_source->lastCounted;
+    const bool reusable = m_parameters.isEmpty();
+    const Connection::FileState file = reusable ? db.fileState() : Connection::FileState();
+    if (reusable && last.connection == &db && last.file == file) {
+        count = last.count;
+        least = last.least;
+        noGap = last.noGap;
+        return true;
+    }
     sqlite3_stmt *statement = db.prepare(m_source->selectRowIdRange, m_parameters);
     const int rc = sqlite3_step(statement);
     if (rc != SQLITE_ROW) {
@@ -148,19 +162,20 @@ bool Recordset::countByRowIdRange(Connection &db, qlonglong &count, QVector<qlon
         db.fail(rc);
     }
     count = sqlite3_column_int64(statement, 0);
-    const qlonglong least = sqlite3_column_int64(statement, 1);
+    least = sqlite3_column_int64(statement, 1);
     const qlonglong greatest = sqlite3_column_int64(statement, 2);
     sqlite3_reset(statement);
     // Distinct whole numbers as many as the range is wide are the whole range.
-    if (count != 0 && greatest - least + 1 == count) {
-        rowIds.resize(count);
-        std::iota(rowIds.begin(), rowIds.end(), least);
-    }
+    noGap = count != 0 && greatest - least + 1 == count;
+    if (reusable)
+        last = {&db, file, count, least, noGap};
     return true;
 }
 
 qlonglong Recordset::rowIdAt(int position)
 {
+    if (m_rowIdsRun)
+        return m_firstRowId + position;
     if (m_rowIdsUnread) {
         // Counted over a range with gaps: the row ids are read the first time one is needed.
         QVector<qlonglong> rowIds = readRowIds(connection());
@@ -178,10 +193,20 @@ qlonglong Recordset::rowIdAt(int position)
     return m_rowIds[position];
 }
 
+void Recordset::requireRowIds()
+{
+    if (m_rowIdsRun) {
+        m_rowIds.resize(m_rows.size());
+        std::iota(m_rowIds.begin(), m_rowIds.end(), m_firstRowId);
+        m_rowIdsRun = false;
+    } else if (m_rowIdsUnread && !m_rows.isEmpty()) {
+        rowIdAt(0);
+    }
+}
+
 void Recordset::finishLoad(Connection &db, QVector<FieldInfo> fields, RowStore rows, QVector<qlonglong> rowIds)
 {
     m_fields = std::move(fields);
-    forgetFieldIndexes();
     m_updateSql.clear();
     m_readVersion = db.dataVersion();
     m_changesAtRead = sqlite3_total_changes64(db.handle());
@@ -189,6 +214,7 @@ void Recordset::finishLoad(Connection &db, QVector<FieldInfo> fields, RowStore r
     m_rows = std::move(rows);
     m_rowIds = std::move(rowIds);
     m_rowIdsUnread = false;
+    m_rowIdsRun = false;
     m_loaded = true;
     m_position = 0;
     m_reached = m_rows.isEmpty() ? 0 : 1;
@@ -234,6 +260,30 @@ void Recordset::movePrevious()
     m_mode = EditMode::None;
     --m_position;
     becameCurrent();
+}
+
+void Recordset::setAbsolutePosition(int position)
+{
+    load();
+    if (position < 0 || position >= m_rows.size())
+        throw EngineError::of(ErrorNo::NoCurrentRecord);
+    m_mode = EditMode::None;
+    m_position = position;
+    m_reached = std::max(m_reached, position + 1);
+    becameCurrent();
+}
+
+void Recordset::sortInFileOrder(std::vector<int> &positions)
+{
+    load();
+    if (positions.empty())
+        return;
+    requireRowIds();
+    for (int position : positions) {
+        if (position < 0 || position >= m_rowIds.size())
+            throw EngineError::of(ErrorNo::NoCurrentRecord);
+    }
+    std::sort(positions.begin(), positions.end(), [this](int a, int b) { return m_rowIds[a] < m_rowIds[b]; });
 }
 
 bool Recordset::eof()
@@ -291,49 +341,25 @@ void Recordset::readCurrent()
         db.fail(rc);
 }
 
-void Recordset::forgetFieldIndexes()
-{
-    m_fieldIndexes.clear();
-    for (RecentName &recent : m_recentNames)
-        recent = {};
-}
-
 int Recordset::fieldIndex(const QString &name)
 {
     if (m_mode == EditMode::None)
         load();
-    // Callers ask for the same few names record after record, mostly the very same texts: those
-    // asked for last are known by their text's place, kept alive here, without hashing them.
-    for (const RecentName &recent : m_recentNames) {
-        if (recent.name.constData() == name.constData() && recent.name.size() == name.size() && !name.isNull())
-            return recent.index;
-    }
-    const auto remember = [this, &name](int index) {
-        m_recentNames[m_nextRecentName] = {name, index};
-        m_nextRecentName = (m_nextRecentName + 1) % int(std::size(m_recentNames));
-        return index;
-    };
-    const auto known = m_fieldIndexes.constFind(name);
-    if (known != m_fieldIndexes.constEnd())
-        return remember(*known);
-    for (int i = 0; i < m_fields.size(); ++i) {
-        if (m_fields[i].name.compare(name, Qt::CaseInsensitive) == 0) {
-            m_fieldIndexes.insert(name, i);
-            return remember(i);
-        }
-    }
-    throw EngineError::of(ErrorNo::ItemNotFound, name);
+    const int index = m_source->fieldLookup.indexOf(m_fields, name);
+    if (index < 0)
+        throw EngineError::of(ErrorNo::ItemNotFound, name);
+    return index;
 }
 
 QVariant Recordset::field(const QString &name)
 {
     const int index = fieldIndex(name);
     if (m_mode == EditMode::Adding || (m_mode == EditMode::Editing && m_changed[index]))
-        return readValueOf(m_fields[index].kind, m_buffer[index]);
+        return readValueOf(m_fields.at(index).kind, m_buffer[index]);
     requireCurrent();
     if (!m_rows.isRead(m_position, index))
         readCurrent();
-    return readValueOf(m_fields[index].kind, m_rows.value(m_position, index));
+    return readValueOf(m_fields.at(index).kind, m_rows.value(m_position, index));
 }
 
 QStringList Recordset::fieldNames()
@@ -359,12 +385,8 @@ Recordset Recordset::openRecordset() const
     parameters += filter.parameters;
     parameters += sorted ? sort.parameters : m_parameters.mid(m_parameters.size() - ownSort);
 
-    if (!m_lastOpened.source || m_lastOpened.filterSql != filter.sql || m_lastOpened.sortSql != sort.sql) {
-        m_lastOpened.source = m_source->narrowed(filter.sql, sort.sql, int(sort.parameters.size()));
-        m_lastOpened.filterSql = filter.sql;
-        m_lastOpened.sortSql = sort.sql;
-    }
-    return Recordset(m_connection, m_lastOpened.source, std::move(parameters));
+    return Recordset(m_connection, m_source->narrowed(filter.sql, sort.sql, int(sort.parameters.size())),
+                     std::move(parameters));
 }
 
 void Recordset::addNew()
@@ -374,8 +396,7 @@ void Recordset::addNew()
     // Adding needs the table's fields, not its records: a long grade table is not read for it.
     if (m_fields.isEmpty()) {
         m_fields = connection().fieldsOf(m_source->table);
-        forgetFieldIndexes();
-    }
+        }
     m_mode = EditMode::Adding;
     m_buffer = QVector<QVariant>(m_fields.size());
     m_changed = QVector<bool>(m_fields.size(), false);
@@ -402,7 +423,7 @@ void Recordset::setField(const QString &name, const QVariant &value)
     if (m_mode == EditMode::None)
         throw EngineError::of(ErrorNo::UpdateWithoutEdit);
     const int index = fieldIndex(name);
-    m_buffer[index] = storedValueFor(m_fields[index], value);
+    m_buffer[index] = storedValueFor(m_fields.at(index), value);
     m_changed[index] = true;
 }
 
@@ -422,8 +443,8 @@ void Recordset::storeAdded(Connection &db)
 {
     const QString table = quotedName(m_source->table);
     for (int i = 0; i < m_fields.size(); ++i) {
-        if (!m_changed[i] && m_fields[i].required)
-            throw EngineError::of(ErrorNo::FieldRequired, m_fields[i].name);
+        if (!m_changed[i] && m_fields.at(i).required)
+            throw EngineError::of(ErrorNo::FieldRequired, m_fields.at(i).name);
     }
     QStringList names;
     QStringList marks;
@@ -431,7 +452,7 @@ void Recordset::storeAdded(Connection &db)
     for (int i = 0; i < m_fields.size(); ++i) {
         if (!m_changed[i])
             continue;
-        names.append(quotedName(m_fields[i].name));
+        names.append(quotedName(m_fields.at(i).name));
         marks.append(QStringLiteral("?"));
         values.append(m_buffer[i]);
     }
@@ -441,8 +462,7 @@ void Recordset::storeAdded(Connection &db)
     db.run(sql, values);
     ++m_ownChanges;
     if (m_loaded) {
-        if (m_rowIdsUnread)
-            rowIdAt(0); // the records counted before this one are known by their row ids
+        requireRowIds(); // the records counted before this one are known by their row ids
         m_rows.append(m_buffer);
         m_rowIds.append(sqlite3_last_insert_rowid(db.handle()));
     }
@@ -455,13 +475,13 @@ void Recordset::prepareUpdateSql()
     QStringList sets;
     for (int i = 0; i < m_fields.size(); ++i) {
         if (m_changed[i])
-            sets.append(quotedName(m_fields[i].name) + QStringLiteral(" = ?"));
+            sets.append(quotedName(m_fields.at(i).name) + QStringLiteral(" = ?"));
     }
     m_updateByIdSql = QStringLiteral("UPDATE %1 SET %2 WHERE rowid = ?")
                           .arg(quotedName(m_source->table), sets.join(QLatin1Char(',')));
     m_updateSql = m_updateByIdSql;
     for (int i = 0; i < m_fields.size(); ++i)
-        m_updateSql += QStringLiteral(" AND ") + quotedName(m_fields[i].name) + QStringLiteral(" IS ?");
+        m_updateSql += QStringLiteral(" AND ") + quotedName(m_fields.at(i).name) + QStringLiteral(" IS ?");
     m_updateFields = m_changed;
 }
 
@@ -516,6 +536,7 @@ void Recordset::close()
     m_rows.clear();
     m_rowIds.clear();
     m_rowIdsUnread = false;
+    m_rowIdsRun = false;
     m_loaded = false;
     m_mode = EditMode::None;
 }

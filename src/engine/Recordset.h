@@ -3,12 +3,12 @@
 #include "engine/FieldKind.h"
 #include "engine/RowStore.h"
 
-#include <QHash>
 #include <QString>
 #include <QVariant>
 #include <QVector>
 
 #include <memory>
+#include <vector>
 
 namespace engine {
 
@@ -30,6 +30,11 @@ public:
     void moveLast();
     void moveNext();
     void movePrevious();
+    // Makes the record at `position` (0: the first) current.
+    void setAbsolutePosition(int position);
+    // Orders positions of records as the file stores the records (by row id), however the
+    // recordset is sorted: records stored in that order write each page of the file once.
+    void sortInFileOrder(std::vector<int> &positions);
     bool eof();
     bool bof();
     // Records reached so far; the whole set once the last one was reached (a table: always the whole).
@@ -76,17 +81,18 @@ private:
     QVector<int> columnsReadWithSort(const QVector<FieldInfo> &fields, QString &select) const;
     QVector<qlonglong> readRowIds(Connection &db);
     // Counts the records of a table not sorted without reading them (false for other sources);
-    // their row ids follow from the least and greatest when they fill that range, and are
-    // otherwise left for rowIdAt to read when one is needed.
-    bool countByRowIdRange(Connection &db, qlonglong &count, QVector<qlonglong> &rowIds);
+    // their row ids follow from the least and greatest when they fill that range (`noGap`), and
+    // are otherwise left for rowIdAt to read when one is needed.
+    bool countByRowIdRange(Connection &db, qlonglong &count, qlonglong &least, bool &noGap);
     qlonglong rowIdAt(int position);
+    // Makes m_rowIds hold the row id of every record.
+    void requireRowIds();
     void finishLoad(Connection &db, QVector<FieldInfo> fields, RowStore rows, QVector<qlonglong> rowIds);
     void requireCurrent();
     // Makes sure the current record's values are read: now, if only its row id was read before.
     void readCurrent();
     void becameCurrent();
     int fieldIndex(const QString &name);
-    void forgetFieldIndexes();
     Connection &connection() const;
     bool unchangedSinceRead(Connection &db) const;
     // The two roads of update: a new record inserted, an edited one stored over what was read.
@@ -100,31 +106,17 @@ private:
     std::shared_ptr<Connection> m_connection;
     std::shared_ptr<const Source> m_source;
     QVector<QVariant> m_parameters; // the values of the source's statements, in order
-    // The source of the recordset opened from this one last: the next one with the same filter
-    // and sort texts but for their values shares it.
-    struct Opened
-    {
-        QString filterSql;
-        QString sortSql;
-        std::shared_ptr<const Source> source;
-    };
-    mutable Opened m_lastOpened;
     QString m_filter;
     QString m_sort;
     QStringList m_fieldsReadWithSort;
     bool m_loaded = false;
     bool m_readOnCurrency = false; // records read by their sort fields alone, the rest when current
     QVector<FieldInfo> m_fields;
-    QHash<QString, int> m_fieldIndexes; // names asked for, as asked
-    struct RecentName
-    {
-        QString name;
-        int index = -1;
-    };
-    RecentName m_recentNames[4];
-    int m_nextRecentName = 0;
     QVector<qlonglong> m_rowIds;
     bool m_rowIdsUnread = false; // counted over a range with gaps, the row ids not read yet
+    // Counted over a range without a gap: the row ids run from m_firstRowId, m_rowIds is empty.
+    bool m_rowIdsRun = false;
+    qlonglong m_firstRowId = 0;
     RowStore m_rows; // the records' stored values
     int m_position = 0;               // -1 before the first, m_rows.size() after the last
     int m_reached = 0;

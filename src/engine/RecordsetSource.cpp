@@ -51,7 +51,15 @@ std::shared_ptr<const Recordset::Source> Recordset::Source::ofQuery(const QStrin
 std::shared_ptr<const Recordset::Source> Recordset::Source::narrowed(const QString &filterSql, const QString &sortSql,
                                                                     int sortParameterCount) const
 {
+    const Narrowed &last = lastNarrowed;
+    if (last.source && last.filterSql == filterSql && last.sortSql == sortSql
+        && last.sortParameters == sortParameterCount)
+        return last.source;
     auto source = std::make_shared<Source>(*this);
+    // What this source keeps of its own recordsets is not the narrowed one's.
+    source->fieldLookup = FieldLookup();
+    source->lastCounted = Counted();
+    source->lastNarrowed = Narrowed();
     source->type = RecordsetType::Dynaset;
     if (!filterSql.trimmed().isEmpty())
         source->filters.append(filterSql);
@@ -60,6 +68,7 @@ std::shared_ptr<const Recordset::Source> Recordset::Source::narrowed(const QStri
         source->sortParameters = sortParameterCount;
     }
     source->build();
+    lastNarrowed = {filterSql, sortSql, sortParameterCount, source};
     return source;
 }
 

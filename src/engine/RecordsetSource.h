@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/Connection.h"
+#include "engine/FieldLookup.h"
 #include "engine/Recordset.h"
 #include "engine/SqlTranslator.h"
 
@@ -18,7 +20,8 @@ struct Recordset::Source
     static std::shared_ptr<const Source> ofTable(RecordsetType type, const QString &table);
     static std::shared_ptr<const Source> ofQuery(const QString &translatedQuery);
     // This source narrowed by one more filter (empty: none) and ordered by a sort (empty: as
-    // before), as a dynaset.
+    // before), as a dynaset. The source narrowed last is kept: recordsets opened one after another
+    // with the same texts but for their values share it.
     std::shared_ptr<const Source> narrowed(const QString &filterSql, const QString &sortSql,
                                            int sortParameters) const;
 
@@ -45,6 +48,27 @@ struct Recordset::Source
     // the records that become current.
     QStringList sortFields;
     QString selectSortFields;
+
+    // The places of the fields asked for by name, shared by the recordsets of this source.
+    mutable FieldLookup fieldLookup;
+    // The last count over the row ids of a source without parameters, and what the file was then.
+    struct Counted
+    {
+        const Connection *connection = nullptr;
+        Connection::FileState file;
+        qlonglong count = 0;
+        qlonglong least = 0;
+        bool noGap = false;
+    };
+    mutable Counted lastCounted;
+    struct Narrowed
+    {
+        QString filterSql;
+        QString sortSql;
+        int sortParameters = 0;
+        std::shared_ptr<const Source> source;
+    };
+    mutable Narrowed lastNarrowed;
 
 private:
     QString m_from;  // everything after FROM: the records, narrowed by the filters

@@ -6,6 +6,13 @@
 
 namespace engine {
 
+namespace {
+
+// The bytes of text a store makes room for with its first record.
+constexpr qsizetype kFirstTextRoom = 512;
+
+} // namespace
+
 void RowStore::reset(int columns)
 {
     m_columns = columns;
@@ -13,7 +20,8 @@ void RowStore::reset(int columns)
     m_rowStart.clear();
     m_rowRead.clear();
     m_texts.clear();
-    m_someCells.clear();
+    m_someKinds.clear();
+    m_someValues.clear();
     m_someSpilled.clear();
     m_someSlot.clear();
     m_someColumns = 0;
@@ -74,28 +82,29 @@ RowStore::Cell RowStore::cellOf(const QVariant &value)
 
 RowStore::Cell RowStore::someAt(qsizetype place) const
 {
-    const SomeCell &some = m_someCells[place];
-    if (some.kind == Kind::Unread)
-        return m_someSpilled[some.value];
+    const Kind kind = m_someKinds[place];
+    if (kind == Kind::Unread)
+        return m_someSpilled[m_someValues[place]];
     Cell cell;
-    cell.kind = some.kind;
-    cell.integer = some.value;
+    cell.kind = kind;
+    cell.integer = m_someValues[place];
     return cell;
 }
 
 void RowStore::setSome(qsizetype place, const Cell &cell)
 {
-    SomeCell &some = m_someCells[place];
+    Kind &kind = m_someKinds[place];
+    qint32 &value = m_someValues[place];
     const bool fits = cell.kind == Kind::Null
                       || (cell.kind == Kind::Integer && cell.integer == qint64(qint32(cell.integer)));
     if (fits) {
-        some.kind = cell.kind;
-        some.value = qint32(cell.integer);
-    } else if (some.kind == Kind::Unread) {
-        m_someSpilled[some.value] = cell;
+        kind = cell.kind;
+        value = qint32(cell.integer);
+    } else if (kind == Kind::Unread) {
+        m_someSpilled[value] = cell;
     } else {
-        some.kind = Kind::Unread;
-        some.value = qint32(m_someSpilled.size());
+        kind = Kind::Unread;
+        value = qint32(m_someSpilled.size());
         m_someSpilled.append(cell);
     }
 }
@@ -121,6 +130,11 @@ qsizetype RowStore::startOf(int row)
 
 void RowStore::append(sqlite3_stmt *statement, int first)
 {
+    if (m_cells.isEmpty()) {
+        // Room for the first record at once: a set of one record grows no further.
+        m_cells.reserve(m_columns);
+        m_texts.reserve(kFirstTextRoom);
+    }
     m_rowStart.resize(size(), -1);
     m_rowStart.append(m_cells.size());
     for (int c = 0; c < m_columns; ++c)
@@ -144,8 +158,9 @@ void RowStore::appendSome(sqlite3_stmt *statement, int first, const QVector<int>
     Q_ASSERT(m_someRows == size() && m_someColumns == columns.size());
     appendUnread(1);
     for (int k = 0; k < columns.size(); ++k) {
-        m_someCells.append(SomeCell());
-        setSome(m_someCells.size() - 1, cellOf(statement, first + k));
+        m_someKinds.append(Kind::Null);
+        m_someValues.append(0);
+        setSome(m_someKinds.size() - 1, cellOf(statement, first + k));
     }
     ++m_someRows;
 }

@@ -55,13 +55,6 @@ private:
         };
         Cell() : integer(0) {}
     };
-    // A value read with some others, in half the room of a cell: a whole number that fits 32 bits
-    // or nothing in place, any other value as its place among m_someSpilled.
-    struct SomeCell
-    {
-        Kind kind = Kind::Null; // Unread: the value lies in m_someSpilled
-        qint32 value = 0;
-    };
     Cell cellOf(sqlite3_stmt *statement, int column);
     Cell cellOf(const QVariant &value);
     Cell someAt(qsizetype place) const;
@@ -71,7 +64,7 @@ private:
     // The place of a record's first value, made when it has none yet: unread but for the values
     // read of it with some others.
     qsizetype startOf(int row);
-    // The place in m_someCells of a value read with some others; -1 when it was not.
+    // The place among m_someKinds and m_someValues of a value read with some others; -1 when it was not.
     qsizetype someCell(int row, int column) const
     {
         if (row >= m_someRows || m_someSlot.isEmpty() || m_someSlot[column] < 0)
@@ -89,7 +82,11 @@ private:
     // The values of records read by some columns alone (the first m_someRows records), those
     // columns' values record after record; a record's place in m_cells is made only when a value
     // of another column is read or set.
-    QVector<SomeCell> m_someCells;
+    // A value read with some others takes five bytes of them, a fifth of a cell: a whole number
+    // that fits 32 bits or nothing in place, its kind apart; any other value as its place among
+    // m_someSpilled, its kind Unread.
+    QVector<Kind> m_someKinds;
+    QVector<qint32> m_someValues;
     QVector<Cell> m_someSpilled;
     QVector<int> m_someSlot; // for each column, its place among those read, or -1
     int m_someColumns = 0;

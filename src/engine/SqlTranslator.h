@@ -18,6 +18,8 @@ struct TranslatedSql
 
 // A name as SQLite reads it: in double quotes, a quote inside doubled.
 QString quotedName(const QString &name);
+// The same, put at the end of `sql`.
+void appendQuotedName(QString &sql, QStringView name);
 
 class SqlTranslator
 {

@@ -63,8 +63,11 @@ protected:
     // The lesson's preparations at opening: before the common steps, and after LessonStart.
     virtual void prepareLesson() {}
     virtual void prepareAfterStart() {}
-    // The answer items in marking order; one Scored mark each.
-    virtual std::vector<QWidget *> answerItems() const { return {}; }
+    // The answer items in marking order; one Scored mark each. Those set by setAnswerItems unless
+    // the lesson's items change from set to set.
+    virtual std::vector<QWidget *> answerItems() const { return m_answerItems; }
+    // A lesson whose answer items stay the same names them once, when its controls are made.
+    void setAnswerItems(std::vector<QWidget *> items) { m_answerItems = std::move(items); }
     // The boxes with focus colours and the Enter ring; the answer items unless the lesson says otherwise.
     virtual std::vector<QWidget *> ringBoxes() const { return answerItems(); }
     // Making a set, before anything of the set on show is reset: reads what the new set needs, so
@@ -102,6 +105,7 @@ private:
     const LessonWindowInfo &m_lesson;
     platform::ControlSet m_controls;
     std::vector<QAction *> m_studyItems;
+    std::vector<QWidget *> m_answerItems;
     LessonProgress m_progress;
     platform::BoxRing *m_ring = nullptr;
     std::function<void()> m_closedStep;

@@ -94,6 +94,12 @@ QString kai(int k)
 FrmPro1::FrmPro1(const LessonWindowInfo &lesson) : ExerciseWindow(lesson)
 {
     controls().build(client(), kControls);
+    std::vector<QWidget *> boxes;
+    for (int k = 1; k <= kItems; ++k) {
+        boxes.push_back(controls().widget(kai(k)));
+        m_marks.push_back(controls().get<QCheckBox>(QStringLiteral("Check%1").arg(k)));
+    }
+    setAnswerItems(std::move(boxes));
     controls().get<platform::PaintedPicture>(QStringLiteral("Picture1"))
         ->setPainter([this](QPainter &painter, const QSizeF &size) { paintBohrModel(painter, size, m_bohr); });
     connect(controls().get<QLineEdit>(kai(kProtonsBox)), &QLineEdit::textChanged, this, [this](const QString &text) {
@@ -130,14 +136,6 @@ void FrmPro1::load()
     ExerciseWindow::load();
     // The data-source control opens its table once the window has loaded.
     platform::runGuarded([this] { data1()->refresh(); });
-}
-
-std::vector<QWidget *> FrmPro1::answerItems() const
-{
-    std::vector<QWidget *> boxes;
-    for (int k = 1; k <= kItems; ++k)
-        boxes.push_back(controls().widget(kai(k)));
-    return boxes;
 }
 
 void FrmPro1::resetLesson()
@@ -193,7 +191,7 @@ MarkResult FrmPro1::markItem(int item)
 void FrmPro1::showScoredMarks()
 {
     for (int item = 0; item < kItems; ++item)
-        controls().get<QCheckBox>(QStringLiteral("Check%1").arg(item + 1))->setChecked(progress().isScored(item));
+        m_marks[std::size_t(item)]->setChecked(progress().isScored(item));
 }
 
 } // namespace lessons

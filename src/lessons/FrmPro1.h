@@ -4,6 +4,9 @@
 #include "lessons/ExerciseWindow.h"
 
 #include <array>
+#include <vector>
+
+class QCheckBox;
 
 namespace platform {
 class DataControl;
@@ -29,7 +32,6 @@ public:
 
 protected:
     void prepareLesson() override;
-    std::vector<QWidget *> answerItems() const override;
     void resetLesson() override;
     void readQuestions() override;
     MarkResult markItem(int item) override;
@@ -46,6 +48,7 @@ private:
     // The expected answers of items 1 to 10 of the set shown.
     std::array<short, kItems> m_ansNumber{};
     BohrModel m_bohr;
+    std::vector<QCheckBox *> m_marks; // Check1 .. Check10
 };
 
 } // namespace lessons

@@ -77,11 +77,7 @@ const char *const kHintLabels[] = {"ionname(0)", "ionini1(0)",  "ionini1(1)",  "
 FrmPro2::FrmPro2(const LessonWindowInfo &lesson) : ExerciseWindow(lesson)
 {
     controls().build(client(), kControls);
-}
-
-std::vector<QWidget *> FrmPro2::answerItems() const
-{
-    return controls().group(QStringLiteral("ans"));
+    setAnswerItems(controls().group(QStringLiteral("ans")));
 }
 
 void FrmPro2::resetLesson()

@@ -20,7 +20,6 @@ public:
     void hint_show(short flag);
 
 protected:
-    std::vector<QWidget *> answerItems() const override;
     void prepareSet() override;
     void resetLesson() override;
     void readQuestions() override;

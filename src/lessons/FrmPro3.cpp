@@ -57,6 +57,7 @@ std::vector<platform::ControlRow> controlTable()
 FrmPro3::FrmPro3(const LessonWindowInfo &lesson) : ExerciseWindow(lesson)
 {
     controls().build(client(), controlTable());
+    m_answerLists = controls().group(QStringLiteral("kai_Combo"));
     connect(controls().get<QPushButton>(QStringLiteral("Cmd3")), &QPushButton::clicked, this,
             platform::guarded([this] { showHint(); }));
 }
@@ -81,7 +82,7 @@ std::vector<QWidget *> FrmPro3::answerItems() const
 
 void FrmPro3::resetAnswers()
 {
-    for (QWidget *list : controls().group(QStringLiteral("kai_Combo")))
+    for (QWidget *list : m_answerLists)
         platform::setForeColor(list, kBlack);
 }
 

@@ -36,6 +36,7 @@ private:
     // Shows the label, picture and list of a question's kind; another kind leaves them as they are.
     void showKind(short kind);
 
+    std::vector<QWidget *> m_answerLists; // kai_Combo(0) and (1)
     QString m_ansText;       // 解 of the question shown
     short m_questionKind = 0; // its Image: 1 region question, 2 symbol question
 };

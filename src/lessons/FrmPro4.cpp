@@ -87,6 +87,10 @@ FrmPro4::FrmPro4(const LessonWindowInfo &lesson)
     : ExerciseWindow(lesson), m_pictureClip1(electronDotStrip()), m_pictureClip2(ballAndStickStrip())
 {
     controls().build(client(), kControls);
+    std::vector<QWidget *> fields;
+    for (const char *name : kAnswerFields)
+        fields.push_back(controls().widget(QString::fromLatin1(name)));
+    setAnswerItems(std::move(fields));
     connect(controls().get<QPushButton>(QStringLiteral("Cmd3")), &QPushButton::clicked, this,
             platform::guarded([this] { showPicture(m_pictureClip1, m_denshiCell); }));
     connect(controls().get<QPushButton>(QStringLiteral("Cmd4")), &QPushButton::clicked, this,
@@ -100,14 +104,6 @@ void FrmPro4::prepareLesson()
     setTabOrder(controls().widget(QStringLiteral("kai9")), controls().widget(QStringLiteral("Cmd4")));
     setTabOrder(controls().widget(QStringLiteral("Cmd4")), controls().widget(QStringLiteral("Cmd3")));
     setTabOrder(controls().widget(QStringLiteral("Cmd3")), controls().widget(QStringLiteral("Cmd1")));
-}
-
-std::vector<QWidget *> FrmPro4::answerItems() const
-{
-    std::vector<QWidget *> fields;
-    for (const char *name : kAnswerFields)
-        fields.push_back(controls().widget(QString::fromLatin1(name)));
-    return fields;
 }
 
 void FrmPro4::resetLesson()

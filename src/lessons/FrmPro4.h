@@ -22,7 +22,6 @@ public:
 
 protected:
     void prepareLesson() override;
-    std::vector<QWidget *> answerItems() const override;
     void resetLesson() override;
     void readQuestions() override;
     void afterSetCounted() override;

@@ -50,14 +50,10 @@ const std::vector<platform::ControlRow> kControls = {
 FrmPro5::FrmPro5(const LessonWindowInfo &lesson) : ExerciseWindow(lesson)
 {
     controls().build(client(), kControls);
-}
-
-std::vector<QWidget *> FrmPro5::answerItems() const
-{
     std::vector<QWidget *> boxes;
     for (int k = 1; k <= kQuestionsPerSet; ++k)
         boxes.push_back(controls().widget(QStringLiteral("Kai%1").arg(k)));
-    return boxes;
+    setAnswerItems(std::move(boxes));
 }
 
 void FrmPro5::readQuestions()

@@ -16,7 +16,6 @@ public:
     explicit FrmPro5(const LessonWindowInfo &lesson);
 
 protected:
-    std::vector<QWidget *> answerItems() const override;
     void readQuestions() override;
     MarkResult markItem(int item) override;
 

@@ -15,14 +15,18 @@ namespace {
 bool withColour(const QWidget *control, std::initializer_list<QPalette::ColorRole> roles, const QColor &color,
                 QPalette &palette)
 {
-    palette = control->palette();
+    const QPalette &now = control->palette();
     bool changed = false;
     for (QPalette::ColorRole role : roles) {
         for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
-            changed = changed || !palette.isBrushSet(group, role) || palette.color(group, role) != color;
-        palette.setColor(role, color);
+            changed = changed || !now.isBrushSet(group, role) || now.color(group, role) != color;
     }
-    return changed;
+    if (!changed)
+        return false; // looked at in place: a palette set is copied only to be changed
+    palette = now;
+    for (QPalette::ColorRole role : roles)
+        palette.setColor(role, color);
+    return true;
 }
 
 constexpr std::initializer_list<QPalette::ColorRole> kForeRoles = {QPalette::WindowText, QPalette::Text,

@@ -18,6 +18,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 namespace {
 
 const QString kPrefix = QStringLiteral("Q_成績ﾗﾝｷﾝｸﾞ");
@@ -56,6 +58,27 @@ protected:
             ranks.append(rank.isNull() ? -1 : rank.toInt());
         }
         return ranks;
+    }
+
+    // Logs the row id of every record whose 順位 is written into the file, whoever writes it, in
+    // the order written.
+    void logRankWrites()
+    {
+        runSql(folder.gradeDbPath(),
+               QStringLiteral("CREATE TABLE rank_writes (id INTEGER); "
+                              "CREATE TRIGGER log_rank_writes AFTER UPDATE OF \"順位\" ON \"T_成績記録\" "
+                              "BEGIN INSERT INTO rank_writes VALUES (NEW.rowid); END;"));
+    }
+    // The row ids logged so far, in the order written.
+    QVector<qlonglong> rankWritesLogged()
+    {
+        QVector<qlonglong> ids;
+        auto log = db().openRecordset(QStringLiteral("rank_writes"));
+        if (log.recordCount() == 0)
+            return ids;
+        for (log.moveFirst(); !log.eof(); log.moveNext())
+            ids.append(log.field(QStringLiteral("id")).toLongLong());
+        return ids;
     }
 
     void expectOnePlainBox(const QString &text)
@@ -160,14 +183,8 @@ TEST_F(Ranking, ALessonOfMoreThan32767RecordsIsRankedWhole)
 TEST_F(Ranking, WritesOnlyTheRanksThatChange)
 {
     // Counts the writes of 順位 into the file, whoever makes them.
-    runSql(folder.gradeDbPath(),
-           QStringLiteral("CREATE TABLE rank_writes (n INTEGER); INSERT INTO rank_writes VALUES (0);"
-                          "CREATE TRIGGER count_rank_writes AFTER UPDATE OF \"順位\" ON \"T_成績記録\" "
-                          "BEGIN UPDATE rank_writes SET n = n + 1; END;"));
-    auto rankWrites = [this] {
-        auto counter = db().openRecordset(QStringLiteral("rank_writes"));
-        return engine::toInt32(counter.field(QStringLiteral("n")));
-    };
+    logRankWrites();
+    auto rankWrites = [this] { return int(rankWritesLogged().size()); };
     const struct
     {
         const char *label;
@@ -205,6 +222,50 @@ TEST_F(Ranking, WritesOnlyTheRanksThatChange)
         EXPECT_EQ(rankWrites() - writesBefore, c.writes);
         EXPECT_TRUE(boxes.requests().isEmpty());
     }
+}
+
+// The changed ranks are stored in the order the file holds the records, each record once, and
+// give the same ranks as the score order: the records are neither stored nor sorted by score.
+TEST_F(Ranking, ChangedRanksAreStoredInTheOrderTheFileHoldsTheRecords)
+{
+    logRankWrites();
+    auto writtenRowIds = [this] {
+        const QVector<qlonglong> ids = rankWritesLogged();
+        runSql(folder.gradeDbPath(), QStringLiteral("DELETE FROM rank_writes"));
+        return ids;
+    };
+    appendScores({40, 90, 70, 90, 10, 70, 85});
+    appendGrade(db(), {23, 1, 1, 1, QStringLiteral("other lesson"), 100});
+    appendScores({95});
+
+    common::RankSeiseki(22);
+
+    EXPECT_EQ(storedRanks(), (QVector<int>{7, 2, 5, 2, 8, 5, 4, 1}));
+    QVector<qlonglong> ids = writtenRowIds();
+    EXPECT_EQ(ids.size(), 8);
+    EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
+    EXPECT_EQ(std::adjacent_find(ids.begin(), ids.end()), ids.end()) << "each record written once";
+
+    appendScores({80}); // ranks 5 and below move down one
+    common::RankSeiseki(22);
+    EXPECT_EQ(storedRanks(), (QVector<int>{8, 2, 6, 2, 9, 6, 4, 1, 5}));
+    ids = writtenRowIds();
+    EXPECT_EQ(ids.size(), 5);
+    EXPECT_TRUE(std::is_sorted(ids.begin(), ids.end()));
+    EXPECT_TRUE(boxes.requests().isEmpty());
+}
+
+// A score that holds no value stops the ranking where the score order reaches it: the ranks of
+// the records before it are stored, the failure is told, and the other records keep no rank.
+TEST_F(Ranking, ScoreWithoutAValueStopsTheRankingWithTheRanksBeforeItStored)
+{
+    appendScores({70, 50, 90, 60});
+    runSql(folder.gradeDbPath(), QStringLiteral("UPDATE \"T_成績記録\" SET \"得点\" = NULL WHERE \"氏名\" = 'p1'"));
+
+    common::RankSeiseki(22);
+
+    EXPECT_EQ(storedRanks(), (QVector<int>{2, -1, 1, 3})) << "no value sorts last";
+    expectOnePlainBox(QStringLiteral("値のないフィールドは使えません（Null の使い方が不正です）。"));
 }
 
 // Ranking holds the grade file's write lock from its read to its last rank: another copy that

@@ -7,6 +7,8 @@
 
 #include <QTemporaryDir>
 
+#include <functional>
+
 namespace {
 
 class RecordsetTest : public ::testing::Test
@@ -28,6 +30,16 @@ protected:
         path = dir.filePath(name);
         makeDatabaseFile(path, sql);
         db = engine::Database::open(path);
+    }
+
+    // The questions sorted by `sort`, the fields `read` read with the sort.
+    engine::Recordset sortedQuestions(const QString &sort, const QStringList &read)
+    {
+        auto table = db->openRecordset(QStringLiteral("問題"), engine::RecordsetType::Dynaset);
+        table.setSort(sort);
+        auto sorted = table.openRecordset();
+        sorted.setFieldsReadWithSort(read);
+        return sorted;
     }
 
     QTemporaryDir dir;
@@ -274,10 +286,7 @@ TEST_F(RecordsetTest, FieldsReadWithTheSortAndTheOthersAreReadAndStoredAlike)
         SCOPED_TRACE(inWrite ? "inside a write" : "outside a write");
         if (inWrite)
             db->beginTransaction();
-        auto table = db->openRecordset(QStringLiteral("問題"), engine::RecordsetType::Dynaset);
-        table.setSort(QStringLiteral("[解] DESC, [問題No] DESC"));
-        auto sorted = table.openRecordset();
-        sorted.setFieldsReadWithSort({QStringLiteral("大きい数")});
+        auto sorted = sortedQuestions(QStringLiteral("[解] DESC, [問題No] DESC"), {QStringLiteral("大きい数")});
         QStringList texts;
         for (sorted.moveFirst(); !sorted.eof(); sorted.moveNext()) {
             const int big = engine::toInt32(sorted.field(QStringLiteral("大きい数")));
@@ -346,10 +355,7 @@ TEST_F(RecordsetTest, ValuesOfEveryKindReadWithTheSortReadBackAsStored)
         return number == 30 ? Q_INT64_C(5000000000) : (qint64(number) * 10000) << pass;
     };
     db->beginTransaction();
-    auto table = db->openRecordset(QStringLiteral("問題"), engine::RecordsetType::Dynaset);
-    table.setSort(QStringLiteral("[比] DESC"));
-    auto sorted = table.openRecordset();
-    sorted.setFieldsReadWithSort({QStringLiteral("問題"), QStringLiteral("大きい数"), QStringLiteral("空")});
+    auto sorted = sortedQuestions(QStringLiteral("[比] DESC"), {QStringLiteral("問題"), QStringLiteral("大きい数"), QStringLiteral("空")});
     for (int pass = 0; pass < 3; ++pass) {
         SCOPED_TRACE(pass);
         int number = 30;
@@ -399,4 +405,109 @@ TEST_F(RecordsetTest, FieldsAskedForByTheirNamesHoweverMade)
         EXPECT_THROW(table.field(QString::fromUtf8("問題名")), engine::EngineError);
     }
     EXPECT_EQ(n, 30);
+}
+
+// A sorted recordset's records are reached by their places in the sort and put in the order the
+// file holds them; a record made current by its place is edited and stored as any other, with the
+// check that nobody changed it meanwhile, and a place outside the set has no current record.
+TEST_F(RecordsetTest, RecordsReachedByTheirPlacesAndOrderedAsTheFileHoldsThem)
+{
+    runSql(path, QStringLiteral("DELETE FROM \"問題\" WHERE \"問題No\" % 7 = 0")); // gaps in the row ids
+    for (bool inWrite : {false, true}) {
+        SCOPED_TRACE(inWrite ? "inside a write" : "outside a write");
+        if (inWrite)
+            db->beginTransaction();
+        auto sorted = sortedQuestions(QStringLiteral("[大きい数] DESC"), {QStringLiteral("解")});
+        sorted.moveLast();
+        ASSERT_EQ(sorted.recordCount(), 26);
+        std::vector<int> places{0, 25, 3, 12};
+        sorted.sortInFileOrder(places);
+        QVector<int> numbers;
+        for (int place : places) {
+            sorted.setAbsolutePosition(place);
+            numbers.append(engine::toInt16(sorted.field(QStringLiteral("問題No"))));
+            sorted.edit();
+            sorted.setField(QStringLiteral("空"), QStringLiteral("済"));
+            sorted.update();
+        }
+        if (inWrite)
+            db->commit();
+        EXPECT_EQ(numbers, (QVector<int>{1, 16, 26, 30})) << "places 25, 12, 3, 0 of the sort, by row id";
+        auto done = db->openRecordset(QStringLiteral("問題"), engine::RecordsetType::Dynaset);
+        done.setFilter(QStringLiteral("[空] = '済'"));
+        auto marked = done.openRecordset();
+        marked.moveLast();
+        EXPECT_EQ(marked.recordCount(), 4);
+        for (int outside : {-1, 26}) {
+            EXPECT_THROW(sorted.setAbsolutePosition(outside), engine::EngineError);
+            std::vector<int> bad{outside};
+            EXPECT_THROW(sorted.sortInFileOrder(bad), engine::EngineError);
+        }
+        runSql(path, QStringLiteral("UPDATE \"問題\" SET \"空\" = NULL"));
+    }
+}
+
+// A record reached by its place that another connection changed since the read is not stored over.
+TEST_F(RecordsetTest, RecordReachedByItsPlaceIsCheckedBeforeItIsStored)
+{
+    auto sorted = sortedQuestions(QStringLiteral("[大きい数] DESC"), {QStringLiteral("解")});
+    sorted.moveFirst();
+    sorted.setAbsolutePosition(2); // 問題No 28
+    runSql(path, QStringLiteral("UPDATE \"問題\" SET \"解\" = 9 WHERE \"問題No\" = 28"));
+    sorted.edit();
+    sorted.setField(QStringLiteral("空"), QStringLiteral("済"));
+    try {
+        sorted.update();
+        ADD_FAILURE() << "stored over another's change";
+    } catch (const engine::EngineError &error) {
+        EXPECT_EQ(error.number(), engine::ErrorNo::ChangedByOtherUser);
+    }
+}
+
+// A table counted again finds the records the file holds now, whoever changed it since the count
+// before: another connection, this one, or nobody.
+TEST_F(RecordsetTest, CountingAgainFindsEveryChangeSinceTheCountBefore)
+{
+    auto count = [this] {
+        auto table = db->openRecordset(QStringLiteral("問題"), engine::RecordsetType::Dynaset);
+        table.moveLast();
+        const int counted = table.recordCount();
+        table.moveFirst();
+        return QStringLiteral("%1 from %2").arg(counted).arg(engine::toInt16(table.field(QStringLiteral("問題No"))));
+    };
+    const struct
+    {
+        const char *label;
+        std::function<void()> change;
+        QString expected;
+    } cases[] = {
+        {"nothing changed", [] {}, QStringLiteral("30 from 1")},
+        {"another connection added one",
+         [this] { runSql(path, QStringLiteral("INSERT INTO \"問題\" (\"問題No\") VALUES (31)")); },
+         QStringLiteral("31 from 1")},
+        {"this connection deleted the first", [this] {
+             auto first = db->openRecordset(QStringLiteral("問題"), engine::RecordsetType::Dynaset);
+             first.setFilter(QStringLiteral("[問題No] = 1"));
+             auto one = first.openRecordset();
+             one.moveFirst();
+             db->beginTransaction();
+             db->createQuery(QStringLiteral("YQ_delete_first"));
+             db->setQuerySql(QStringLiteral("YQ_delete_first"), QStringLiteral("DELETE FROM 問題 WHERE 問題No = 1;"));
+             db->execute(QStringLiteral("YQ_delete_first"));
+             db->commit();
+         },
+         QStringLiteral("30 from 2")},
+        {"another connection emptied and refilled it alike",
+         [this] {
+             runSql(path, QStringLiteral("CREATE TABLE keep AS SELECT * FROM \"問題\"; DELETE FROM \"問題\";"
+                                         "INSERT INTO \"問題\" SELECT * FROM keep; DROP TABLE keep;"));
+         },
+         QStringLiteral("30 from 2")},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        count();
+        c.change();
+        EXPECT_EQ(count(), c.expected);
+    }
 }

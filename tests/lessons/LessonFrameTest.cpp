@@ -162,3 +162,24 @@ TEST_F(LessonFrame, TheHintItemOpensTheHintWindowOnceAndBringsItBackWhereTheUser
     m_window->close();
     EXPECT_FALSE(platform::IsFormLoaded(QStringLiteral("FrmHint1")));
 }
+
+// A new set leaves every answer box empty, as the learner has not changed it, with nothing to
+// undo, whatever the box held: an answer, an answer typed and taken away again, or nothing.
+TEST_F(LessonFrame, ANewSetLeavesEveryBoxEmptyWithNothingToUndo)
+{
+    startUp();
+    openLesson(4);
+    makeSet();
+    type(1, QStringLiteral("12"));
+    type(2, QStringLiteral("3"));
+    QTest::keyClick(box(2), Qt::Key_Backspace);
+    ASSERT_TRUE(box(2)->text().isEmpty());
+    ASSERT_TRUE(box(2)->isUndoAvailable()) << "typed and taken away";
+    makeSet();
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        EXPECT_TRUE(box(k)->text().isEmpty());
+        EXPECT_FALSE(box(k)->isUndoAvailable());
+        EXPECT_FALSE(box(k)->isModified());
+    }
+}
