@@ -154,6 +154,7 @@ public:
         const double line = metrics.lineSpacing();
         const double ascent = metrics.ascent();
         const double wide = metrics.horizontalAdvance(QStringLiteral("あ"));
+        const double blank = metrics.horizontalAdvance(QLatin1Char(' '));
         painter.setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::FlatCap));
         auto at = [&](int printColumn) { return (printColumn - 1) * column; };
         auto number = [](int n) { return QLatin1Char(' ') + QString::number(n) + QLatin1Char(' '); };
@@ -181,13 +182,15 @@ public:
                 const PlainEntry &e = entries[next];
                 const QString texts[] = {number(e.year), number(e.klass), number(e.number), e.name,
                                          number(e.score), number(e.rank), e.minutes, e.date};
-                // A score or rank wider than its column pushes the text after it along, as the
-                // program's list does with a rank of four digits and more.
+                // A text that reaches the next column pushes that one along, one blank after it
+                // (a number brings its own blanks), as the program's list does.
                 double end = 0;
                 for (int c = 0; c < 8; ++c) {
-                    const double x = std::max(at(columns[c]), end);
+                    const bool blankBetween = c == 0 || texts[c - 1].endsWith(QLatin1Char(' '))
+                                              || texts[c].startsWith(QLatin1Char(' '));
+                    const double x = std::max(at(columns[c]), end + (blankBetween ? 0 : blank));
                     painter.drawText(QPointF(x, y), texts[c]);
-                    end = c == 4 || c == 5 ? x + metrics.horizontalAdvance(texts[c]) : 0;
+                    end = x + metrics.horizontalAdvance(texts[c]);
                 }
             }
             for (int k = 1; k <= onPage; ++k) {
