@@ -3,6 +3,7 @@
 #include "common/AppState.h"
 #include "common/LessonMinutes.h"
 #include "engine/EngineError.h"
+#include "engine/Transaction.h"
 #include "platform/Clock.h"
 #include "platform/MessageBox.h"
 #include "platform/WorkProgress.h"
@@ -33,6 +34,9 @@ void SaveSeiseki(const PlayerEntry &player, int score, short lessonNo, const QSt
     try {
         // Another copy writing the grade file holds the save up to a few seconds: the wait shows.
         platform::WorkProgress progress(QStringLiteral("成績を保存しています。"), QStringLiteral("件"), false);
+        // A record that the file's own rules refuse after it was written (a trigger that fails
+        // once the row stands) is taken back whole: a save that is told as failed stores nothing.
+        engine::Transaction saving(state.gradeDb());
         auto records = state.gradeDb().openRecordset(kGradeTable);
         records.addNew();
         records.setField(QStringLiteral("ProNo"), lessonNo);
@@ -48,6 +52,7 @@ void SaveSeiseki(const PlayerEntry &player, int score, short lessonNo, const QSt
         records.setField(QStringLiteral("ﾃｰﾌﾞﾙ名"), lessonName);
         records.update();
         records.close();
+        saving.commit();
     } catch (const engine::EngineError &error) {
         failure = error;
     }

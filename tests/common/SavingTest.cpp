@@ -157,6 +157,10 @@ TEST_F(Saving, ARuleOfTheGradeFileThatRefusesTheRecordIsNamedInJapanese)
                                               "BEGIN SELECT RAISE(FAIL, 'some English'); END;")},
         {"trigger that rolls back", QStringLiteral("CREATE TRIGGER no_saving BEFORE INSERT ON T_成績記録 "
                                                    "BEGIN SELECT RAISE(ROLLBACK, 'some English'); END;")},
+        {"trigger that fails once the record stands", QStringLiteral("CREATE TRIGGER no_saving AFTER INSERT ON T_成績記録 "
+                                                                     "BEGIN SELECT RAISE(FAIL, 'some English'); END;")},
+        {"trigger that rolls back once the record stands", QStringLiteral("CREATE TRIGGER no_saving AFTER INSERT ON T_成績記録 "
+                                                                          "BEGIN SELECT RAISE(ROLLBACK, 'some English'); END;")},
         {"check on the score", schema.arg(QStringLiteral("CHECK (\"得点\" < 50)"))},
         {"named check", schema.arg(QStringLiteral("CONSTRAINT \"score rule\" CHECK (\"得点\" < 50)"))},
     };
