@@ -40,6 +40,11 @@ QString sentence(const QString &path, const char *what)
 
 } // namespace
 
+bool isDevice(const struct stat &info)
+{
+    return S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode);
+}
+
 QString pdfTargetRefusal(const QString &path)
 {
     if (path.isEmpty())
@@ -48,7 +53,7 @@ QString pdfTargetRefusal(const QString &path)
     struct stat info = {};
     if (::stat(name.constData(), &info) != 0)
         return {}; // a new file; a name that cannot be made is told when printing tries
-    if (S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode))
+    if (isDevice(info))
         return {};
     if (!S_ISREG(info.st_mode))
         return sentence(path, "ファイルでもデバイスでもありません。");

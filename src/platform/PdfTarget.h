@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <sys/stat.h>
+
 namespace platform {
 
 // Why a document may not be printed into the PDF file `path`, as a sentence that names the
@@ -10,5 +12,9 @@ namespace platform {
 // empty and does not begin as a PDF file does (a file of the user named by mistake, whose
 // contents printing would replace). Through a link, the file it leads to is judged.
 QString pdfTargetRefusal(const QString &path);
+
+// True when `info` is of a device (a character or block device), which a print writes into as
+// it is rather than replacing it.
+bool isDevice(const struct stat &info);
 
 } // namespace platform

@@ -76,11 +76,6 @@ QString descriptorName(int fd)
     return QStringLiteral("/proc/self/fd/%1").arg(fd);
 }
 
-bool isDevice(const struct stat &info)
-{
-    return S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode);
-}
-
 } // namespace
 
 Printer &Printer::instance()
@@ -286,12 +281,7 @@ QString Printer::openPdfOutput()
     }
     if (m_deviceFd >= 0) {
         // Written whole first, so that a device that takes only part of it is known as such.
-        const PrintWorkFile::Made work = PrintWorkFile::make(QDir::tempPath(), QString(), QStringLiteral(".part"), 0600);
-        if (work.fd < 0)
-            throw PrinterError::ofPdfFile(QStringLiteral("作成"), m_pdfFile, work.error);
-        m_workFile = work.path;
-        m_outputFd = work.fd;
-        return descriptorName(m_outputFd);
+        return writeIntoWorkFile(PrintWorkFile::make(QDir::tempPath(), QString(), QStringLiteral(".part"), 0600));
     }
     // Through a link, the file it leads to is replaced, not the link.
     const QFileInfo named(m_pdfFile);
@@ -299,8 +289,14 @@ QString Printer::openPdfOutput()
     const QFileInfo place(m_pdfPlace);
     // A new PDF file gets the rights any new file of the user gets; one that replaces a file
     // gets that file's rights when it takes its place.
-    const PrintWorkFile::Made work =
-        PrintWorkFile::make(place.absolutePath(), place.fileName() + QLatin1Char('.'), QStringLiteral(".part"), 0666);
+    return writeIntoWorkFile(
+        PrintWorkFile::make(place.absolutePath(), place.fileName() + QLatin1Char('.'), QStringLiteral(".part"), 0666));
+}
+
+// The document goes into the work file just made, by the name of its open descriptor; one that
+// could not be made fails the print with its reason.
+QString Printer::writeIntoWorkFile(const PrintWorkFile::Made &work)
+{
     if (work.fd < 0)
         throw PrinterError::ofPdfFile(QStringLiteral("作成"), m_pdfFile, work.error);
     m_workFile = work.path;

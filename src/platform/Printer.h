@@ -8,6 +8,7 @@
 #include <QString>
 #include <QVector>
 
+#include "platform/PrintWorkFile.h"
 #include "platform/PrinterError.h"
 
 #include <memory>
@@ -108,6 +109,7 @@ private:
     QPainter &painter();
     void beginDocument();
     QString openPdfOutput();
+    QString writeIntoWorkFile(const PrintWorkFile::Made &work);
     std::optional<PrinterError> handOnDocument(bool ended);
     void abandonDocument();
     void finishDocument();
