@@ -14,7 +14,9 @@ class FileClaim;
 // other file, a pipe, a device) loses the name and a new file is made; the file it led to is never
 // opened. A folder is refused. The file is claimed exclusively, so that another copy's work under
 // the same name is refused (3045) instead of writing into the file or deleting it; a file left by
-// a run that broke off is claimed like any other. Once claimed, the file is written, read and
+// a run that broke off is claimed like any other; but an ordinary file that takes the name
+// between the making of the file and its claim is another user's: it is left as it is, and the
+// work file is refused as in use. Once claimed, the file is written, read and
 // made sure on the disk through what was claimed (its open descriptor) alone, never through its
 // name: whatever another user puts under the name meanwhile is never opened, written or waited
 // on, and keeps the name. Failures of the file system are engine errors naming the file and the
