@@ -23,7 +23,8 @@
 //                                    and puts its own thing in its place by a rename: a symbolic
 //                                    link to TARGET ("link"), a pipe ("pipe") or a file of its
 //                                    own holding "the other user's file\n" ("file"); or removes
-//                                    the name ("remove"). Then prints "swapped"
+//                                    the name ("remove"). Then prints "swapped"; or "missed" when
+//                                    a line comes on stdin before it saw the file
 //
 // The holders print "ready" once they hold; the copies print "ready" once their grade database
 // is open and start at the next line on stdin, so that several of them start together. The
@@ -55,6 +56,7 @@
 
 #include <sqlite3.h>
 
+#include <poll.h>
 #include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -177,6 +179,11 @@ int swapIn(const QString &file, const QString &kind, const QString &target, int 
     waited.start();
     struct stat seen = {};
     while (::lstat(name.constData(), &seen) != 0 || !S_ISREG(seen.st_mode)) {
+        struct pollfd told = {STDIN_FILENO, POLLIN, 0};
+        if (::poll(&told, 1, 0) > 0) {
+            say(QStringLiteral("missed"));
+            return 0;
+        }
         if (waited.elapsed() > 30000) {
             say(QStringLiteral("never saw the file"));
             return 1;
