@@ -69,12 +69,11 @@ void CompactSeiseki()
         own.empty();
 
         beginStep(CompactionStep::CompactIntoCopy);
-        engine::compactDatabase(gradeFile, copy, [&progress] { progress.report(0); });
+        engine::compactDatabase(gradeFile, own, [&progress] { progress.report(0); });
 
         // The compacted copy goes back whole under a temporary name beside the grade file; until
         // the rename the old grade file stands untouched.
         beginStep(CompactionStep::WriteBeside);
-        own.checkStillOwn();
         engine::removeFileIfPresent(beside);
         besideWritten = true;
         own.writeWholeAs(beside, gradeFile);
@@ -87,7 +86,7 @@ void CompactSeiseki()
         besideWritten = false;
 
         beginStep(CompactionStep::DeleteCopy);
-        engine::removeFileIfPresent(copy);
+        own.remove();
 
         beginStep(CompactionStep::ReopenGradeDb);
         openGradeDb();

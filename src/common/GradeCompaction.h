@@ -13,7 +13,10 @@ namespace common {
 // has open is not compacted, nor is any while another copy run from the same program folder
 // compacts through "s_bak.mdb"; the grade database then stays open. "s_bak.mdb" is an ordinary
 // file of the compaction's own: a link, a second name of another file, a pipe or a device under
-// that name loses the name, and the file it led to is left as it was; a folder is refused.
+// that name loses the name, and the file it led to is left as it was; a folder is refused. Once
+// claimed, the copy is written and read through what was claimed alone: whatever another user
+// puts under the name while the compaction works receives nothing of the grade file, holds
+// nothing up and keeps the name.
 void CompactSeiseki();
 
 // The steps of a compaction, in their order.
@@ -23,7 +26,7 @@ enum class CompactionStep {
     CompactIntoCopy,  // the grade file compacted into "s_bak.mdb"
     WriteBeside,      // the copy written whole beside the grade file, under a temporary name
     ReplaceGradeFile, // that file renamed over the grade file
-    DeleteCopy,       // "s_bak.mdb" removed
+    DeleteCopy,       // "s_bak.mdb" removed, while the name still leads to the copy
     ReopenGradeDb,
 };
 

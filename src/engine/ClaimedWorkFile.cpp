@@ -25,11 +25,6 @@ bool isOwnOrdinaryFile(const struct stat &info)
     return S_ISREG(info.st_mode) && info.st_nlink == 1;
 }
 
-bool sameFile(const struct stat &a, const struct stat &b)
-{
-    return a.st_dev == b.st_dev && a.st_ino == b.st_ino;
-}
-
 // The name of an open descriptor's file, which leads to that very file whatever became of the
 // name it was opened by.
 QByteArray descriptorName(int fd)
@@ -44,16 +39,20 @@ ClaimedWorkFile::ClaimedWorkFile(const QString &path) : m_path(path)
     const QByteArray name = QFile::encodeName(path);
     for (int attempt = 0; attempt < 8; ++attempt) {
         struct stat seen = {};
-        if (::lstat(name.constData(), &seen) == 0 && !S_ISREG(seen.st_mode)) {
+        const bool standing = ::lstat(name.constData(), &seen) == 0;
+        if (standing && !S_ISREG(seen.st_mode)) {
             if (S_ISDIR(seen.st_mode))
                 throw fileAccessError(QStringLiteral("作成"), path, EISDIR);
             removeFileIfPresent(path);
             continue;
         }
         // Not blocking: what stands under the name may have become a pipe since it was looked at.
-        const int fd = ::open(name.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0666);
+        // A file found standing is taken as left over; else the file is made here.
+        const int fd = ::open(name.constData(),
+                              O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | (standing ? 0 : O_CREAT | O_EXCL), 0666);
         if (fd < 0) {
-            if (errno == ELOOP || errno == EISDIR || errno == ENXIO || errno == EWOULDBLOCK)
+            if (errno == ELOOP || errno == EISDIR || errno == ENXIO || errno == EWOULDBLOCK || errno == EEXIST
+                || errno == ENOENT)
                 continue; // changed since it was looked at: looked at again
             throw fileAccessError(QStringLiteral("作成"), path, errno);
         }
@@ -81,6 +80,11 @@ ClaimedWorkFile::ClaimedWorkFile(const QString &path) : m_path(path)
         // in the same folder, or put there): the name goes, the file stays as it is.
         if (claimed)
             removeFileIfPresent(path);
+        // The file made here lost its name before it was claimed, to an ordinary file that
+        // someone put in its place: theirs, not a left-over copy, and left as it is.
+        struct stat now = {};
+        if (!standing && !claimed && ::lstat(name.constData(), &now) == 0 && S_ISREG(now.st_mode))
+            break;
     }
     throw fileAccessError(QStringLiteral("作成"), path, EBUSY);
 }
@@ -98,15 +102,9 @@ void ClaimedWorkFile::empty()
         throw fileAccessError(QStringLiteral("空に"), m_path, errno);
 }
 
-void ClaimedWorkFile::checkStillOwn() const
+void ClaimedWorkFile::remove() const
 {
-    struct stat named = {};
-    struct stat own = {};
-    if (::lstat(QFile::encodeName(m_path).constData(), &named) != 0 || ::fstat(m_fd, &own) != 0)
-        throw fileAccessError(QStringLiteral("読み取り"), m_path, errno);
-    // Another name put in its place, or the file written elsewhere than into it.
-    if (!sameFile(named, own) || !isOwnOrdinaryFile(named) || own.st_size == 0)
-        throw fileAccessError(QStringLiteral("読み取り"), m_path, EBUSY);
+    removeNameOf(m_fd, m_path);
 }
 
 void ClaimedWorkFile::writeWholeAs(const QString &destination, const QString &rightsOf) const
@@ -114,28 +112,28 @@ void ClaimedWorkFile::writeWholeAs(const QString &destination, const QString &ri
     struct stat rights = {};
     const bool known = ::stat(QFile::encodeName(rightsOf).constData(), &rights) == 0;
     const QByteArray name = QFile::encodeName(destination);
-    const bool sameFolder = QFileInfo(m_path).canonicalPath()
+    // The folders compared by their own names: the work file's name may lead elsewhere by now.
+    const bool sameFolder = QFileInfo(QFileInfo(m_path).absolutePath()).canonicalFilePath()
                             == QFileInfo(QFileInfo(destination).absolutePath()).canonicalFilePath();
-    int fd = -1;
     if (sameFolder
         && ::linkat(AT_FDCWD, descriptorName(m_fd).constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0) {
-        fd = ::open(name.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC);
-    } else {
-        fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
-        if (fd < 0)
-            throw fileAccessError(QStringLiteral("作成"), destination, errno);
-        try {
-            copyInto(fd, destination);
-        } catch (...) {
-            ::close(fd);
-            throw;
-        }
-    }
-    if (fd >= 0) {
+        // The same file under both names: its rights are set through the one held.
         if (known)
-            keepOwnerAndRights(fd, rights);
-        ::close(fd);
+            keepOwnerAndRights(m_fd, rights);
+        return;
     }
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    if (fd < 0)
+        throw fileAccessError(QStringLiteral("作成"), destination, errno);
+    try {
+        copyInto(fd, destination);
+    } catch (...) {
+        ::close(fd);
+        throw;
+    }
+    if (known)
+        keepOwnerAndRights(fd, rights);
+    ::close(fd);
 }
 
 // True when the claim is on the file opened here; false when the name was given to another file

@@ -14,8 +14,13 @@ class FileClaim;
 // other file, a pipe, a device) loses the name and a new file is made; the file it led to is never
 // opened. A folder is refused. The file is claimed exclusively, so that another copy's work under
 // the same name is refused (3045) instead of writing into the file or deleting it; a file left by
-// a run that broke off is claimed like any other. Failures of the file system are engine errors
-// naming the file and the system's reason.
+// a run that broke off is claimed like any other; but an ordinary file that takes the name
+// between the making of the file and its claim is another user's: it is left as it is, and the
+// work file is refused as in use. Once claimed, the file is written, read and
+// made sure on the disk through what was claimed (its open descriptor) alone, never through its
+// name: whatever another user puts under the name meanwhile is never opened, written or waited
+// on, and keeps the name. Failures of the file system are engine errors naming the file and the
+// system's reason.
 class ClaimedWorkFile
 {
 public:
@@ -25,18 +30,20 @@ public:
     ClaimedWorkFile &operator=(const ClaimedWorkFile &) = delete;
 
     const QString &path() const { return m_path; }
+    // The claimed file, open for reading and writing.
+    int descriptor() const { return m_fd; }
 
     // Nothing left of what it held.
     void empty();
 
-    // Still this file under its name, holding what was written into it: fails when another name
-    // was put in its place or the writing went elsewhere.
-    void checkStillOwn() const;
+    // Its name removed, while it still leads to this file.
+    void remove() const;
 
     // Its bytes, already sure on the disk, made whole as the new file `destination`: a second name
-    // for the same bytes when both lie in one folder, else a copy made sure on the disk there, so
-    // that the destination folder's own rules for new files hold. The new file takes the owner,
-    // group and rights of `rightsOf` as far as the system allows.
+    // for the same bytes when both lie in one folder (and the file still has its own name), else
+    // a copy made sure on the disk there, so that the destination folder's own rules for new
+    // files hold. The new file takes the owner, group and rights of `rightsOf` as far as the
+    // system allows.
     void writeWholeAs(const QString &destination, const QString &rightsOf) const;
 
 private:

@@ -1,15 +1,23 @@
 #include "engine/Database.h"
 
+#include "engine/ClaimedWorkFile.h"
 #include "engine/Connection.h"
 #include "engine/EngineError.h"
 #include "engine/FileClaim.h"
-#include "engine/FileSync.h"
+#include "engine/FileSwap.h"
+#include "engine/LentFile.h"
+#include "engine/SystemErrorText.h"
 #include "engine/RecordsetSource.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <sqlite3.h>
+
+#include <cerrno>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace engine {
 
@@ -215,38 +223,76 @@ int callWhileWorking(void *whileWorking)
     return 0; // go on
 }
 
-} // namespace
-
-void compactDatabase(const QString &source, const QString &destination, const std::function<void()> &whileWorking)
+// Writes the compacted copy of `source`, claimed by the caller, into the open file `fd` named
+// `destination` in messages, and makes it sure on the disk; the name itself is never used.
+void compactThrough(const QString &source, int fd, const QString &destination,
+                    const std::function<void()> &whileWorking)
 {
-    // A destination that the caller holds for itself may stand already, empty; any other file
-    // under that name is refused.
-    const bool claimed = FileClaim::heldExclusively(destination);
-    if (QFileInfo::exists(destination) && !(claimed && QFileInfo(destination).size() == 0))
-        throw EngineError::of(ErrorNo::DestinationExists, destination);
-    if (!QFileInfo(source).isFile())
-        throw EngineError::of(ErrorNo::FileNotFound, source);
-    // Only a database that nobody has open is compacted.
-    const auto claim = FileClaim::take(source, FileClaim::Kind::Exclusive);
+    const LentFile copy(fd);
     Connection db(source);
     try {
         applyCompactionSettings(db.handle());
         if (whileWorking)
             sqlite3_progress_handler(db.handle(), kStepsBetweenCalls, callWhileWorking,
                                      const_cast<std::function<void()> *>(&whileWorking));
-        db.run(QStringLiteral("VACUUM INTO ?"), {destination});
+        db.run(QStringLiteral("VACUUM INTO ?"), {copy.name()});
         sqlite3_progress_handler(db.handle(), 0, nullptr, nullptr);
     } catch (const EngineError &error) {
-        if (!claimed)
-            QFile::remove(destination);
-        // What fails in making and writing the copy is the copy's failure, not the source's.
+        // What fails in writing the copy is the copy's failure, with the system's reason.
+        if (const int reason = copy.failure()) {
+            if (reason == ENOSPC || reason == EDQUOT)
+                throw EngineError::of(ErrorNo::DiskFull, destination);
+            throw fileAccessError(copy.failedWriting() ? QStringLiteral("書き込み") : QStringLiteral("読み取り"),
+                                  destination, reason);
+        }
         if (error.number() == ErrorNo::DiskFull || error.number() == ErrorNo::CannotOpenFile
             || error.number() == ErrorNo::ReadOnly)
             throw EngineError::of(error.number(), destination);
         throw;
     }
     db.close();
-    syncToDisk(destination);
+    if (::fsync(fd) != 0)
+        throw fileAccessError(QStringLiteral("書き込み"), destination, errno);
+}
+
+std::unique_ptr<FileClaim> claimSource(const QString &source)
+{
+    if (!QFileInfo(source).isFile())
+        throw EngineError::of(ErrorNo::FileNotFound, source);
+    // Only a database that nobody has open is compacted.
+    return FileClaim::take(source, FileClaim::Kind::Exclusive);
+}
+
+} // namespace
+
+void compactDatabase(const QString &source, const QString &destination, const std::function<void()> &whileWorking)
+{
+    if (QFileInfo::exists(destination) || QFileInfo(destination).isSymLink())
+        throw EngineError::of(ErrorNo::DestinationExists, destination);
+    const auto claim = claimSource(source);
+    const int fd = ::open(QFile::encodeName(destination).constData(),
+                          O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+    if (fd < 0) {
+        const int reason = errno;
+        throw EngineError::of(reason == EEXIST                       ? ErrorNo::DestinationExists
+                              : reason == ENOSPC || reason == EDQUOT ? ErrorNo::DiskFull
+                                                                     : ErrorNo::CannotOpenFile,
+                              destination);
+    }
+    try {
+        compactThrough(source, fd, destination, whileWorking);
+    } catch (...) {
+        removeNameOf(fd, destination);
+        ::close(fd);
+        throw;
+    }
+    ::close(fd);
+}
+
+void compactDatabase(const QString &source, const ClaimedWorkFile &destination, const std::function<void()> &whileWorking)
+{
+    const auto claim = claimSource(source);
+    compactThrough(source, destination.descriptor(), destination.path(), whileWorking);
 }
 
 } // namespace engine

@@ -12,6 +12,7 @@
 namespace engine {
 
 class Connection;
+class ClaimedWorkFile;
 class FileClaim;
 
 // An open database file: its tables, its stored queries (kept in the file with their text
@@ -73,12 +74,18 @@ private:
 // on; 0 gives back the program's own wait. Tests shorten it.
 void setLockWaitForTesting(int ms);
 
-// Writes a compacted copy of a closed database file under a new name. The source must exist
-// and the destination must not (3204), unless it is an empty file that the caller holds by an
-// exclusive claim (FileClaim); the copy holds every row and every stored query. A failure to
-// make or write the copy names the destination. `whileWorking`, when given, is called every few
-// milliseconds while the copy is written.
+// Writes a compacted copy of a closed database file into a new file `destination`, made here
+// without following a link; nothing may stand under that name yet (3204). The copy holds every
+// row and every stored query and is sure on the disk when this returns. A failure to write the
+// copy names the destination, with the system's reason where it gave one. `whileWorking`, when
+// given, is called every few milliseconds while the copy is written.
 void compactDatabase(const QString &source, const QString &destination,
+                     const std::function<void()> &whileWorking = {});
+
+// The same into a work file its holder has emptied: the copy is written, read back and made sure
+// on the disk through the open file alone, never through its name, so that nothing put under the
+// name meanwhile receives any of it or holds the compaction up.
+void compactDatabase(const QString &source, const ClaimedWorkFile &destination,
                      const std::function<void()> &whileWorking = {});
 
 } // namespace engine

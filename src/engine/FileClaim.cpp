@@ -51,7 +51,6 @@ EngineError openingError(int error, const QString &path)
 struct FileClaim::File
 {
     FileId id;
-    QString path; // as it was first claimed, for the messages
     int fd = -1;
     bool writable = false;
     std::vector<int> spares; // more descriptors of the same file, opened meanwhile: closed with fd
@@ -83,7 +82,6 @@ std::shared_ptr<FileClaim::File> openFile(const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
     auto file = std::make_shared<FileClaim::File>();
-    file->path = path;
     // A write lock needs a descriptor open for writing; a file this user may only read can
     // still be claimed for reading.
     file->fd = ::open(name.constData(), O_RDWR | O_CLOEXEC);
@@ -125,7 +123,8 @@ FileClaim::File::~File()
         ::close(fd); // releases the claim
 }
 
-FileClaim::FileClaim(std::shared_ptr<File> file, Kind kind) : m_file(std::move(file)), m_kind(kind)
+FileClaim::FileClaim(std::shared_ptr<File> file, Kind kind, QString path)
+    : m_file(std::move(file)), m_kind(kind), m_path(std::move(path))
 {
     if (m_kind == Kind::Exclusive)
         ++m_file->exclusive;
@@ -173,7 +172,7 @@ std::unique_ptr<FileClaim> FileClaim::take(const QString &path, Kind kind)
             if (kind == Kind::Exclusive && held->exclusive == 0)
                 throw EngineError::of(ErrorNo::InUseByOthers, path);
             // Beside this process's own claims, whose lock is in force already.
-            return std::unique_ptr<FileClaim>(new FileClaim(std::move(held), kind));
+            return std::unique_ptr<FileClaim>(new FileClaim(std::move(held), kind, path));
         }
         if (!opened || opened->id != idOf(named)) {
             discard(opened); // the name was given to another file meanwhile
@@ -188,7 +187,7 @@ std::unique_ptr<FileClaim> FileClaim::take(const QString &path, Kind kind)
         if (lockClaimByte(opened->fd, kind == Kind::Exclusive ? F_WRLCK : F_RDLCK)) {
             struct stat now = {};
             if (::stat(name.constData(), &now) == 0 && idOf(now) == opened->id)
-                return std::unique_ptr<FileClaim>(new FileClaim(std::move(opened), kind));
+                return std::unique_ptr<FileClaim>(new FileClaim(std::move(opened), kind, path));
             // Compacted and replaced while we waited: claim the new file.
             discard(opened);
             continue;
@@ -211,12 +210,12 @@ std::unique_ptr<FileClaim> FileClaim::takeExclusive(const FileClaim &own)
     if (file.exclusive == 0) {
         // A file this user cannot write is told as such, not as one that others have open.
         if (!file.writable)
-            throw EngineError::of(ErrorNo::ReadOnly, file.path);
+            throw EngineError::of(ErrorNo::ReadOnly, own.m_path);
         const int others = file.shared - (own.m_kind == Kind::Shared ? 1 : 0);
         if (others > 0 || !lockClaimByte(file.fd, F_WRLCK))
-            throw EngineError::of(ErrorNo::InUseByOthers, file.path);
+            throw EngineError::of(ErrorNo::InUseByOthers, own.m_path);
     }
-    return std::unique_ptr<FileClaim>(new FileClaim(own.m_file, Kind::Exclusive));
+    return std::unique_ptr<FileClaim>(new FileClaim(own.m_file, Kind::Exclusive, own.m_path));
 }
 
 bool FileClaim::holds(int fd) const

@@ -29,8 +29,8 @@ public:
     static std::unique_ptr<FileClaim> take(const QString &path, Kind kind);
     // An exclusive claim for the holder of the shared claim `own`, granted when no other claim
     // is held on the file (else 3356, and `own` stays as it was) and this user can write it
-    // (else 3027). It lasts until released, also
-    // after `own` has been released.
+    // (else 3027); a refusal names the file by the name `own` was taken by. It lasts until
+    // released, also after `own` has been released.
     static std::unique_ptr<FileClaim> takeExclusive(const FileClaim &own);
     // True while this process holds an exclusive claim on the file.
     static bool heldExclusively(const QString &path);
@@ -46,9 +46,12 @@ public:
     struct File; // the process's descriptor of one file and the claims on it
 
 private:
-    FileClaim(std::shared_ptr<File> file, Kind kind);
+    FileClaim(std::shared_ptr<File> file, Kind kind, QString path);
     std::shared_ptr<File> m_file;
     Kind m_kind;
+    // The name this claim was taken by: a file keeps its claims when it is renamed (a compacted
+    // file put in the grade file's place), and each holder knows it by its own name.
+    QString m_path;
 };
 
 } // namespace engine

@@ -9,6 +9,7 @@
 #include <cerrno>
 #include <cstdio>
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
@@ -17,6 +18,16 @@ void removeFileIfPresent(const QString &path)
 {
     if (::unlink(QFile::encodeName(path).constData()) != 0 && errno != ENOENT)
         throw fileAccessError(QStringLiteral("削除"), path, errno);
+}
+
+void removeNameOf(int fd, const QString &path)
+{
+    struct stat named = {};
+    struct stat own = {};
+    if (::lstat(QFile::encodeName(path).constData(), &named) != 0 || ::fstat(fd, &own) != 0)
+        return;
+    if (named.st_dev == own.st_dev && named.st_ino == own.st_ino)
+        removeFileIfPresent(path);
 }
 
 // POSIX rename puts the new file in place of the old one in one step.

@@ -10,6 +10,10 @@ namespace engine {
 // Removes the name `path`; a name that is not there is no failure.
 void removeFileIfPresent(const QString &path);
 
+// Removes the name `path` when it still leads to the open file `fd`; whatever was put under the
+// name meanwhile keeps it, and a name that is not there is no failure.
+void removeNameOf(int fd, const QString &path);
+
 // Puts `newFile` in place of `target` in one step (a rename within one folder) and makes the
 // folder's new entry sure on the disk.
 void replaceFile(const QString &newFile, const QString &target);

@@ -1,7 +1,10 @@
 #include "engine/LongPathFiles.h"
 
+#include "engine/LentFile.h"
+
 #include <sqlite3.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstring>
@@ -116,6 +119,8 @@ int closeLongFile(sqlite3_file *file)
 int openFile(sqlite3_vfs *, const char *path, sqlite3_file *file, int flags, int *outFlags)
 {
     sqlite3_vfs *system = systemFiles();
+    if (isLentName(path))
+        return openLentFile(system, path, file, flags, outFlags);
     if (!isLong(path))
         return system->xOpen(system, path, file, flags, outFlags);
     ShortName shortName(path);
@@ -137,6 +142,8 @@ int openFile(sqlite3_vfs *, const char *path, sqlite3_file *file, int flags, int
 int deleteFile(sqlite3_vfs *, const char *path, int syncFolder)
 {
     sqlite3_vfs *system = systemFiles();
+    if (isLentName(path))
+        return deleteLentFile(path);
     if (!isLong(path))
         return system->xDelete(system, path, syncFolder);
     ShortName shortName(path);
@@ -148,6 +155,8 @@ int deleteFile(sqlite3_vfs *, const char *path, int syncFolder)
 int accessFile(sqlite3_vfs *, const char *path, int flags, int *result)
 {
     sqlite3_vfs *system = systemFiles();
+    if (isLentName(path))
+        return accessLentFile(path, result);
     if (!isLong(path))
         return system->xAccess(system, path, flags, result);
     ShortName shortName(path);
@@ -160,6 +169,13 @@ int accessFile(sqlite3_vfs *, const char *path, int flags, int *result)
 
 int fullPath(sqlite3_vfs *, const char *path, int size, char *fullPath)
 {
+    // A lent file's name is whole as it is; the system's layer would look it up in a folder.
+    if (isLentName(path)) {
+        if (int(std::strlen(path)) >= size)
+            return SQLITE_CANTOPEN;
+        std::memcpy(fullPath, path, std::strlen(path) + 1);
+        return SQLITE_OK;
+    }
     // The system's layer builds the full path within the room it is given.
     sqlite3_vfs *system = systemFiles();
     return system->xFullPathname(system, path, size, fullPath);
@@ -170,7 +186,7 @@ sqlite3_vfs makeLongPathFiles()
     sqlite3_vfs files = *systemFiles();
     files.pNext = nullptr;
     files.zName = "poldena-long-paths";
-    files.szOsFile = systemFileSize() + int(sizeof(LongFile));
+    files.szOsFile = std::max(systemFileSize() + int(sizeof(LongFile)), lentFileSize());
     // SQLite refuses a database whose journal name (8 bytes longer) would not fit.
     files.mxPathname = PATH_MAX + 8;
     files.xOpen = openFile;

@@ -1,4 +1,5 @@
 // Compacting a database file into a new one.
+#include "engine/ClaimedWorkFile.h"
 #include "engine/Database.h"
 #include "engine/EngineTestSupport.h"
 #include "engine/FileClaim.h"
@@ -6,7 +7,15 @@
 #include "engine/FullDisk.h"
 #include "support/GradeFileFixture.h"
 
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <csignal>
+#include <cstdio>
+
+#include <sys/resource.h>
 
 TEST(Compaction, CopyHoldsEveryRecordAndStoredQuery)
 {
@@ -109,4 +118,91 @@ TEST(Compaction, AFailureToWriteTheCopyNamesTheCopy)
     }
     auto db = engine::Database::open(folder.gradeDbPath());
     EXPECT_EQ(countGrades(*db, 21), 0);
+}
+
+namespace {
+
+// While one lives, this process may write no file beyond `bytes` (the system then refuses the
+// write as too large a file, EFBIG).
+class FileSizeLimit
+{
+public:
+    explicit FileSizeLimit(rlim_t bytes)
+    {
+        getrlimit(RLIMIT_FSIZE, &m_before);
+        m_signal = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit limit = m_before;
+        limit.rlim_cur = bytes;
+        setrlimit(RLIMIT_FSIZE, &limit);
+    }
+    ~FileSizeLimit()
+    {
+        setrlimit(RLIMIT_FSIZE, &m_before);
+        std::signal(SIGXFSZ, m_signal);
+    }
+    FileSizeLimit(const FileSizeLimit &) = delete;
+    FileSizeLimit &operator=(const FileSizeLimit &) = delete;
+
+private:
+    rlimit m_before = {};
+    void (*m_signal)(int) = SIG_DFL;
+};
+
+void appendManyGrades(const QString &path)
+{
+    auto db = engine::Database::open(path);
+    for (int i = 0; i < 300; ++i)
+        appendGrade(*db, {21, 1, 1, i, QStringLiteral("生徒%1").arg(i), i % 101});
+}
+
+} // namespace
+
+// A copy made into a work file held open goes through what is held: a link that another user
+// put under its name once it was held receives nothing and leads nowhere still, and no name
+// beside it (no journal) is made or left; the copy held has every record.
+TEST(Compaction, IntoAHeldWorkFileTheCopyGoesThroughWhatIsHeldAlone)
+{
+    TestProgramFolder folder;
+    appendManyGrades(folder.gradeDbPath());
+    QTemporaryDir other;
+    const QString nowhere = other.filePath(QStringLiteral("nowhere.mdb"));
+    const QString copy = folder.file(QStringLiteral("s_bak.mdb"));
+    const QStringList before = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    engine::ClaimedWorkFile own(copy);
+    ASSERT_TRUE(QFile::link(nowhere, copy + QStringLiteral(".link")));
+    ASSERT_EQ(std::rename(QFile::encodeName(copy + QStringLiteral(".link")).constData(), QFile::encodeName(copy).constData()), 0);
+
+    engine::compactDatabase(folder.gradeDbPath(), own);
+
+    EXPECT_FALSE(QFileInfo::exists(nowhere)) << "nothing made where the link leads";
+    EXPECT_EQ(QFileInfo(copy).symLinkTarget(), nowhere) << "the link stays as it was put";
+    EXPECT_EQ(QDir(other.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot), QStringList());
+    QStringList expected = before;
+    expected << QStringLiteral("s_bak.mdb");
+    expected.sort();
+    QStringList after = QDir(folder.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    after.sort();
+    EXPECT_EQ(after, expected) << "no journal or other name made beside the copy";
+    const QString written = folder.file(QStringLiteral("written.dat"));
+    own.writeWholeAs(written, folder.gradeDbPath());
+    EXPECT_EQ(countGrades(*engine::Database::open(written), 21), 300);
+}
+
+// A failure of the system in writing the held copy names the copy and gives the system's
+// reason, not a disk error of the file being compacted.
+TEST(Compaction, AFailureInWritingTheHeldCopyNamesItWithTheSystemsReason)
+{
+    TestProgramFolder folder;
+    appendManyGrades(folder.gradeDbPath());
+    const QString copy = folder.file(QStringLiteral("s_bak.mdb"));
+    engine::ClaimedWorkFile own(copy);
+    try {
+        FileSizeLimit limit(8192);
+        engine::compactDatabase(folder.gradeDbPath(), own);
+        ADD_FAILURE() << "no failure";
+    } catch (const engine::EngineError &error) {
+        EXPECT_EQ(error.text().toStdString(),
+                  (QStringLiteral("ファイル '") + copy + QStringLiteral("' を書き込みできません。（ファイルが大きすぎます）")).toStdString());
+    }
+    EXPECT_EQ(countGrades(*engine::Database::open(folder.gradeDbPath()), 21), 300) << "the source as it was";
 }

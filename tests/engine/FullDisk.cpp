@@ -4,34 +4,42 @@
 
 #include <sqlite3.h>
 
+#include <map>
+#include <memory>
+
 namespace {
 
 sqlite3_vfs *g_system = nullptr;
 sqlite3_vfs *g_default = nullptr;
 sqlite3_vfs g_layer;
 bool g_full = false;
-// The system's own file methods, and the same with the writes refused while the disk is full.
-const sqlite3_io_methods *g_systemMethods = nullptr;
-sqlite3_io_methods g_layerMethods;
+
+// Each kind of file's own methods (the system's, a lent file's), and the same with the writes
+// refused while the disk is full.
+struct LayeredMethods
+{
+    sqlite3_io_methods methods; // first: a file's methods pointer leads to the whole
+    const sqlite3_io_methods *own;
+};
+std::map<const sqlite3_io_methods *, std::unique_ptr<LayeredMethods>> g_layered;
 
 int write(sqlite3_file *file, const void *data, int amount, sqlite3_int64 offset)
 {
     if (g_full)
         return SQLITE_FULL;
-    return g_systemMethods->xWrite(file, data, amount, offset);
+    return reinterpret_cast<const LayeredMethods *>(file->pMethods)->own->xWrite(file, data, amount, offset);
 }
 
 int open(sqlite3_vfs *, sqlite3_filename name, sqlite3_file *file, int flags, int *outFlags)
 {
     const int rc = g_system->xOpen(g_system, name, file, flags, outFlags);
     if (rc == SQLITE_OK && file->pMethods) {
-        if (!g_systemMethods) {
-            g_systemMethods = file->pMethods;
-            g_layerMethods = *file->pMethods;
-            g_layerMethods.xWrite = write;
+        std::unique_ptr<LayeredMethods> &layered = g_layered[file->pMethods];
+        if (!layered) {
+            layered = std::make_unique<LayeredMethods>(LayeredMethods{*file->pMethods, file->pMethods});
+            layered->methods.xWrite = write;
         }
-        if (file->pMethods == g_systemMethods)
-            file->pMethods = &g_layerMethods;
+        file->pMethods = &layered->methods;
     }
     return rc;
 }

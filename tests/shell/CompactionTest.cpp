@@ -240,12 +240,6 @@ TEST_F(CompactionTest, RealFileFailuresAreReportedAndTheGradeFileStays)
     } cases[] = {
         {"a folder named s_bak.mdb", [&] { blockWithFolder(copy); }, nullptr, copy},
         {"a folder under the new grade file's temporary name", [&] { blockWithFolder(beside); }, nullptr, beside},
-        {"the compacted copy gone before it is written back", nullptr,
-         [&](common::CompactionStep step) {
-             if (step == common::CompactionStep::WriteBeside)
-                 QFile::remove(copy);
-         },
-         copy},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -263,16 +257,26 @@ TEST_F(CompactionTest, RealFileFailuresAreReportedAndTheGradeFileStays)
     }
 }
 
+// The refusal names the grade file under its own name, also when the file open here is the one a
+// compaction of this copy put in its place.
 TEST_F(CompactionTest, AGradeFileAnotherCopyHasOpenIsLeftAsItWasAndStaysOpenHere)
 {
     const struct
     {
         const char *label;
         bool anotherProcess;
-    } cases[] = {{"another copy in another process", true}, {"another database of this process", false}};
+        bool compactedBefore; // the grade file is a compacted one, open here since
+    } cases[] = {{"another copy in another process", true, false},
+                 {"another database of this process", false, false},
+                 {"another copy in another process, after a compaction here", true, true}};
     for (const auto &c : cases) {
         SCOPED_TRACE(c.label);
         startAfresh();
+        if (c.compactedBefore) {
+            common::CompactSeiseki();
+            ASSERT_EQ(boxLines(boxes), (std::vector<std::string>{questionLine(), doneLine()}));
+            boxes.clear();
+        }
         std::unique_ptr<PeerProcess> peer;
         std::unique_ptr<engine::Database> inThisProcess;
         if (c.anotherProcess) {
@@ -591,5 +595,158 @@ TEST_F(CompactionTest, AGradeFileThatCannotBeWrittenIsSaidToBeReadOnly)
         ASSERT_NE(common::appState().GradeDb, nullptr) << "still open";
         EXPECT_EQ(countGrades(common::appState().gradeDb(), 21), kRecords / 5);
         common::appState().setGradeDb(nullptr);
+    }
+}
+
+namespace {
+
+// What another user of the program folder puts in the place of "s_bak.mdb" while a compaction
+// works.
+struct Swap
+{
+    const char *kind; // as grade_peer swap-in takes it
+    QString target;   // where a link leads
+};
+
+class RaceTest : public CompactionTest
+{
+protected:
+    void SetUp() override
+    {
+        CompactionTest::SetUp();
+        QFile file(notes());
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(kNotes);
+    }
+
+    QString notes() const { return other.filePath(QStringLiteral("notes.txt")); }
+    QString nowhere() const { return other.filePath(QStringLiteral("nowhere.mdb")); }
+    std::vector<Swap> swaps() const
+    {
+        return {{"link", nowhere()}, {"link", notes()}, {"pipe", {}}, {"file", {}}, {"remove", {}}};
+    }
+
+    // A grade file of kRecords records that this process does not hold, and nothing under
+    // "s_bak.mdb".
+    void startRace()
+    {
+        startAfresh();
+        common::appState().setGradeDb(nullptr);
+        ::unlink(QFile::encodeName(copyPath()).constData());
+    }
+
+    // The compacting copy `copy` raced by `swap`: it ends, whatever the moment of the swap, and
+    // says what it says after a compaction, or that the copy was taken from it before it held
+    // it; the grade file keeps every record and no other file holds any of them; nothing is made
+    // where a link leads, the user's file stays byte for byte, and whatever was put under the
+    // name keeps it (after the compaction has begun; before, a link or pipe loses the name).
+    void checkAfterRace(PeerProcess &copy, const Swap &swap, bool swappedWhileHeld, bool swapped = true)
+    {
+        endOrKill(copy);
+        QStringList said = copy.lines();
+        said.removeAll(QStringLiteral("paused"));
+        const QString question = QStringLiteral("box: 成績データファイルを最適化します。\\r\\nよろしいですか？");
+        const QStringList done{question, QStringLiteral("box: 最適化が完了しました。"), QStringLiteral("done")};
+        const QStringList refused{question,
+                                  QStringLiteral("box: ファイル '") + copyPath()
+                                      + QStringLiteral("' を作成できません。（ファイルが使用中です）"),
+                                  QStringLiteral("done")};
+        if (swappedWhileHeld)
+            EXPECT_EQ(said, done);
+        else
+            EXPECT_TRUE(said == done || said == refused) << said.join(QLatin1Char('\n')).toStdString();
+        EXPECT_EQ(recordsInFile(folder.gradeDbPath()), kRecords + 1) << "and the copy saved one afterwards";
+        EXPECT_FALSE(QFileInfo::exists(nowhere())) << "nothing made where the link leads";
+        EXPECT_EQ(contentOf(notes()), kNotes);
+        for (const QString &folderPath : {folder.path(), other.path()}) {
+            for (const QFileInfo &entry :
+                 QDir(folderPath).entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+                if (entry.isSymLink() || !entry.isFile() || entry.absoluteFilePath() == folder.gradeDbPath())
+                    continue;
+                EXPECT_FALSE(contentOf(entry.absoluteFilePath()).contains(gradeData()))
+                    << entry.absoluteFilePath().toStdString() << " holds the grade file's records";
+            }
+        }
+        const QByteArray name = QFile::encodeName(copyPath());
+        struct stat left = {};
+        const bool standing = ::lstat(name.constData(), &left) == 0;
+        const QString kind = QString::fromLatin1(swap.kind);
+        if (!swapped || kind == QLatin1String("remove"))
+            EXPECT_FALSE(standing) << "nothing of the compaction's own is left";
+        else if (kind == QLatin1String("file"))
+            EXPECT_EQ(contentOf(copyPath()), QByteArray("the other user's file\n")) << "the other user's file keeps its name";
+        else if (standing || swappedWhileHeld)
+            EXPECT_TRUE(kind == QLatin1String("pipe") ? S_ISFIFO(left.st_mode)
+                                                      : QFileInfo(copyPath()).symLinkTarget() == swap.target)
+                << "what the other user put there keeps the name";
+        ::unlink(name.constData());
+    }
+
+    // Waits a bounded time for the compacting copy to end; one that does not has frozen.
+    static void endOrKill(PeerProcess &copy)
+    {
+        if (!copy.finish(30000)) {
+            copy.kill();
+            ADD_FAILURE() << "the compacting copy froze";
+        }
+    }
+
+    // Bytes that every copy of the grade file's records holds: the first record's name.
+    static QByteArray gradeData() { return QString(200, QChar(0x3042)).toUtf8(); }
+
+    static constexpr const char *kNotes = "notes of the user\n";
+    QTemporaryDir other;
+};
+
+} // namespace
+
+// Another user renames something of theirs over "s_bak.mdb" at each step of a compaction that
+// holds it: the compaction works on the copy it holds, never through the name.
+TEST_F(RaceTest, WhateverIsPutUnderTheCopysNameAtAnyStepReceivesNothingAndHoldsNothingUp)
+{
+    const common::CompactionStep whileHeld[] = {common::CompactionStep::DeleteOldCopy, common::CompactionStep::CompactIntoCopy,
+                                                common::CompactionStep::WriteBeside, common::CompactionStep::ReplaceGradeFile,
+                                                common::CompactionStep::DeleteCopy};
+    for (common::CompactionStep step : whileHeld) {
+        for (const Swap &swap : swaps()) {
+            SCOPED_TRACE(testing::Message() << "step " << int(step) << ", " << swap.kind << " " << swap.target.toStdString());
+            startRace();
+            PeerProcess copy({QStringLiteral("compact-pausing"), folder.path(), QString::number(int(step))});
+            ASSERT_TRUE(copy.waitReady()) << copy.errors().toStdString();
+            copy.go();
+            ASSERT_TRUE(copy.waitForLine(QStringLiteral("paused"))) << copy.errors().toStdString();
+            PeerProcess otherUser({QStringLiteral("swap-in"), copyPath(), QString::fromLatin1(swap.kind), swap.target});
+            ASSERT_TRUE(otherUser.waitReady());
+            ASSERT_TRUE(otherUser.finish());
+            ASSERT_EQ(otherUser.lines(), (QStringList{QStringLiteral("swapped")}));
+            copy.go();
+            checkAfterRace(copy, swap, true);
+        }
+    }
+}
+
+// The same by a second user's polling loop, at moments spread over the compaction.
+TEST_F(RaceTest, APollingSecondUserNeverGetsTheGradeFilesRecords)
+{
+    const int delaysUs[] = {0, 200, 1000, 4000};
+    for (const int delay : delaysUs) {
+        for (const Swap &swap : swaps()) {
+            SCOPED_TRACE(testing::Message() << delay << " us, " << swap.kind << " " << swap.target.toStdString());
+            startRace();
+            PeerProcess otherUser(
+                {QStringLiteral("swap-in"), copyPath(), QString::fromLatin1(swap.kind), swap.target, QString::number(delay)});
+            ASSERT_TRUE(otherUser.waitReady());
+            PeerProcess copy({QStringLiteral("compact"), folder.path(), QStringLiteral("1")});
+            ASSERT_TRUE(copy.waitReady()) << copy.errors().toStdString();
+            copy.go();
+            endOrKill(copy);
+            // On a busy machine the other user may not have looked while the copy stood.
+            otherUser.go();
+            ASSERT_TRUE(otherUser.finish());
+            const QStringList raced = otherUser.lines();
+            EXPECT_TRUE(raced == QStringList{QStringLiteral("swapped")} || raced == QStringList{QStringLiteral("missed")})
+                << raced.join(QLatin1Char(' ')).toStdString();
+            checkAfterRace(copy, swap, false, raced == QStringList{QStringLiteral("swapped")});
+        }
     }
 }

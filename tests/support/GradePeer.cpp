@@ -13,6 +13,18 @@
 //                                    adds three records of lesson 21 and clears that lesson; then
 //                                    stores one record through its grade database. Its grade file
 //                                    lies in the program folder, or in the folder G when given
+//   grade_peer compact-pausing FOLDER STEP
+//                                    a copy as `compact FOLDER 1` that, before the step STEP of
+//                                    its compaction (CompactionStep's number), prints "paused"
+//                                    and waits for a line on stdin
+//   grade_peer swap-in FILE KIND [TARGET [US]]
+//                                    another user of the folder: prints "ready", waits until an
+//                                    ordinary file stands under FILE, lets US microseconds pass
+//                                    and puts its own thing in its place by a rename: a symbolic
+//                                    link to TARGET ("link"), a pipe ("pipe") or a file of its
+//                                    own holding "the other user's file\n" ("file"); or removes
+//                                    the name ("remove"). Then prints "swapped"; or "missed" when
+//                                    a line comes on stdin before it saw the file
 //
 // The holders print "ready" once they hold; the copies print "ready" once their grade database
 // is open and start at the next line on stdin, so that several of them start together. The
@@ -30,9 +42,11 @@
 #include "platform/MessageBox.h"
 
 #include <QCoreApplication>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QStringList>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <functional>
@@ -41,6 +55,11 @@
 #include <string>
 
 #include <sqlite3.h>
+
+#include <poll.h>
+#include <sched.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -151,12 +170,57 @@ int runCopy(const QString &folder, const QString &gradeFolder, int times, const 
     return 0;
 }
 
+int swapIn(const QString &file, const QString &kind, const QString &target, int delayUs)
+{
+    const QByteArray name = QFile::encodeName(file);
+    const QByteArray own = name + ".other-user";
+    say(QStringLiteral("ready"));
+    QElapsedTimer waited;
+    waited.start();
+    struct stat seen = {};
+    while (::lstat(name.constData(), &seen) != 0 || !S_ISREG(seen.st_mode)) {
+        struct pollfd told = {STDIN_FILENO, POLLIN, 0};
+        if (::poll(&told, 1, 0) > 0) {
+            say(QStringLiteral("missed"));
+            return 0;
+        }
+        if (waited.elapsed() > 30000) {
+            say(QStringLiteral("never saw the file"));
+            return 1;
+        }
+        sched_yield();
+    }
+    if (delayUs > 0)
+        ::usleep(useconds_t(delayUs));
+    bool made = true;
+    if (kind == QLatin1String("link")) {
+        made = ::symlink(QFile::encodeName(target).constData(), own.constData()) == 0;
+    } else if (kind == QLatin1String("pipe")) {
+        made = ::mkfifo(own.constData(), 0666) == 0;
+    } else if (kind == QLatin1String("file")) {
+        QFile ownFile(QFile::decodeName(own));
+        made = ownFile.open(QIODevice::WriteOnly) && ownFile.write("the other user's file\n") > 0;
+    } else if (kind == QLatin1String("remove")) {
+        ::unlink(name.constData());
+        say(QStringLiteral("swapped"));
+        return 0;
+    }
+    if (!made || ::rename(own.constData(), name.constData()) != 0) {
+        say(QStringLiteral("failed: ") + QString::fromLocal8Bit(std::strerror(errno)));
+        return 1;
+    }
+    say(QStringLiteral("swapped"));
+    return 0;
+}
+
 // The copies run the program's own routines, which show the wait cursor and the progress window
 // as the program does: they get the program's application, on the offscreen platform unless
 // another is asked for. The holders use the engine alone.
 std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv)
 {
-    const bool copy = argc > 1 && (std::strcmp(argv[1], "compact") == 0 || std::strcmp(argv[1], "clear") == 0);
+    const bool copy = argc > 1
+                      && (std::strcmp(argv[1], "compact") == 0 || std::strcmp(argv[1], "compact-pausing") == 0
+                          || std::strcmp(argv[1], "clear") == 0);
     if (!copy)
         return std::make_unique<QCoreApplication>(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -184,6 +248,17 @@ int main(int argc, char **argv)
             return tryWrite(file, number);
         if (command == QLatin1String("compact"))
             return runCopy(file, args.value(3), number, [] { common::CompactSeiseki(); });
+        if (command == QLatin1String("compact-pausing")) {
+            common::setCompactionStepHookForTesting([number](common::CompactionStep step) {
+                if (int(step) != number)
+                    return;
+                say(QStringLiteral("paused"));
+                waitForLine();
+            });
+            return runCopy(file, QString(), 1, [] { common::CompactSeiseki(); });
+        }
+        if (command == QLatin1String("swap-in"))
+            return swapIn(file, args.value(2), args.value(3), args.value(4).toInt());
         if (command == QLatin1String("clear")) {
             return runCopy(file, args.value(3), number, [] {
                 try {
@@ -198,6 +273,7 @@ int main(int argc, char **argv)
         say(QStringLiteral("failed: ") + error.text());
         return 1;
     }
-    std::fprintf(stderr, "usage: grade_peer hold-read|hold-open|hold-exclusive|try-write|compact|clear ...\n");
+    std::fprintf(stderr, "usage: grade_peer hold-read|hold-open|hold-exclusive|try-write|compact|compact-pausing|"
+                         "swap-in|clear ...\n");
     return 2;
 }

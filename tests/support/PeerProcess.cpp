@@ -1,6 +1,7 @@
 #include "support/PeerProcess.h"
 
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QThread>
 
 #include <gtest/gtest.h>
@@ -61,6 +62,18 @@ void PeerProcess::go()
 {
     m_process.write("go\n");
     m_process.waitForBytesWritten();
+}
+
+bool PeerProcess::waitForLine(const QString &line, int ms)
+{
+    QElapsedTimer waited;
+    waited.start();
+    while (!lines().contains(line)) {
+        const int left = ms - int(waited.elapsed());
+        if (left <= 0 || m_process.state() == QProcess::NotRunning || !m_process.waitForReadyRead(left))
+            return lines().contains(line);
+    }
+    return true;
 }
 
 bool PeerProcess::finish(int ms)

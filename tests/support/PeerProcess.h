@@ -26,6 +26,9 @@ public:
     bool waitReady(int ms = 30000);
     // Sends a line on its stdin: the holders let go, the copies start.
     void go();
+    // Waits until the process has printed the line `line` (after "ready"); false when it ended
+    // or took longer.
+    bool waitForLine(const QString &line, int ms = 30000);
     // Waits for the process to end; false when it took longer.
     bool finish(int ms = 60000);
     // Kills it at once, as kill -9 does.
