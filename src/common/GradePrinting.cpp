@@ -12,7 +12,6 @@
 #include "platform/PrinterError.h"
 #include "platform/WorkProgress.h"
 
-#include <QFileInfo>
 
 #include <algorithm>
 #include <memory>

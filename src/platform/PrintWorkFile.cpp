@@ -11,6 +11,7 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -50,8 +51,20 @@ bool lockWorkFile(int fd, short kind)
     return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
 }
 
+// True when the file is empty or begins as the documents printing writes do (PDF, for a PDF file
+// and for a printer of the system alike): a file of the user that was put back under a work
+// file's name, when something else took its own name meanwhile, is never taken for one.
+bool holdsNothingButADocument(int fd, const struct stat &info)
+{
+    char start[5] = {};
+    return info.st_size == 0
+           || (::pread(fd, start, sizeof start, 0) == ssize_t(sizeof start)
+               && std::memcmp(start, "%PDF-", sizeof start) == 0);
+}
+
 // Removes the work file `path` when nobody writes it any longer. Only an ordinary file is opened,
-// and only for reading; one that cannot be locked at all (a file system without locks) stays.
+// and only for reading; one that cannot be locked at all (a file system without locks) stays, and
+// so does one that holds anything but a document.
 void removeIfAbandoned(const QString &path)
 {
     const QByteArray name = QFile::encodeName(path);
@@ -65,7 +78,7 @@ void removeIfAbandoned(const QString &path)
     ::close(place);
     if (fd < 0)
         return;
-    if (lockWorkFile(fd, F_RDLCK) && nameLeadsTo(path, fd))
+    if (lockWorkFile(fd, F_RDLCK) && holdsNothingButADocument(fd, info) && nameLeadsTo(path, fd))
         ::unlink(name.constData());
     ::close(fd);
 }

@@ -27,7 +27,8 @@ public:
     };
     static Made make(const QString &folder, const QString &prefix, const QString &suffix, mode_t mode);
     // Removes the work files in `folder` that copies on this machine left when they ended without
-    // removing them (killed while printing): those that nobody holds. Those of other machines
+    // removing them (killed while printing): those that nobody holds and that hold nothing but a
+    // document. Those of other machines
     // stay, whose locks a shared folder may not show here.
     static void removeLeftovers(const QString &folder);
 };

@@ -177,7 +177,8 @@ TEST_F(PrintSafety, APrintOntoADatabaseFileIsRefused)
 // that nobody holds, whatever process number their names carry. A work file that another copy
 // is writing stays, also when its name carries a number that this machine does not see (a copy
 // in another process namespace, as in a container sharing the folder), and that copy's print
-// ends whole. Work files of other machines and names that do not say their machine stay.
+// ends whole. Work files of other machines, names that do not say their machine and a work file's
+// name holding anything but a document stay.
 TEST_F(PrintSafety, OnlyWorkFilesThatNobodyHoldsAreRemovedByTheNextPrint)
 {
     QProcess ended;
@@ -193,7 +194,7 @@ TEST_F(PrintSafety, OnlyWorkFilesThatNobodyHoldsAreRemovedByTheNextPrint)
     const auto place = [](const QString &path) {
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(700 * 1024, 'x'));
+        file.write("%PDF-1.4\n" + QByteArray(700 * 1024, 'x'));
         return path;
     };
     const QString host = QSysInfo::machineHostName();
@@ -213,7 +214,15 @@ TEST_F(PrintSafety, OnlyWorkFilesThatNobodyHoldsAreRemovedByTheNextPrint)
         place(pdfPath + QLatin1Char('.') + workName(QStringLiteral("pc17.school.example"), endedPid) + QStringLiteral("-k2Lm8P.part")),
         // A name that does not say its machine.
         place(pdfPath + QStringLiteral(".poldena-print-") + endedPid + QStringLiteral("-Zq4Rt6.part")),
+        // A file of the user given back under a work file's name, when something else took its own
+        // name while it was judged: not a document.
+        pdfPath + QLatin1Char('.') + workName(host, endedPid) + QStringLiteral("-uS3rF1.part"),
     };
+    {
+        QFile notes(kept[4]);
+        ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+        notes.write("notes of the user\n");
+    }
     appendNumberedGrades(db(), 22, 3);
 
     // The other copy: a second process here, and one in a process namespace of its own whose

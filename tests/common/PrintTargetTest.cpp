@@ -347,9 +347,15 @@ TEST_F(PrintTarget, ARacerSwappingFilesInAtEveryStepHarmsNothing)
         EXPECT_EQ(contentsOf(path), "user file " + QByteArray::number(qlonglong(number)) + '\n') << name.toStdString();
     }
     EXPECT_GT(texts, 0);
+    // No document is left behind. A file of the user that was put back under a work file's name,
+    // when the racer took its own name while it was judged, is kept as it is.
     QFile::remove(pdfPath);
     EXPECT_EQ(printInto(pdfPath), QStringList{kPrinted});
-    EXPECT_EQ(workFilesIn(folder.path()), QStringList());
+    for (const QString &left : workFilesIn(folder.path())) {
+        const QString path = folder.file(left);
+        const mode_t mode = modeOf(path);
+        EXPECT_TRUE(S_ISFIFO(mode) || S_ISLNK(mode) || contentsOf(path).startsWith("user file ")) << left.toStdString();
+    }
 }
 
 } // namespace
