@@ -5,7 +5,6 @@
 #include "common/GradeSaving.h"
 #include "platform/MessageBox.h"
 #include "platform/ProgramInfo.h"
-#include "support/BoxLines.h"
 #include "support/SqlFile.h"
 #include "support/TestClock.h"
 #include "support/TestProgramFolder.h"
@@ -273,8 +272,8 @@ TEST_F(Saving, AGradeFileThatDropsOrReplacesRecordsIsToldAsAFailure)
         common::SaveSeiseki(player({QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("15"), QStringLiteral("山田")}),
                             70, 22, kLessonName);
 
-        EXPECT_EQ(boxes.texts(), QStringList{c.message});
-        EXPECT_EQ(sqlTexts(hostile.gradeDbPath(), c.readBack), c.stored);
+        EXPECT_EQ(boxes.texts().join(u'|').toStdString(), c.message.toStdString());
+        EXPECT_EQ(sqlTexts(hostile.gradeDbPath(), c.readBack).join(u'|').toStdString(), c.stored.join(u'|').toStdString());
     }
 }
 
@@ -318,8 +317,8 @@ TEST_F(Saving, AnEntryThatTheGradeFilesChecksRefuseIsAskedForAgain)
 
         common::SaveSeiseki(player(c.player), 70, 22, kLessonName);
 
-        EXPECT_EQ(boxes.texts(), QStringList{c.message});
-        EXPECT_EQ(sqlTexts(hostile.gradeDbPath(), kStoredGrades), QStringList());
+        EXPECT_EQ(boxes.texts().join(u'|').toStdString(), c.message.toStdString());
+        EXPECT_EQ(sqlTexts(hostile.gradeDbPath(), kStoredGrades).join(u'|').toStdString(), "");
     }
 }
 

@@ -4,7 +4,6 @@
 #include "engine/EngineTestSupport.h"
 #include "engine/FieldValue.h"
 #include "support/GradeFileFixture.h"
-#include "support/BoxLines.h"
 #include "support/SqlFile.h"
 
 #include <QDate>
@@ -96,7 +95,9 @@ TEST_F(FieldRulesTest, TwoDigitYearsFallInTheCenturyTheyMean)
 
 // A rule that the file itself holds (a trigger that raises, in its maker's English words, or a
 // check) refuses a write: the engine's own Japanese text names the table that the program wrote
-// to, also when the refusing rule belongs to a table that a trigger writes to; nothing is stored.
+// to, also when the refusing rule belongs to a table that a trigger writes to. A unique index or
+// key is told as a duplicate of the table written to, and a record that a trigger drops is
+// refused as the rule's doing. Nothing is stored, nothing that the triggers wrote is kept.
 TEST_F(FieldRulesTest, ARuleOfTheFileThatRefusesAWriteNamesTheTableWrittenTo)
 {
     const auto addRecord = [](engine::Database &file) {
@@ -137,6 +138,8 @@ TEST_F(FieldRulesTest, ARuleOfTheFileThatRefusesAWriteNamesTheTableWrittenTo)
          "CREATE TABLE log (n INTEGER CHECK (n < 0)); "
          "CREATE TRIGGER r AFTER INSERT ON T_成績記録 BEGIN INSERT INTO log VALUES (1); END;",
          addRecord},
+        {"adding outside a transaction, a trigger removes the other records and drops this one",
+         "CREATE TRIGGER r BEFORE INSERT ON T_成績記録 BEGIN DELETE FROM T_成績記録; SELECT RAISE(IGNORE); END;", addRecord},
         {"adding, a unique index", "CREATE UNIQUE INDEX u ON T_成績記録 (ProNo);", addRecord, engine::ErrorNo::DuplicateKey},
         {"changing, a unique key", "CREATE UNIQUE INDEX u ON T_成績記録 (得点); INSERT INTO T_成績記録 (ProNo, 氏名, 得点) "
                                    "VALUES (24, '丙', 99);",
@@ -157,7 +160,7 @@ TEST_F(FieldRulesTest, ARuleOfTheFileThatRefusesAWriteNamesTheTableWrittenTo)
             ADD_FAILURE() << "the write was not refused";
         } catch (const engine::EngineError &error) {
             EXPECT_EQ(error.number(), c.error);
-            EXPECT_EQ(error.text(), c.error == engine::ErrorNo::DuplicateKey ? duplicate : byRule);
+            EXPECT_EQ(error.text().toStdString(), (c.error == engine::ErrorNo::DuplicateKey ? duplicate : byRule).toStdString());
         }
         EXPECT_EQ(countGrades(*opened, 25), 1);
         auto records = opened->openRecordset(QStringLiteral("T_成績記録"));
@@ -204,7 +207,7 @@ TEST_F(FieldRulesTest, ACheckThatRefusesAnAddedRecordTellsTheFieldsItReads)
             ADD_FAILURE() << "the record was not refused";
         } catch (const engine::EngineError &error) {
             EXPECT_EQ(error.number(), engine::ErrorNo::RefusedByRule);
-            EXPECT_EQ(error.refusedFields(), c.refused);
+            EXPECT_EQ(error.refusedFields().join(u'|').toStdString(), c.refused.join(u'|').toStdString());
         }
         EXPECT_EQ(opened->openRecordset(QStringLiteral("T_成績記録")).recordCount(), 0);
     }
