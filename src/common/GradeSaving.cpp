@@ -16,12 +16,26 @@ namespace {
 
 const QString kGradeTable = QStringLiteral("T_成績記録");
 
+// The fields that take the player window's four entries.
+const QStringList kPlayerFields = {QStringLiteral("年"), QStringLiteral("組"), QStringLiteral("番"),
+                                   QStringLiteral("氏名")};
+
 // The store's refusals of a player entry: not a number (an empty box among them), a number
-// beyond what the field holds, an empty name.
-bool isPlayerRefused(int number)
+// beyond what the field holds, an empty name; and a check of the grade file that reads the
+// player's entries alone (a name that the file's own rule refuses, a year out of its range).
+bool isPlayerRefused(const engine::EngineError &error)
 {
-    return number == engine::ErrorNo::ConversionError || number == engine::ErrorNo::FieldOverflow
-           || number == engine::ErrorNo::ZeroLengthText;
+    const int number = error.number();
+    if (number == engine::ErrorNo::ConversionError || number == engine::ErrorNo::FieldOverflow
+        || number == engine::ErrorNo::ZeroLengthText)
+        return true;
+    if (number != engine::ErrorNo::RefusedByRule || error.refusedFields().isEmpty())
+        return false;
+    for (const QString &field : error.refusedFields()) {
+        if (!kPlayerFields.contains(field, Qt::CaseInsensitive))
+            return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -57,7 +71,7 @@ void SaveSeiseki(const PlayerEntry &player, int score, short lessonNo, const QSt
         failure = error;
     }
     if (failure) {
-        if (isPlayerRefused(failure->number()))
+        if (isPlayerRefused(*failure))
             platform::MessageBox::show(QStringLiteral("プレイヤーを正しく入力して下さい！"),
                                        QStringLiteral("エラーメッセージ"), platform::MsgIcon::Exclamation);
         else

@@ -313,12 +313,14 @@ void Connection::fail(int resultCode, sqlite3_stmt *statement) const
     }
     if (resultCode == SQLITE_CONSTRAINT_NOTNULL)
         throw EngineError::of(ErrorNo::FieldRequired, QString::fromUtf8(sqlite3_errmsg(m_db)));
-    // A check or a trigger of the file itself refused the write. Its own words are whatever its
-    // maker wrote, often English, and say nothing the user can act on: the table is named instead.
-    if (resultCode == SQLITE_CONSTRAINT_CHECK || resultCode == SQLITE_CONSTRAINT_TRIGGER)
-        throw EngineError::of(ErrorNo::RefusedByRule, tableWrittenBy(m_db, statement));
+    // A unique index or key, a check or a trigger of the file itself refused the write. SQLite's
+    // words name the columns or the rule as its maker wrote them, often in English, and say
+    // nothing the user can act on: the table written to is named instead, with the kind of refusal.
+    if (resultCode == SQLITE_CONSTRAINT_UNIQUE || resultCode == SQLITE_CONSTRAINT_PRIMARYKEY
+        || resultCode == SQLITE_CONSTRAINT_ROWID)
+        throw EngineError::of(ErrorNo::DuplicateKey, tableWrittenBy(m_db, statement));
     if (code == SQLITE_CONSTRAINT)
-        throw EngineError::of(ErrorNo::ObjectExists, QString::fromUtf8(sqlite3_errmsg(m_db)));
+        throw EngineError::of(ErrorNo::RefusedByRule, tableWrittenBy(m_db, statement));
     throw EngineError::of(ErrorNo::EngineFailure,
                           m_db ? QString::fromUtf8(sqlite3_errmsg(m_db)) : QString::number(resultCode));
 }

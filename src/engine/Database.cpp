@@ -135,7 +135,7 @@ void Database::createQuery(const QString &name)
         db.run(QStringLiteral("INSERT INTO sys_stored_queries (name, sql) VALUES (?, '')"), {name});
     } catch (const EngineError &error) {
         // Another copy of the program stored the same name a moment ago.
-        if (error.number() == ErrorNo::ObjectExists)
+        if (error.number() == ErrorNo::DuplicateKey)
             throw EngineError::of(ErrorNo::ObjectExists, name);
         throw;
     }

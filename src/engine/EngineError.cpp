@@ -21,6 +21,8 @@ constexpr ErrorText kTexts[] = {
     {ErrorNo::ObjectNotSet, "データベースが開かれていません。"},
     {ErrorNo::InvalidUseOfNull, "値のないフィールドは使えません（Null の使い方が不正です）。"},
     {ErrorNo::ObjectExists, "オブジェクト '%1' は既に存在します。"},
+    {ErrorNo::DuplicateKey, "インデックスまたは主キーで値が重複するため、変更できませんでした。",
+     "テーブル '%1' のインデックスまたは主キーで値が重複するため、変更できませんでした。"},
     {ErrorNo::NoCurrentRecord, "カレント レコードがありません。"},
     {ErrorNo::FileNotFound, "ファイル '%1' が見つかりません。"},
     {ErrorNo::DiskFull, "ディスクに空き領域がありません。", "ディスクに空き領域がないため、ファイル '%1' に書き込めません。"},

@@ -1,9 +1,11 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include <exception>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -16,6 +18,7 @@ constexpr int FileAccess = 75;              // the system refuses making, writin
 constexpr int ObjectNotSet = 91;            // a database that is not open
 constexpr int InvalidUseOfNull = 94;        // a field holds no value where one is needed
 constexpr int ObjectExists = 3012;          // a stored query of that name already exists
+constexpr int DuplicateKey = 3022;          // a unique index or key of the table refuses a value it already holds
 constexpr int NoCurrentRecord = 3021;       // moving or reading with no current record
 constexpr int FileNotFound = 3024;          // the database file to open does not exist
 constexpr int DiskFull = 3026;              // no room left on the disk for the file's writes
@@ -57,10 +60,16 @@ public:
     const QString &text() const { return m_text; }
     const char *what() const noexcept override { return m_utf8.c_str(); }
 
+    // The fields whose values a refusing rule of the file reads, where the engine can tell (a
+    // check of the table that refused an added record); empty otherwise.
+    const QStringList &refusedFields() const { return m_refusedFields; }
+    void setRefusedFields(QStringList fields) { m_refusedFields = std::move(fields); }
+
 private:
     int m_number;
     QString m_text;
     std::string m_utf8;
+    QStringList m_refusedFields;
 };
 
 } // namespace engine

@@ -1,5 +1,6 @@
 #include "engine/Recordset.h"
 
+#include "engine/AddedRecord.h"
 #include "engine/Connection.h"
 #include "engine/EngineError.h"
 #include "engine/RecordsetSource.h"
@@ -441,30 +442,16 @@ void Recordset::update()
 
 void Recordset::storeAdded(Connection &db)
 {
-    const QString table = quotedName(m_source->table);
     for (int i = 0; i < m_fields.size(); ++i) {
         if (!m_changed[i] && m_fields.at(i).required)
             throw EngineError::of(ErrorNo::FieldRequired, m_fields.at(i).name);
     }
-    QStringList names;
-    QStringList marks;
-    QVector<QVariant> values;
-    for (int i = 0; i < m_fields.size(); ++i) {
-        if (!m_changed[i])
-            continue;
-        names.append(quotedName(m_fields.at(i).name));
-        marks.append(QStringLiteral("?"));
-        values.append(m_buffer[i]);
-    }
-    const QString sql = names.isEmpty()
-        ? QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(table)
-        : QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)").arg(table, names.join(QLatin1Char(',')), marks.join(QLatin1Char(',')));
-    db.run(sql, values);
+    const qlonglong rowId = addRecord(db, m_source->table, m_fields, m_buffer, m_changed);
     ++m_ownChanges;
     if (m_loaded) {
         requireRowIds(); // the records counted before this one are known by their row ids
         m_rows.append(m_buffer);
-        m_rowIds.append(sqlite3_last_insert_rowid(db.handle()));
+        m_rowIds.append(rowId);
     }
 }
 

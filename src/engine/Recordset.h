@@ -56,7 +56,8 @@ public:
     void edit();
     void setField(const QString &name, const QVariant &value);
     // Stores the record. Locking is always optimistic: a record is locked only while it is
-    // stored, and the store checks that nobody changed it since it was read (3197).
+    // stored, and the store checks that nobody changed it since it was read (3197). An added
+    // record counts as stored only when the table keeps it as given (see addRecord).
     void update();
     void cancelUpdate();
     void close();

@@ -182,4 +182,144 @@ TEST_F(Saving, ARuleOfTheGradeFileThatRefusesTheRecordIsNamedInJapanese)
     }
 }
 
+// The grade table as supplied, with room for a rule on the name and for rules on the whole table.
+QString gradeTableWith(const QString &nameRule, const QString &tableRules = QString())
+{
+    return QStringLiteral("DROP TABLE T_成績記録; CREATE TABLE \"T_成績記録\" (\"ProNo\" SMALLINT, \"年\" SMALLINT, "
+                          "\"組\" SMALLINT, \"番\" SMALLINT, \"氏名\" TEXT %1, \"得点\" INTEGER, \"順位\" INTEGER, "
+                          "\"時間\" TEXT, \"日付\" DATE, \"ﾃｰﾌﾞﾙ名\" TEXT %2);")
+        .arg(nameRule, tableRules);
+}
+
+const QString kSuppliedName = QStringLiteral("NOT NULL CHECK (\"氏名\" <> '')");
+const QString kEarlierGrade = QStringLiteral(
+    "INSERT INTO T_成績記録 (ProNo, 年, 組, 番, 氏名, 得点, 時間, 日付, ﾃｰﾌﾞﾙ名) "
+    "VALUES (22, 3, 2, 15, '山田', 40, '5分', '2007-03-01', '化学式の練習');");
+const QString kStoredGrades = QStringLiteral("SELECT 氏名 || ':' || 得点 FROM T_成績記録 ORDER BY rowid");
+
+// Grade files whose own rules take the new record without keeping it, or would keep it only by
+// destroying an earlier grade of the same player: the save is told as failed, with what stopped
+// it, and the file holds what it held before. A rule that only writes elsewhere saves as usual.
+TEST_F(Saving, AGradeFileThatDropsOrReplacesRecordsIsToldAsAFailure)
+{
+    const QString byRule = QStringLiteral("テーブル 'T_成績記録' に設定されている規則により、変更できませんでした。");
+    const QString duplicate = QStringLiteral("テーブル 'T_成績記録' のインデックスまたは主キーで値が重複するため、変更できませんでした。");
+    const QString saved = QStringLiteral("成績の保存が完了しました。");
+    const QStringList earlierOnly = {QStringLiteral("山田:40")};
+    const struct
+    {
+        const char *label;
+        QString schema; // made before the earlier grade is stored
+        QString rules;  // made after it
+        QString message;
+        QStringList stored;
+        QString readBack = kStoredGrades;
+    } cases[] = {
+        {"a trigger that drops the record", {},
+         QStringLiteral("CREATE TRIGGER t BEFORE INSERT ON T_成績記録 BEGIN SELECT RAISE(IGNORE); END;"), byRule, earlierOnly},
+        {"a trigger that removes the player's grades, then drops the record", {},
+         QStringLiteral("CREATE TRIGGER t BEFORE INSERT ON T_成績記録 BEGIN "
+                        "DELETE FROM T_成績記録 WHERE 氏名 = NEW.氏名; SELECT RAISE(IGNORE); END;"),
+         byRule, earlierOnly},
+        {"a trigger that stores a record of its own in place of the one saved", {},
+         QStringLiteral("CREATE TRIGGER t BEFORE INSERT ON T_成績記録 BEGIN "
+                        "INSERT INTO T_成績記録 (ProNo, 氏名, 得点) VALUES (NEW.ProNo, '偽', 100); SELECT RAISE(IGNORE); END;"),
+         byRule, earlierOnly},
+        {"a trigger that removes the record once it stands", {},
+         QStringLiteral("CREATE TRIGGER t AFTER INSERT ON T_成績記録 BEGIN DELETE FROM T_成績記録 WHERE rowid = NEW.rowid; END;"),
+         byRule, earlierOnly},
+        {"a trigger that empties the table once the record stands", {},
+         QStringLiteral("CREATE TRIGGER t AFTER INSERT ON T_成績記録 BEGIN DELETE FROM T_成績記録; END;"), byRule, earlierOnly},
+        {"a trigger that removes the player's earlier grades", {},
+         QStringLiteral("CREATE TRIGGER t AFTER INSERT ON T_成績記録 BEGIN "
+                        "DELETE FROM T_成績記録 WHERE 氏名 = NEW.氏名 AND rowid <> NEW.rowid; END;"),
+         byRule, earlierOnly},
+        {"a trigger that changes the record once it stands", {},
+         QStringLiteral("CREATE TRIGGER t AFTER INSERT ON T_成績記録 BEGIN "
+                        "UPDATE T_成績記録 SET 得点 = 0 WHERE rowid = NEW.rowid; END;"),
+         byRule, earlierOnly},
+        {"a key that replaces the player's earlier grade",
+         gradeTableWith(kSuppliedName, QStringLiteral(", UNIQUE (ProNo, 年, 組, 番) ON CONFLICT REPLACE")), {}, duplicate,
+         earlierOnly},
+        {"a key that drops the record it matches",
+         gradeTableWith(kSuppliedName, QStringLiteral(", UNIQUE (ProNo, 氏名) ON CONFLICT IGNORE")), {}, duplicate, earlierOnly},
+        {"a primary key on the name that replaces", gradeTableWith(QStringLiteral("PRIMARY KEY ON CONFLICT REPLACE")), {},
+         duplicate, earlierOnly},
+        {"a unique index on the player", {},
+         QStringLiteral("CREATE UNIQUE INDEX 一人一件 ON T_成績記録 (ProNo, 年, 組, 番);"), duplicate, earlierOnly},
+        {"a view named as the table, storing through INSTEAD OF",
+         QStringLiteral("ALTER TABLE T_成績記録 RENAME TO 成績の実体; CREATE VIEW T_成績記録 AS SELECT * FROM 成績の実体; "
+                        "CREATE TRIGGER t INSTEAD OF INSERT ON T_成績記録 BEGIN INSERT INTO 成績の実体 "
+                        "(ProNo, 年, 組, 番, 氏名, 得点) VALUES (NEW.ProNo, NEW.年, NEW.組, NEW.番, NEW.氏名, NEW.得点); END;"),
+         {}, QStringLiteral("入力テーブルまたはクエリ 'T_成績記録' が見つかりません。"), earlierOnly,
+         QStringLiteral("SELECT 氏名 || ':' || 得点 FROM 成績の実体 ORDER BY rowid")},
+        {"a trigger that keeps a log in a table of its own", {},
+         QStringLiteral("CREATE TABLE 記録 (氏名 TEXT); "
+                        "CREATE TRIGGER t AFTER INSERT ON T_成績記録 BEGIN INSERT INTO 記録 VALUES (NEW.氏名); END;"),
+         saved, {QStringLiteral("山田:40"), QStringLiteral("山田:70")}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        TestProgramFolder hostile;
+        if (!c.schema.isEmpty())
+            runSql(hostile.gradeDbPath(), c.schema);
+        runSql(hostile.gradeDbPath(), kEarlierGrade);
+        if (!c.rules.isEmpty())
+            runSql(hostile.gradeDbPath(), c.rules);
+        hostile.openDatabasesAsAtStartUp();
+        boxes.clear();
+
+        common::SaveSeiseki(player({QStringLiteral("3"), QStringLiteral("2"), QStringLiteral("15"), QStringLiteral("山田")}),
+                            70, 22, kLessonName);
+
+        EXPECT_EQ(boxes.texts().join(u'|').toStdString(), c.message.toStdString());
+        EXPECT_EQ(sqlTexts(hostile.gradeDbPath(), c.readBack).join(u'|').toStdString(), c.stored.join(u'|').toStdString());
+    }
+}
+
+// A check of the grade file that reads the player's entries alone refuses an entry as the
+// supplied file's own rules do: the player is asked for again. A check that reads more than the
+// player's entries stays the file's rule. Nothing is stored either way.
+TEST_F(Saving, AnEntryThatTheGradeFilesChecksRefuseIsAskedForAgain)
+{
+    const QString askAgain = QStringLiteral("プレイヤーを正しく入力して下さい！");
+    const QString byRule = QStringLiteral("テーブル 'T_成績記録' に設定されている規則により、変更できませんでした。");
+    const struct
+    {
+        const char *label;
+        QString schema;
+        QStringList player;
+        QString message;
+    } cases[] = {
+        {"a name checked without NOT NULL, emptied", gradeTableWith(QStringLiteral("CHECK (\"氏名\" <> '')")),
+         {"3", "2", "15", ""}, askAgain},
+        {"a name of blanks against its trimmed length",
+         gradeTableWith(QStringLiteral("CHECK (length(trim(氏名, ' 　')) > 0)")), {"3", "2", "15", "　 "}, askAgain},
+        {"a name of brackets against a rule with brackets in its texts and comments",
+         gradeTableWith(QStringLiteral("CHECK (氏名 NOT IN ('(', ')') /* ) */ -- )\n)")), {"3", "2", "15", ")"}, askAgain},
+        {"a year outside a named rule of the table",
+         gradeTableWith(kSuppliedName, QStringLiteral(", CONSTRAINT \"学年 (1-6)\" CHECK ([年] BETWEEN 1 AND 6)")),
+         {"7", "2", "15", "山田"}, askAgain},
+        {"class and number in one rule", gradeTableWith(kSuppliedName, QStringLiteral(", CHECK (組 * 100 + 番 < 1000)")),
+         {"3", "10", "15", "山田"}, askAgain},
+        {"a rule on the name and the score together",
+         gradeTableWith(QStringLiteral("CHECK (得点 < 50 OR 氏名 = '先生')")), {"3", "2", "15", "山田"}, byRule},
+        {"a rule on the lesson, the name passing its own",
+         gradeTableWith(QStringLiteral("CHECK (氏名 <> '')"), QStringLiteral(", CHECK (ProNo <> 22)")),
+         {"3", "2", "15", "山田"}, byRule},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.label);
+        TestProgramFolder hostile;
+        runSql(hostile.gradeDbPath(), c.schema);
+        hostile.openDatabasesAsAtStartUp();
+        boxes.clear();
+
+        common::SaveSeiseki(player(c.player), 70, 22, kLessonName);
+
+        EXPECT_EQ(boxes.texts().join(u'|').toStdString(), c.message.toStdString());
+        EXPECT_EQ(sqlTexts(hostile.gradeDbPath(), kStoredGrades).join(u'|').toStdString(), "");
+    }
+}
+
 } // namespace

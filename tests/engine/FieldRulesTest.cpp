@@ -95,7 +95,9 @@ TEST_F(FieldRulesTest, TwoDigitYearsFallInTheCenturyTheyMean)
 
 // A rule that the file itself holds (a trigger that raises, in its maker's English words, or a
 // check) refuses a write: the engine's own Japanese text names the table that the program wrote
-// to, also when the refusing rule belongs to a table that a trigger writes to; nothing is stored.
+// to, also when the refusing rule belongs to a table that a trigger writes to. A unique index or
+// key is told as a duplicate of the table written to, and a record that a trigger drops is
+// refused as the rule's doing. Nothing is stored, nothing that the triggers wrote is kept.
 TEST_F(FieldRulesTest, ARuleOfTheFileThatRefusesAWriteNamesTheTableWrittenTo)
 {
     const auto addRecord = [](engine::Database &file) {
@@ -117,11 +119,14 @@ TEST_F(FieldRulesTest, ARuleOfTheFileThatRefusesAWriteNamesTheTableWrittenTo)
         file.setQuerySql(QStringLiteral("消す"), QStringLiteral("DELETE FROM T_成績記録 WHERE ProNo = 25;"));
         file.execute(QStringLiteral("消す"));
     };
+    const QString byRule = QStringLiteral("テーブル 'T_成績記録' に設定されている規則により、変更できませんでした。");
+    const QString duplicate = QStringLiteral("テーブル 'T_成績記録' のインデックスまたは主キーで値が重複するため、変更できませんでした。");
     const struct
     {
         const char *what;
         const char *rule;
         std::function<void(engine::Database &)> write;
+        int error = engine::ErrorNo::RefusedByRule;
     } cases[] = {
         {"adding, a trigger aborts", "CREATE TRIGGER r BEFORE INSERT ON T_成績記録 BEGIN SELECT RAISE(ABORT, 'some English'); END;",
          addRecord},
@@ -133,6 +138,16 @@ TEST_F(FieldRulesTest, ARuleOfTheFileThatRefusesAWriteNamesTheTableWrittenTo)
          "CREATE TABLE log (n INTEGER CHECK (n < 0)); "
          "CREATE TRIGGER r AFTER INSERT ON T_成績記録 BEGIN INSERT INTO log VALUES (1); END;",
          addRecord},
+        {"adding outside a transaction, a trigger removes the other records and drops this one",
+         "CREATE TRIGGER r BEFORE INSERT ON T_成績記録 BEGIN DELETE FROM T_成績記録; SELECT RAISE(IGNORE); END;", addRecord},
+        {"adding, a unique index", "CREATE UNIQUE INDEX u ON T_成績記録 (ProNo);", addRecord, engine::ErrorNo::DuplicateKey},
+        {"changing, a unique key", "CREATE UNIQUE INDEX u ON T_成績記録 (得点); INSERT INTO T_成績記録 (ProNo, 氏名, 得点) "
+                                   "VALUES (24, '丙', 99);",
+         changeRecord, engine::ErrorNo::DuplicateKey},
+        {"a unique index of a table a trigger writes to",
+         "CREATE TABLE log (n INTEGER UNIQUE); "
+         "CREATE TRIGGER r AFTER INSERT ON T_成績記録 BEGIN INSERT INTO log VALUES (1); INSERT INTO log VALUES (1); END;",
+         addRecord, engine::ErrorNo::DuplicateKey},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
@@ -144,12 +159,56 @@ TEST_F(FieldRulesTest, ARuleOfTheFileThatRefusesAWriteNamesTheTableWrittenTo)
             c.write(*opened);
             ADD_FAILURE() << "the write was not refused";
         } catch (const engine::EngineError &error) {
-            EXPECT_EQ(error.number(), engine::ErrorNo::RefusedByRule);
-            EXPECT_EQ(error.text(), QStringLiteral("テーブル 'T_成績記録' に設定されている規則により、変更できませんでした。"));
+            EXPECT_EQ(error.number(), c.error);
+            EXPECT_EQ(error.text().toStdString(), (c.error == engine::ErrorNo::DuplicateKey ? duplicate : byRule).toStdString());
         }
         EXPECT_EQ(countGrades(*opened, 25), 1);
         auto records = opened->openRecordset(QStringLiteral("T_成績記録"));
         records.moveFirst();
         EXPECT_EQ(engine::toInt32(records.field(QStringLiteral("得点"))), 80);
+    }
+}
+
+// A check of the table that refuses an added record tells which fields it reads: those of every
+// check that is false for the record; a check that cannot tell (a field left without a value)
+// refuses nothing, and a trigger's refusal names no field.
+TEST_F(FieldRulesTest, ACheckThatRefusesAnAddedRecordTellsTheFieldsItReads)
+{
+    const struct
+    {
+        const char *what;
+        const char *rules;
+        QStringList refused;
+    } cases[] = {
+        {"one check on two fields", "ALTER TABLE T_成績記録 ADD COLUMN x INTEGER CHECK (\"組\" + [番] < 10);", {"組", "番"}},
+        {"two checks refusing, one passing",
+         "ALTER TABLE T_成績記録 ADD COLUMN x INTEGER CONSTRAINT \"a (b)\" CHECK (年 > 5) CHECK ('(' <> 得点) "
+         "CHECK (ﾃｰﾌﾞﾙ名 = '化学');",
+         {"年", "ﾃｰﾌﾞﾙ名"}},
+        {"a check on a field left without a value, and a trigger",
+         "ALTER TABLE T_成績記録 ADD COLUMN x INTEGER CHECK (時間 <> '10分'); "
+         "CREATE TRIGGER r BEFORE INSERT ON T_成績記録 BEGIN SELECT RAISE(ABORT, 'no'); END;",
+         {}},
+    };
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        TestProgramFolder file;
+        runSql(file.gradeDbPath(), QString::fromUtf8(c.rules));
+        auto opened = engine::Database::open(file.gradeDbPath());
+        auto records = opened->openRecordset(QStringLiteral("T_成績記録"));
+        records.addNew();
+        records.setField(QStringLiteral("氏名"), QStringLiteral("乙"));
+        records.setField(QStringLiteral("年"), 3);
+        records.setField(QStringLiteral("組"), 5);
+        records.setField(QStringLiteral("番"), 7);
+        records.setField(QStringLiteral("ﾃｰﾌﾞﾙ名"), QStringLiteral("物理"));
+        try {
+            records.update();
+            ADD_FAILURE() << "the record was not refused";
+        } catch (const engine::EngineError &error) {
+            EXPECT_EQ(error.number(), engine::ErrorNo::RefusedByRule);
+            EXPECT_EQ(error.refusedFields().join(u'|').toStdString(), c.refused.join(u'|').toStdString());
+        }
+        EXPECT_EQ(opened->openRecordset(QStringLiteral("T_成績記録")).recordCount(), 0);
     }
 }

@@ -37,3 +37,20 @@ void makeDatabaseFile(const QString &path, const QString &sql)
 {
     runInOneTransaction(path, sql, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
 }
+
+QStringList sqlTexts(const QString &path, const QString &select)
+{
+    QStringList texts;
+    sqlite3 *db = nullptr;
+    sqlite3_stmt *statement = nullptr;
+    if (sqlite3_open_v2(QFile::encodeName(path).constData(), &db, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK
+        || sqlite3_prepare_v2(db, select.toUtf8().constData(), -1, &statement, nullptr) != SQLITE_OK) {
+        ADD_FAILURE() << "cannot read " << path.toStdString() << ": " << sqlite3_errmsg(db);
+    } else {
+        while (sqlite3_step(statement) == SQLITE_ROW)
+            texts.append(QString::fromUtf8(reinterpret_cast<const char *>(sqlite3_column_text(statement, 0))));
+    }
+    sqlite3_finalize(statement);
+    sqlite3_close(db);
+    return texts;
+}
