@@ -55,15 +55,37 @@ QStringList phrases(const QString &text)
     return pieces;
 }
 
-// A phrase longer than a whole line, in pieces of one character each with the closing
-// punctuation that follows it: no line starts with closing punctuation.
-QStringList characters(const QString &phrase)
+bool isNumberPart(QChar c)
 {
+    return c.isDigit() || c == QLatin1Char('/') || c == QLatin1Char('.');
+}
+
+bool isLatinLetter(QChar c)
+{
+    return c.unicode() < 0x80 && c.isLetter();
+}
+
+// A phrase longer than a whole line, in the smallest pieces that still stay on one line: a number
+// with its counter ("１２個", "1/8個"), a run of Latin letters, or one character; each with the
+// closing punctuation that follows it, so that no line starts with it.
+QStringList smallestPieces(const QString &phrase)
+{
+    static const QString counters = QStringLiteral("個");
     QStringList pieces;
     int i = 0;
     while (i < phrase.size()) {
         const int start = i;
-        i += phrase[i].isHighSurrogate() && i + 1 < phrase.size() ? 2 : 1;
+        if (isNumberPart(phrase[i])) {
+            while (i < phrase.size() && isNumberPart(phrase[i]))
+                ++i;
+            if (i < phrase.size() && counters.contains(phrase[i]))
+                ++i;
+        } else if (isLatinLetter(phrase[i])) {
+            while (i < phrase.size() && isLatinLetter(phrase[i]))
+                ++i;
+        } else {
+            i += phrase[i].isHighSurrogate() && i + 1 < phrase.size() ? 2 : 1;
+        }
         while (i < phrase.size() && (isClosing(phrase[i]) || isBlank(phrase[i])))
             ++i;
         pieces.append(phrase.mid(start, i - start));
@@ -88,7 +110,7 @@ public:
         return m_metrics.horizontalAdvance(withoutTrailingBlanks(m_line + more)) <= m_width;
     }
     // Adds a phrase: on this line where it fits, else on the next; one wider than a whole line
-    // is broken between its characters.
+    // is broken between its smallest pieces.
     void addPhrase(const QString &phrase)
     {
         if (fits(phrase)) {
@@ -101,7 +123,7 @@ public:
             m_line = phrase;
             return;
         }
-        for (const QString &piece : characters(phrase)) {
+        for (const QString &piece : smallestPieces(phrase)) {
             if (!m_line.isEmpty() && !fits(piece))
                 endLine();
             m_line += piece;

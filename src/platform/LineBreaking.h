@@ -16,8 +16,8 @@ bool mayBreakBefore(const QString &text, int position);
 
 // Breaks text into the lines of a box `width` pixels wide as a label shows it: a line break ends a
 // line; otherwise each line takes as many whole phrases as fit, and only a phrase longer than a
-// whole line is broken inside (between characters, never before closing punctuation). Blanks at
-// the end of a line are dropped.
+// whole line is broken inside (between characters, never inside a number with its counter or a
+// run of Latin letters, never before closing punctuation). Blanks at the end of a line are dropped.
 QStringList wrapIntoLines(const QString &text, const QFontMetrics &metrics, int width);
 
 // Breaks running Japanese text into the lines of a box `width` pixels wide, as its writer laid
