@@ -98,6 +98,25 @@ TEST_F(WindowTexts, EveryWindowShowsItsTextsWholeAndUnbrokenInsideWords)
     }
 }
 
+// Every lesson's questions as its sets show them: five sets of each lesson, each looked at.
+TEST_F(WindowTexts, EveryLessonShowsTheQuestionsOfItsSetsWhole)
+{
+    for (int i = 0; i < 5; ++i) {
+        const lessons::LessonWindowInfo &lesson = lessons::lessonWindowInfo(i);
+        SCOPED_TRACE(lesson.windowName);
+        lessons::openLesson(i, {});
+        QWidget *window = loadedWindow(QString::fromUtf8(lesson.windowName));
+        ASSERT_NE(window, nullptr);
+        for (int set = 0; set < 5; ++set) {
+            boxes->queueAnswer(platform::MsgAnswer::Yes);
+            clickButton(window, QStringLiteral("Cmd1"));
+            EXPECT_EQ(faultLines(windowTextFaults(window)), "") << "set " << set + 1;
+        }
+        discardWindows();
+    }
+    EXPECT_EQ(boxes->requests().size(), 25) << "only the questions before each set";
+}
+
 // The crystals lesson shows every question and choice line of its table whole, each choice
 // unbroken (a line breaks between choices).
 TEST_F(WindowTexts, TheCrystalsLessonShowsEveryQuestionAndChoiceUnbroken)
