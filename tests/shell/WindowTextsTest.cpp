@@ -50,6 +50,13 @@ protected:
     std::optional<platform::MessageBox::Recorder> boxes; // boxes recorded, not shown, while it lives
 };
 
+// The window of lesson index 0 .. 4, opened as the main window opens it.
+QWidget *openLessonWindow(int index)
+{
+    lessons::openLesson(index, {});
+    return loadedWindow(QString::fromUtf8(lessons::lessonWindowInfo(index).windowName));
+}
+
 std::string faultLines(const QStringList &faults)
 {
     return faults.join(QLatin1Char('\n')).toStdString();
@@ -87,26 +94,17 @@ TEST_F(WindowTexts, EveryWindowShowsItsTextsWholeAndUnbrokenInsideWords)
         EXPECT_EQ(faultLines(windowTextFaults(window)), "");
         discardWindows();
     }
-    for (int i = 0; i < 5; ++i) {
-        const lessons::LessonWindowInfo &lesson = lessons::lessonWindowInfo(i);
-        SCOPED_TRACE(lesson.windowName);
-        lessons::openLesson(i, {});
-        QWidget *window = loadedWindow(QString::fromUtf8(lesson.windowName));
-        ASSERT_NE(window, nullptr);
-        EXPECT_EQ(faultLines(windowTextFaults(window)), "");
-        discardWindows();
-    }
 }
 
-// Every lesson's questions as its sets show them: five sets of each lesson, each looked at.
-TEST_F(WindowTexts, EveryLessonShowsTheQuestionsOfItsSetsWhole)
+// Every lesson window as it opens, and its questions as its sets show them: five sets of each
+// lesson, each looked at.
+TEST_F(WindowTexts, EveryLessonShowsItsTextsAndTheQuestionsOfItsSetsWhole)
 {
     for (int i = 0; i < 5; ++i) {
-        const lessons::LessonWindowInfo &lesson = lessons::lessonWindowInfo(i);
-        SCOPED_TRACE(lesson.windowName);
-        lessons::openLesson(i, {});
-        QWidget *window = loadedWindow(QString::fromUtf8(lesson.windowName));
+        SCOPED_TRACE(lessons::lessonWindowInfo(i).windowName);
+        QWidget *window = openLessonWindow(i);
         ASSERT_NE(window, nullptr);
+        EXPECT_EQ(faultLines(windowTextFaults(window)), "") << "as it opens";
         for (int set = 0; set < 5; ++set) {
             boxes->queueAnswer(platform::MsgAnswer::Yes);
             clickButton(window, QStringLiteral("Cmd1"));
@@ -121,8 +119,7 @@ TEST_F(WindowTexts, EveryLessonShowsTheQuestionsOfItsSetsWhole)
 // unbroken (a line breaks between choices).
 TEST_F(WindowTexts, TheCrystalsLessonShowsEveryQuestionAndChoiceUnbroken)
 {
-    lessons::openLesson(4, {});
-    QWidget *window = loadedWindow(QString::fromUtf8(lessons::lessonWindowInfo(4).windowName));
+    QWidget *window = openLessonWindow(4);
     ASSERT_NE(window, nullptr);
     auto *question = window->findChild<QLabel *>(QStringLiteral("Protext1(1)"));
     auto *choices = window->findChild<QLabel *>(QStringLiteral("Protext2(1)"));
