@@ -3,6 +3,7 @@
 #include "common/AppState.h"
 #include "engine/EngineError.h"
 #include "engine/FieldValue.h"
+#include "gradewindows/CutCellToolTip.h"
 #include "gradewindows/RankingGridModel.h"
 #include "platform/ControlStyle.h"
 #include "platform/FontMap.h"
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <QStyle>
 #include <QTableView>
+#include <QtMath>
 
 #include <algorithm>
 #include <numeric>
@@ -47,27 +49,22 @@ struct ColumnWidth
 };
 constexpr ColumnWidth kColumnWidths[] = {{0, 800}, {1, 600}, {2, 600}, {3, 600}, {6, 1200}};
 
-// The columns that give up width where the grid is too narrow for every column's texts: the name
-// and the lesson name, whose texts can be long. The score and the date are short and stay whole.
-constexpr int kYieldingColumns[] = {4, 8};
+// Where the grid is too narrow for every column's texts, the name and the lesson name share what
+// the other columns leave: the name is whole first, as pupils are told apart by it, and the lesson
+// name, which the title already gives, takes what remains, down to its "…" alone (below its
+// heading where need be). A name too long even then is cut. The score and the date are
+// short and always whole.
+constexpr int kNameColumn = 4;
+constexpr int kLessonNameColumn = 8;
 
-// Narrows the yielding columns until all of them together fit `room`: the widest gives way first,
-// none below its least width (its heading's).
-void fitIntoWidth(std::vector<int> &widths, const std::vector<int> &least, int room)
+void shareWidth(std::vector<int> &widths, int room, int lessonNameLeast)
 {
-    int total = std::accumulate(widths.begin(), widths.end(), 0);
-    while (total > room) {
-        int widest = -1;
-        for (int column : kYieldingColumns) {
-            if (column < int(widths.size()) && widths[column] > least[column]
-                && (widest < 0 || widths[column] > widths[widest]))
-                widest = column;
-        }
-        if (widest < 0)
-            return;
-        --widths[widest];
-        --total;
-    }
+    const int others = std::accumulate(widths.begin(), widths.end(), 0) - widths[kNameColumn] - widths[kLessonNameColumn];
+    const int shared = room - others;
+    if (widths[kNameColumn] + widths[kLessonNameColumn] <= shared)
+        return;
+    widths[kNameColumn] = std::max(0, std::min(widths[kNameColumn], shared - lessonNameLeast));
+    widths[kLessonNameColumn] = std::max(0, shared - widths[kNameColumn]);
 }
 
 QFont headingFont()
@@ -123,6 +120,7 @@ void Ranking::setUpGrid()
     m_grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     m_grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     m_grid->setTextElideMode(Qt::ElideRight);
+    m_grid->setItemDelegate(new CutCellToolTip(m_grid));
     m_grid->setFrameStyle(QFrame::Box | QFrame::Plain);
     m_grid->setFont(cellFont());
     platform::setBackColor(m_grid, QColor(255, 255, 255));
@@ -155,18 +153,20 @@ void Ranking::fixColumns()
     const QFontMetricsF metrics(m_grid->font());
     const int margins = 2 * (m_grid->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, m_grid) + 1)
                         + (m_grid->showGrid() ? 1 : 0);
-    std::vector<int> widths, least;
+    std::vector<int> widths;
     for (int column = 0; column < m_data->columnCount(); ++column) {
         const auto fixed = std::find_if(std::begin(kColumnWidths), std::end(kColumnWidths),
                                         [column](const ColumnWidth &width) { return width.column == column; });
-        least.push_back(fixed != std::end(kColumnWidths) ? platform::px(fixed->twips) : headings->sectionSizeHint(column));
         widths.push_back(fixed != std::end(kColumnWidths)
-                             ? least.back()
-                             : std::max(least.back(), m_data->widestTextWidth(column, metrics) + margins));
+                             ? platform::px(fixed->twips)
+                             : std::max(headings->sectionSizeHint(column), m_data->widestTextWidth(column, metrics) + margins));
     }
     // Every column whole inside the grid, which does not scroll sideways: a text too long for
-    // its column ends in "…".
-    fitIntoWidth(widths, least, m_grid->viewport()->width());
+    // its column ends in "…" and shows whole when the pointer rests on it.
+    if (int(widths.size()) > kLessonNameColumn) {
+        const int lessonNameLeast = qCeil(metrics.horizontalAdvance(QStringLiteral("…"))) + margins;
+        shareWidth(widths, m_grid->viewport()->width(), lessonNameLeast);
+    }
     for (int column = 0; column < int(widths.size()); ++column)
         m_grid->setColumnWidth(column, widths[column]);
 }

@@ -8,6 +8,7 @@
 #include "platform/FrameBox.h"
 #include "platform/LineWidget.h"
 #include "platform/PaintedPicture.h"
+#include "platform/RunningText.h"
 #include "platform/Twips.h"
 
 #include <QAbstractButton>
@@ -156,6 +157,9 @@ void applyLook(QWidget *control, const ControlRow &row)
             label->setLineWidth(1);
         }
         label->setWordWrap(look.wordWrap);
+        // Japanese text wraps between phrases, never inside a word.
+        if (row.kind == ControlKind::Label && look.wordWrap)
+            showAsWrappedText(label);
     }
     if (auto *box = qobject_cast<QLineEdit *>(control); box && look.maxLength > 0)
         box->setMaxLength(look.maxLength);

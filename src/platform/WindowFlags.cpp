@@ -1,6 +1,11 @@
 #include "platform/WindowFlags.h"
 
+#include <QApplication>
 #include <QDialog>
+#include <QFontMetrics>
+#include <QStyle>
+
+#include <algorithm>
 #include <QLayout>
 
 namespace platform {
@@ -32,6 +37,19 @@ void makeFixedDialog(QDialog *dialog, bool controlBox)
     // The layout sets the least and the largest size alike, whenever what it holds changes.
     if (QLayout *layout = dialog->layout())
         layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+int titleBarWidth(const QString &title)
+{
+    // Window managers set titles in a bold face near the program's own size, and place the
+    // window's icon and up to three buttons (minimise, maximise, close) beside it, each about as
+    // wide as the bar is high; the room for four such places and the bar's ends.
+    QFont font = QApplication::font();
+    font.setBold(true);
+    font.setPointSizeF(font.pointSizeF() * 1.15);
+    const QFontMetrics metrics(font);
+    const int bar = std::max(QApplication::style()->pixelMetric(QStyle::PM_TitleBarHeight), metrics.height() + 8);
+    return metrics.horizontalAdvance(title) + 4 * bar + 2 * metrics.height();
 }
 
 } // namespace platform

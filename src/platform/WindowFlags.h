@@ -15,4 +15,8 @@ Qt::WindowFlags windowFlagsFor(BorderStyle border, bool controlBox = true);
 // change, so that no window manager offers to maximise or resize it. Called once its layout is set.
 void makeFixedDialog(QDialog *dialog, bool controlBox = true);
 
+// The least width of a window whose title bar shows `title` whole: the title in a bold font of
+// the window manager's size, beside the window's icon and its title-bar buttons.
+int titleBarWidth(const QString &title);
+
 } // namespace platform

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QFontMetrics>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -23,6 +24,9 @@ const QString kLockWaitText = QStringLiteral("ファイルが使用中です。�
 
 // How often the window is brought up to date and painted while the work goes on.
 constexpr int kRepaintMs = 50;
+
+// The most lines of text the window shows: what is being done, that it waits for a file, how long.
+constexpr int kMostLines = 3;
 
 int &delayMs()
 {
@@ -134,7 +138,10 @@ void WorkProgress::showWindow()
     auto *layout = new QVBoxLayout(window);
     m_text = new QLabel(window);
     m_text->setObjectName(QStringLiteral("WorkText"));
-    m_text->setMinimumWidth(320);
+    // Room for the most lines the window says (the work, the wait for a file, how long), so that
+    // the window opens at the size it keeps whatever it comes to say.
+    m_text->setMinimumSize(320, kMostLines * QFontMetrics(window->font()).lineSpacing());
+    m_text->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     layout->addWidget(m_text);
     m_bar = new QProgressBar(window);
     m_bar->setTextVisible(false);
@@ -147,11 +154,20 @@ void WorkProgress::showWindow()
     }
     makeFixedDialog(window, m_cancellable); // a close box only where the work can stop
     m_window = window;
+    // Its text and its final size before it shows: it never changes size while it is up.
+    showText();
+    layout->activate();
     window->show();
-    refresh();
+    repaintWindow();
 }
 
 void WorkProgress::refresh()
+{
+    showText();
+    repaintWindow();
+}
+
+void WorkProgress::showText()
 {
     if (m_waitLimitMs > 0) {
         m_text->setText(m_what + QLatin1Char('\n') + kLockWaitText + QLatin1Char('\n')
@@ -168,6 +184,10 @@ void WorkProgress::refresh()
         m_bar->setRange(0, std::max(m_total, 1));
         m_bar->setValue(std::min(m_done, std::max(m_total, 1)));
     }
+}
+
+void WorkProgress::repaintWindow()
+{
     // The window stays painted and its button answers; the other windows take no input meanwhile.
     QCoreApplication::processEvents();
     m_window->repaint();

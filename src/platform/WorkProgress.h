@@ -51,6 +51,8 @@ private:
     void update();
     void showWindow();
     void refresh();
+    void showText();
+    void repaintWindow();
 
     FreedMemoryKept m_freedMemoryKept;
 

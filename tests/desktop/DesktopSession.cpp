@@ -55,13 +55,18 @@ bool exited(pid_t child)
     return waitpid(child, nullptr, WNOHANG) == child;
 }
 
-// xprop's answer, run on the session's display (the DISPLAY variable).
-QString xprop(const QStringList &arguments)
+// A tool's answer, run on the session's display (the DISPLAY variable).
+QString answerOf(const QString &tool, const QStringList &arguments)
 {
     QProcess process;
-    process.start(QStringLiteral("xprop"), arguments);
+    process.start(tool, arguments);
     process.waitForFinished(5000);
     return QString::fromLocal8Bit(process.readAllStandardOutput());
+}
+
+QString xprop(const QStringList &arguments)
+{
+    return answerOf(QStringLiteral("xprop"), arguments);
 }
 
 bool windowManagerRuns()
@@ -147,6 +152,14 @@ QSize minimumSize(WId window)
     const QRegularExpressionMatch match =
         least.match(xprop({QStringLiteral("-id"), QString::number(window), QStringLiteral("WM_NORMAL_HINTS")}));
     return match.hasMatch() ? QSize(match.captured(1).toInt(), match.captured(2).toInt()) : QSize();
+}
+
+QSize serverSize(WId window)
+{
+    static const QRegularExpression width(QStringLiteral("Width: (\\d+)")), height(QStringLiteral("Height: (\\d+)"));
+    const QString answer = answerOf(QStringLiteral("xwininfo"), {QStringLiteral("-id"), QString::number(window)});
+    const QRegularExpressionMatch w = width.match(answer), h = height.match(answer);
+    return w.hasMatch() && h.hasMatch() ? QSize(w.captured(1).toInt(), h.captured(1).toInt()) : QSize();
 }
 
 } // namespace wm

@@ -40,5 +40,7 @@ WId activeWindow();
 QStringList allowedActions(WId window);
 // The least size the window asks for (WM_NORMAL_HINTS); empty when it asks for none.
 QSize minimumSize(WId window);
+// The window's size as the X server holds it (xwininfo), whatever the program believes.
+QSize serverSize(WId window);
 
 } // namespace wm

@@ -76,6 +76,40 @@ QStringList allowedActionsOnceShown(QWidget *window)
     return actions;
 }
 
+// Asked to take another size, the window keeps its own: in the program at once, and on the X
+// server once the server has answered (a window that took the new size would show it there).
+void expectKeepsItsSize(QWidget *window, QSize asked)
+{
+    const QSize kept = window->size();
+    window->resize(asked);
+    EXPECT_EQ(window->size(), kept);
+    EXPECT_TRUE(waitFor([&] { return wm::serverSize(window->winId()) == kept; }))
+        << wm::serverSize(window->winId()).width() << "x" << wm::serverSize(window->winId()).height();
+    EXPECT_EQ(window->size(), kept);
+}
+
+// Notes the size of the first window of that name at the moment it is shown.
+class SizeAtShow : public QObject
+{
+public:
+    explicit SizeAtShow(const QString &name) : m_name(name) { qApp->installEventFilter(this); }
+    QWidget *window = nullptr;
+    QSize size;
+
+    bool eventFilter(QObject *watched, QEvent *event) override
+    {
+        auto *widget = qobject_cast<QWidget *>(watched);
+        if (!window && event->type() == QEvent::Show && widget && widget->objectName() == m_name) {
+            window = widget;
+            size = widget->size();
+        }
+        return false;
+    }
+
+private:
+    QString m_name;
+};
+
 QWidget *activeMessageBox()
 {
     return qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
@@ -224,9 +258,7 @@ TEST_F(Desktop, FixedWindowsCannotBeMaximisedOrResizedAndLessonWindowsNotShrunk)
             // It grows but never shrinks below the size it opens at, where every control shows.
             const QSize opened = window->size();
             EXPECT_EQ(wm::minimumSize(window->winId()), opened);
-            window->resize(opened / 2);
-            QTest::qWait(200);
-            EXPECT_EQ(window->size(), opened);
+            expectKeepsItsSize(window, opened / 2);
         }
         discardWindows();
     }
@@ -237,18 +269,20 @@ TEST_F(Desktop, FixedWindowsCannotBeMaximisedOrResizedAndLessonWindowsNotShrunk)
 // their size.
 TEST_F(Desktop, ThePrinterSetUpAndTheProgressWindowAreFixedInSize)
 {
-    const auto expectFixed = [](QWidget *window) {
+    // `opened`: the size the window had when it was shown.
+    const auto expectFixed = [](QWidget *window, QSize opened) {
         const QStringList actions = allowedActionsOnceShown(window);
         EXPECT_FALSE(window->windowFlags() & Qt::WindowMaximizeButtonHint);
         EXPECT_FALSE(actions.contains(QStringLiteral("MAXIMIZE_HORZ")) || actions.contains(QStringLiteral("MAXIMIZE_VERT")))
             << actions.join(QLatin1Char(' ')).toStdString();
         EXPECT_FALSE(actions.contains(QStringLiteral("RESIZE"))) << actions.join(QLatin1Char(' ')).toStdString();
         EXPECT_TRUE(actions.contains(QStringLiteral("CLOSE"))) << actions.join(QLatin1Char(' ')).toStdString();
-        const QSize opened = window->size();
-        EXPECT_EQ(wm::minimumSize(window->winId()), opened);
-        window->resize(opened * 2);
-        QTest::qWait(200);
-        EXPECT_EQ(window->size(), opened);
+        // Once the window manager holds the window's least size, the window has settled: it is
+        // still the size it was shown at.
+        EXPECT_TRUE(waitFor([&] { return wm::minimumSize(window->winId()) == window->size(); }))
+            << wm::minimumSize(window->winId()).width() << "x" << wm::minimumSize(window->winId()).height();
+        EXPECT_EQ(window->size(), opened) << window->width() << "x" << window->height();
+        expectKeepsItsSize(window, opened * 2);
     };
 
     {
@@ -256,7 +290,7 @@ TEST_F(Desktop, ThePrinterSetUpAndTheProgressWindowAreFixedInSize)
         bool looked = false;
         onceActive([] { return QApplication::activeModalWidget(); }, [&](QWidget *dialog) {
             EXPECT_EQ(dialog->objectName(), QStringLiteral("PrinterSetupDialog"));
-            expectFixed(dialog);
+            expectFixed(dialog, dialog->size());
             looked = true;
             static_cast<QDialog *>(dialog)->reject();
         });
@@ -266,16 +300,13 @@ TEST_F(Desktop, ThePrinterSetUpAndTheProgressWindowAreFixedInSize)
     {
         SCOPED_TRACE("progress window");
         platform::WorkProgress::setDelayForTesting(0);
+        SizeAtShow shown(QStringLiteral("WorkProgress"));
         {
             platform::WorkProgress progress(QStringLiteral("成績を読み込んでいます。"), QStringLiteral("件"), true);
             progress.setTotal(10);
             progress.report(1);
-            QWidget *window = nullptr;
-            for (QWidget *widget : QApplication::topLevelWidgets())
-                if (widget->objectName() == QLatin1String("WorkProgress") && widget->isVisible())
-                    window = widget;
-            ASSERT_NE(window, nullptr);
-            expectFixed(window);
+            ASSERT_NE(shown.window, nullptr);
+            expectFixed(shown.window, shown.size);
         }
         platform::WorkProgress::setDelayForTesting(-1);
     }

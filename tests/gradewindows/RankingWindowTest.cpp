@@ -12,6 +12,7 @@
 #include "support/TestProgramFolder.h"
 
 #include <QGuiApplication>
+#include <QHelpEvent>
 #include <QHeaderView>
 #include <QLabel>
 #include <QPointer>
@@ -21,6 +22,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QToolTip>
 
 #include <gtest/gtest.h>
 
@@ -127,33 +129,54 @@ TEST_F(RankingWindow, ShowsTheBestTwentyOfTheLessonReadOnly)
     EXPECT_EQ(common::appState().RankingQueryName, query) << "the name is kept";
 }
 
-// The grid scrolls up and down only: every column lies whole inside it, the headings readable.
-// The score and the date are always whole; where the texts are too wide for the grid, the name and
-// the lesson name give way, the wider first, and a text too long for its column is cut.
-TEST_F(RankingWindow, EveryColumnIsWholeInsideTheGridWhichScrollsUpAndDownOnly)
+// The text the grid shows as a tooltip when the pointer rests on a cell, scrolled into sight;
+// empty when it shows none.
+QString toolTipAt(QTableView *table, int row, int column)
 {
+    const QModelIndex index = table->model()->index(row, column);
+    table->scrollTo(index);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return table->viewport()->rect().contains(table->visualRect(index)); }));
+    QToolTip::hideText();
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }));
+    const QPoint place = table->visualRect(index).center();
+    QHelpEvent rest(QEvent::ToolTip, place, table->viewport()->mapToGlobal(place));
+    QCoreApplication::sendEvent(table->viewport(), &rest);
+    return QToolTip::isVisible() ? QToolTip::text() : QString();
+}
+
+// The grid scrolls up and down only: every column lies whole inside it. The score and the date are
+// always whole; where the texts are too wide for the grid, the name stays whole and the lesson
+// name, which the title gives as well, gives way first, below its heading if need be; a name too
+// long even then is cut. A cut cell shows its whole text when the pointer rests on it.
+TEST_F(RankingWindow, EveryColumnIsWholeInsideTheGridAndNamesBeforeTheLessonName)
+{
+    const QString longestLesson = QStringLiteral("分子の構造と共有結合");
+    const auto fill = [this](const QStringList &names, const QString &lessonName) {
+        for (int i = 0; i < names.size(); ++i)
+            appendGrade(common::appState().gradeDb(), {24, 1, 2, i + 1, names[i], 100 - i});
+        runSql(folder.gradeDbPath(), QStringLiteral("UPDATE T_成績記録 SET ﾃｰﾌﾞﾙ名 = '%1', 時間 = '127分'").arg(lessonName));
+    };
+    QStringList pupils;
+    for (int i = 1; i <= 25; ++i)
+        pupils.append(QStringLiteral("生徒%1").arg(i, 5, 10, QLatin1Char('0')));
     const struct
     {
         const char *what;
-        std::function<void()> fill;
-        bool nameWhole, lessonNameWhole;
+        QStringList names;
+        QString lessonName;
+        bool nameWhole, lessonNameWhole, lessonHeadingWhole;
     } cases[] = {
-        {"short names",
-         [] { appendGrades(common::appState().gradeDb(), {{24, 1, 2, 3, QStringLiteral("山田"), 95}, {24, 1, 2, 4, QStringLiteral("乙"), 80}}); },
-         true, true},
-        {"a long name", [] {
-             appendGrades(common::appState().gradeDb(), {{24, 1, 2, 3, QString(30, QChar(0x9577)), 95}, {24, 1, 2, 4, QStringLiteral("乙"), 80}});
-         }, false, true},
-        {"long names and the longest lesson name, more rows than the grid shows", [this] {
-             for (int i = 0; i < 22; ++i)
-                 appendGrade(common::appState().gradeDb(), {24, 1, 2, i + 1, QStringLiteral("長谷川小百合%1").arg(i), 100 - i});
-             runSql(folder.gradeDbPath(), QStringLiteral("UPDATE T_成績記録 SET ﾃｰﾌﾞﾙ名 = '分子の構造と共有結合', 時間 = '127分'"));
-         }, false, false},
+        {"short names", {QStringLiteral("山田"), QStringLiteral("乙")}, QStringLiteral("周期表"), true, true, true},
+        {"ordinary names and the longest lesson name",
+         {QStringLiteral("長谷川花子"), QStringLiteral("佐々木健太郎"), QStringLiteral("勅使河原小百合")}, longestLesson, true, false, false},
+        {"names of eight full-width characters", {QStringLiteral("長谷川小百合子姫"), QStringLiteral("乙")}, longestLesson, true, false, false},
+        {"a class numbered as names, more rows than the grid shows", pupils, longestLesson, true, false, true},
+        {"a name too long for any width", {QString(30, QChar(0x9577)), QStringLiteral("乙")}, longestLesson, false, false, false},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.what);
         runSql(folder.gradeDbPath(), QStringLiteral("DELETE FROM T_成績記録"));
-        c.fill();
+        fill(c.names, c.lessonName);
         rankAndMakeQuery(24);
         auto *window = new gradewindows::Ranking;
         window->show();
@@ -167,16 +190,27 @@ TEST_F(RankingWindow, EveryColumnIsWholeInsideTheGridWhichScrollsUpAndDownOnly)
         for (int column = 0; column < 9; ++column) {
             EXPECT_EQ(table->columnViewportPosition(column), right) << column;
             right += table->columnWidth(column);
-            EXPECT_GE(table->columnWidth(column), table->horizontalHeader()->sectionSizeHint(column))
-                << "the heading whole: " << kHeadings[column].toStdString();
+            if (column != 8)
+                EXPECT_GE(table->columnWidth(column), table->horizontalHeader()->sectionSizeHint(column))
+                    << "the heading whole: " << kHeadings[column].toStdString();
         }
         EXPECT_LE(right, table->viewport()->width()) << "every column whole inside the grid";
         EXPECT_GE(table->columnWidth(5), view->sizeHintForColumn(5)) << "the scores whole";
         EXPECT_GE(table->columnWidth(7), view->sizeHintForColumn(7)) << "the dates whole";
         EXPECT_EQ(table->columnWidth(4) >= view->sizeHintForColumn(4), c.nameWhole);
         EXPECT_EQ(table->columnWidth(8) >= view->sizeHintForColumn(8), c.lessonNameWhole);
-        if (!c.nameWhole && !c.lessonNameWhole)
-            EXPECT_LE(std::abs(table->columnWidth(4) - table->columnWidth(8)), 1) << "both give way alike";
+        EXPECT_EQ(table->columnWidth(8) >= table->horizontalHeader()->sectionSizeHint(8), c.lessonHeadingWhole);
+        EXPECT_GT(table->columnWidth(8), 0) << "the lesson name keeps a place";
+        if (!c.lessonNameWhole)
+            EXPECT_EQ(right, table->viewport()->width()) << "the lesson name takes every pixel the others leave";
+
+        // A cut cell tells its whole text where the pointer rests; a whole cell tells nothing. The
+        // first row holds the longest name.
+        EXPECT_EQ(toolTipAt(table, 0, 4), c.nameWhole ? QString() : cell(table, 0, 4));
+        for (int row : {0, table->model()->rowCount() - 1}) {
+            EXPECT_EQ(toolTipAt(table, row, 8), c.lessonNameWhole ? QString() : c.lessonName) << row;
+            EXPECT_EQ(toolTipAt(table, row, 7), QString()) << row;
+        }
         pressBack(window);
     }
 }

@@ -197,11 +197,11 @@ TEST_F(CrystalLatticeHint, TheExplanationBreaksAtItsPaddingAndSentencesAndShowsW
     for (const StepButton &button : kStepButtons) {
         for (std::size_t k = 0; k <= button.steps.size(); ++k) {
             press(button.name);
-            const QStringList lines = platform::runningTextLines(label);
+            const QStringList lines = platform::shownLines(label);
             const std::string shown = lines.join(QLatin1Char('|')).toStdString();
             // Every line shows, none over another.
-            EXPECT_LE(platform::runningTextHeight(label), label->contentsRect().height()) << shown;
-            EXPECT_GE(platform::runningTextHeight(label), int(lines.size()) * QFontInfo(label->font()).pixelSize()) << shown;
+            EXPECT_LE(platform::shownTextHeight(label), label->contentsRect().height()) << shown;
+            EXPECT_GE(platform::shownTextHeight(label), int(lines.size()) * QFontInfo(label->font()).pixelSize()) << shown;
             for (int i = 0; i < lines.size(); ++i) {
                 EXPECT_LE(metrics.horizontalAdvance(lines[i]), label->contentsRect().width()) << shown;
                 EXPECT_FALSE(lines[i].startsWith(QStringLiteral("解")) || lines[i].startsWith(QStringLiteral("個"))
@@ -215,6 +215,6 @@ TEST_F(CrystalLatticeHint, TheExplanationBreaksAtItsPaddingAndSentencesAndShowsW
     EXPECT_TRUE(lastLines.contains(QStringLiteral("理解できましたか？")));
     press("Cmd2(0)");
     press("Cmd2(0)");
-    EXPECT_EQ(platform::runningTextLines(label), QStringList({QStringLiteral("単位格子中の粒子数は、1/8個×４＋"), QStringLiteral("１個")}));
+    EXPECT_EQ(platform::shownLines(label), QStringList({QStringLiteral("単位格子中の粒子数は、1/8個×４＋"), QStringLiteral("１個")}));
     EXPECT_EQ(label->text(), "単位格子中の粒子数は、1/8個×４＋\u3000１個") << "the text itself stays as it is";
 }
