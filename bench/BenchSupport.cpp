@@ -73,19 +73,19 @@ PairedRatio::PairedRatio(benchmark::State &state, std::string name, double goal)
 
 PairedRatio::~PairedRatio()
 {
-    const size_t pairs = std::min(m_programSeconds.size(), m_baselineSeconds.size());
+    const size_t pairs = std::min(m_programSeconds.size(), m_floorSeconds.size());
     if (m_state.error_occurred() || pairs == 0)
         return;
     std::vector<double> ratios;
-    double baseline = 0;
+    double floorTotal = 0;
     for (size_t i = 0; i < pairs; ++i) {
-        ratios.push_back(m_programSeconds[i] / m_baselineSeconds[i]);
-        baseline += m_baselineSeconds[i];
+        ratios.push_back(m_programSeconds[i] / m_floorSeconds[i]);
+        floorTotal += m_floorSeconds[i];
     }
     if (m_amounts)
-        m_state.counters["baseline"] = baseline / double(pairs);
+        m_state.counters["floor"] = floorTotal / double(pairs);
     else
-        m_state.counters["baseline_ms"] = baseline / double(pairs) * 1000;
+        m_state.counters["floor_ms"] = floorTotal / double(pairs) * 1000;
     m_state.counters["ratio"] = median(ratios);
     if (pairs < size_t(kLeastPairs)) {
         std::fprintf(stderr, "%s: only %zu pairs, no ratio line\n", m_name.c_str(), pairs);
@@ -94,18 +94,18 @@ PairedRatio::~PairedRatio()
     addToSummary(SummaryLine::Kind::Ratio, m_name, m_goal, ratios);
 }
 
-void PairedRatio::addPair(double programSeconds, double baselineSeconds)
+void PairedRatio::addPair(double programSeconds, double floorSeconds)
 {
     m_programSeconds.push_back(programSeconds);
-    m_baselineSeconds.push_back(baselineSeconds);
+    m_floorSeconds.push_back(floorSeconds);
     m_state.SetIterationTime(programSeconds);
 }
 
-void PairedRatio::addAmounts(double program, double baseline)
+void PairedRatio::addAmounts(double program, double floor)
 {
     m_amounts = true;
     m_programSeconds.push_back(program);
-    m_baselineSeconds.push_back(baseline);
+    m_floorSeconds.push_back(floor);
 }
 
 MeasuredTime::MeasuredTime(benchmark::State &state, std::string name, double goalMs)

@@ -24,17 +24,17 @@ double secondsOf(Work &&work)
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
 }
 //
-// A comparison times the program's side and its baseline in pairs, within one benchmark: each
+// A comparison times the program's side and its floor in pairs, within one benchmark: each
 // iteration runs both sides once, the one that goes first changing from pair to pair, so that
 // a busy machine weighs on both alike and a run filtered to the benchmark runs both. The ratio
-// of each pair is the program's time over the baseline's; after the run one line per comparison
+// of each pair is the program's time over the floor's; after the run one line per comparison
 // gives their median, least and greatest and the goal:
 //
 //     ratio rank_10000 median 1.62 (min 1.48, max 1.90) goal 2
 //
 // A comparison whose benchmark failed (SkipWithError) or made fewer than kLeastPairs pairs
 // prints no line. Register such a benchmark with UseManualTime(): the time it shows is the
-// program's side; the counter baseline_ms holds the baseline's mean.
+// program's side; the counter floor_ms holds the floor's mean.
 class PairedRatio
 {
 public:
@@ -46,14 +46,14 @@ public:
     PairedRatio &operator=(const PairedRatio &) = delete;
 
     // One pair, once per iteration: both sides run, in turn.
-    template <typename Program, typename Baseline>
-    void timePair(Program &&program, Baseline &&baseline)
+    template <typename Program, typename Floor>
+    void timePair(Program &&program, Floor &&floor)
     {
         if (m_programSeconds.size() % 2 == 0) {
             timeProgram(program);
-            timeBaseline(baseline);
+            timeFloor(floor);
         } else {
-            timeBaseline(baseline);
+            timeFloor(floor);
             timeProgram(program);
         }
     }
@@ -66,14 +66,14 @@ public:
         m_state.SetIterationTime(seconds);
     }
     template <typename Work>
-    void timeBaseline(Work &&work)
+    void timeFloor(Work &&work)
     {
-        m_baselineSeconds.push_back(secondsOf(work));
+        m_floorSeconds.push_back(secondsOf(work));
     }
     // A pair timed by the caller, where one run of both sides gives more than one comparison.
-    void addPair(double programSeconds, double baselineSeconds);
-    // A pair of amounts other than times (memory), whose ratio is the program's over the baseline's.
-    void addAmounts(double program, double baseline);
+    void addPair(double programSeconds, double floorSeconds);
+    // A pair of amounts other than times (memory), whose ratio is the program's over the floor's.
+    void addAmounts(double program, double floor);
     int pairs() const { return int(m_programSeconds.size()); }
 
 private:
@@ -82,7 +82,7 @@ private:
     std::string m_name;
     double m_goal;
     std::vector<double> m_programSeconds;
-    std::vector<double> m_baselineSeconds;
+    std::vector<double> m_floorSeconds;
     bool m_amounts = false; // pairs of amounts, not of times
 };
 
@@ -137,7 +137,7 @@ private:
     QString m_path;
 };
 
-// Opens a file with the sqlite3 C API for the baseline side of a comparison, with the settings
+// Opens a file with the sqlite3 C API for the floor side of a comparison, with the settings
 // that the program's own connections work with (page cache, journal, synchronous, waits).
 sqlite3 *openDirect(const QString &path);
 // Fails the benchmark unless the direct connection and a connection of the program to the same

@@ -66,9 +66,9 @@ int pairsFor(int records)
 // --- ranking ----------------------------------------------------------------------------------
 
 // Fails the benchmark unless both files hold the same ranks.
-bool requireSameRanks(benchmark::State &state, sqlite3 *program, sqlite3 *baseline)
+bool requireSameRanks(benchmark::State &state, sqlite3 *program, sqlite3 *floor)
 {
-    if (storedRanks(program) == storedRanks(baseline))
+    if (storedRanks(program) == storedRanks(floor))
         return true;
     state.SkipWithError("the two sides stored different ranks");
     return false;
@@ -120,14 +120,14 @@ void RankSeisekiBesideRankStatement(benchmark::State &state)
 
 // --- printing ---------------------------------------------------------------------------------
 
-// One line of the list as the baseline reads it.
+// One line of the list as the floor reads it.
 struct PlainEntry
 {
     int year, klass, number, score, rank;
     QString name, minutes, date;
 };
 
-// The baseline: the print query's rows read plainly, then drawn page by page with one QPainter
+// The floor: the print query's rows read plainly, then drawn page by page with one QPainter
 // as the grade list lays them out: a title line, an empty line, the headings, the entries, one
 // rule above each entry; texts at print columns of the font's average character width.
 class PlainGradeListPrinter

@@ -98,16 +98,16 @@ void ExerciseWindow::buildFrameControls()
     score.foreColor = QColor(128, 0, 0);
     m_controls.build(client(), {
         {"Label2", ControlKind::Label, 0, 0, at.label2Width, 60, "", {}, nullptr, {.border = true}},
-        {"Label1", ControlKind::Label, at.label1Left, at.label1Top, 675, 315, "問 題", mincho},
-        {"Q_No", ControlKind::Label, at.qNoLeft, at.qNoTop, 915, 375, "0", gothic, nullptr, counter},
-        {"Label14", ControlKind::Label, at.label14Left, at.label14Top, 915, 315, "得　点", mincho, nullptr,
+        {"Label1", ControlKind::Label, at.label1.left, at.label1.top, 675, 315, "問 題", mincho},
+        {"Q_No", ControlKind::Label, at.qNo.left, at.qNo.top, 915, 375, "0", gothic, nullptr, counter},
+        {"Label14", ControlKind::Label, at.label14.left, at.label14.top, 915, 315, "得　点", mincho, nullptr,
          {.foreColor = QColor(0, 0, 192)}},
-        {"Scor", ControlKind::Label, at.scorLeft, at.scorTop, 915, 375, "0", gothic, nullptr, score},
-        {"KR", ControlKind::Label, at.krLeft, at.krTop, at.krWidth, 375, " ＫＲ情報", {"ＭＳ 明朝", 12, true, true},
+        {"Scor", ControlKind::Label, at.scor.left, at.scor.top, 915, 375, "0", gothic, nullptr, score},
+        {"KR", ControlKind::Label, at.kr.left, at.kr.top, at.krWidth, 375, " ＫＲ情報", {"ＭＳ 明朝", 12, true, true},
          nullptr, {.foreColor = QColor(0, 128, 0), .backColor = kWhite, .border = true, .wordWrap = false}},
-        {"Cmd1", ControlKind::Button, at.cmd1Left, at.cmd1Top, 1275, 375, "問題作成", mincho, nullptr,
+        {"Cmd1", ControlKind::Button, at.cmd1.left, at.cmd1.top, 1275, 375, "問題作成", mincho, nullptr,
          {.backColor = kWindowGrey}},
-        {"Cmd2", ControlKind::Button, at.cmd2Left, at.cmd2Top, 1275, 375, "採　点", mincho},
+        {"Cmd2", ControlKind::Button, at.cmd2.left, at.cmd2.top, 1275, 375, "採　点", mincho},
     });
     // The feedback line is one line, centred in its height.
     label("KR")->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -157,11 +157,6 @@ void ExerciseWindow::resetAnswers()
 
 void ExerciseWindow::makeSet()
 {
-    if (answerItems().empty()) {
-        // A lesson whose questions have not come yet makes no set, and counts none.
-        MessageBox::showError(QStringLiteral("この学習の問題はまだ用意されていません。"));
-        return;
-    }
     const QString question = QStringLiteral("新規に問題を作成します。") + common::kNewLine
                              + QStringLiteral("よろしいですか？");
     if (MessageBox::show(question, QStringLiteral("確認ウィンドウ"), MsgIcon::Question, MsgButtons::YesNo)

@@ -18,7 +18,6 @@
 #include <QMenu>
 #include <QPushButton>
 
-#include <array>
 #include <iterator>
 
 namespace shell {
@@ -29,40 +28,40 @@ using platform::ControlKind;
 
 constexpr platform::FontLook kButtonFont{"ＭＳ 明朝", 11.25, true};
 
+// The window's design holds five lessons: a button for each, 600 twips apart, on a panel that
+// reaches 300 twips below the last. Each lesson beyond five makes the panel, the window and its
+// picture taller by one step (600 twips, 40 pixels); the buttons of five stand where they stood.
+constexpr int kButtonStep = 600;
+constexpr int kExtraHeight = (common::kLessonCount - 5) * kButtonStep;
+constexpr int kPictureWidth = 557;
+constexpr int kPictureHeight = 335 + kExtraHeight / 15;
+
+// The lesson button i: "MainCmd(i)", showing the catalogue's name of lesson i.
+int lessonButtonTop(int index)
+{
+    return 1080 + index * kButtonStep;
+}
+
+QString lessonButtonName(int index)
+{
+    return QStringLiteral("MainCmd(%1)").arg(index);
+}
+
 // Later rows stand above earlier ones: the panel behind the buttons comes first. The panels are
 // labels with a single line around their colour.
-const std::vector<platform::ControlRow> kPanels = {
-    {"Label1", ControlKind::Label, 4920, 780, 3015, 3495, "", {}, nullptr,
-     {.backColor = QColor(0, 64, 0), .lineBorder = true}},
-    {"Label2", ControlKind::Label, 0, 0, 8355, 60, "", {}, nullptr,
-     {.backColor = QColor(192, 192, 192), .lineBorder = true}},
-    {"Label6", ControlKind::Label, 1020, 2160, 3195, 285, "Poldena", {"Nimrod", 11.25, true}, nullptr,
-     {.foreColor = QColor(128, 0, 0), .transparent = true}},
-};
-
-// The button of each lesson of the catalogue, in its order: its name and top; each shows the
-// lesson's name.
-struct LessonButton
-{
-    const char *name;
-    int top;
-};
-
-constexpr auto kLessonButtons = std::to_array<LessonButton>({
-    {"MainCmd(0)", 1080},
-    {"MainCmd(1)", 1680},
-    {"MainCmd(2)", 2280},
-    {"MainCmd(3)", 2880},
-    {"MainCmd(4)", 3480},
-});
-static_assert(kLessonButtons.size() == common::kLessons.size(), "one main-window button per lesson");
-
 std::vector<platform::ControlRow> controlRows()
 {
-    std::vector<platform::ControlRow> rows = kPanels;
-    for (std::size_t i = 0; i < common::kLessons.size(); ++i)
-        rows.push_back({kLessonButtons[i].name, ControlKind::Button, 5100, kLessonButtons[i].top, 2655, 495,
-                        common::kLessons[i].name, kButtonFont});
+    std::vector<platform::ControlRow> rows = {
+        {"Label1", ControlKind::Label, 4920, 780, 3015, 3495 + kExtraHeight, "", {}, nullptr,
+         {.backColor = QColor(0, 64, 0), .lineBorder = true}},
+        {"Label2", ControlKind::Label, 0, 0, 8355, 60, "", {}, nullptr,
+         {.backColor = QColor(192, 192, 192), .lineBorder = true}},
+        {"Label6", ControlKind::Label, 1020, 2160, 3195, 285, "Poldena", {"Nimrod", 11.25, true}, nullptr,
+         {.foreColor = QColor(128, 0, 0), .transparent = true}},
+    };
+    for (int i = 0; i < common::kLessonCount; ++i)
+        rows.push_back({lessonButtonName(i), ControlKind::Button, 5100, lessonButtonTop(i), 2655, 495,
+                        common::kLessons[std::size_t(i)].name, kButtonFont});
     return rows;
 }
 
@@ -92,17 +91,17 @@ FrmMain::FrmMain(std::function<void()> showAgain)
     // The window's own picture lies under every control.
     auto *picture = new platform::PaintedPicture(client());
     picture->setObjectName(QStringLiteral("FrmMain_picture"));
-    picture->setGeometry(0, 0, 557, 335);
-    picture->setPainter(platform::picturePainter(QStringLiteral("main")));
+    picture->setGeometry(0, 0, kPictureWidth, kPictureHeight);
+    picture->setPainter(platform::picturePainter(QStringLiteral("main"), platform::PictureFit::OwnSizeGroundBelow));
 
     m_controls.build(client(), controlRows());
     for (int i = 0; i < common::kLessonCount; ++i) {
-        auto *button = m_controls.get<QPushButton>(QString::fromUtf8(kLessonButtons[std::size_t(i)].name));
+        auto *button = m_controls.get<QPushButton>(lessonButtonName(i));
         connect(button, &QPushButton::clicked, this, [this, i] { openLesson(i); });
     }
 
     setShowInTaskbar(false);
-    setOuterSizeTwips(8475, 5730);
+    setOuterSizeTwips(8475, 5730 + kExtraHeight);
     placeAt(2);
 }
 

@@ -3,7 +3,9 @@
 #include "QuestionDataRules.h"
 #include "QuestionTable.h"
 
+#include "common/Lessons.h"
 #include "engine/Database.h"
+#include "lessons/LessonTable.h"
 #include "support/SqlFile.h"
 #include "support/TestProgramFolder.h"
 
@@ -86,6 +88,31 @@ TEST_P(BuiltQuestionData, TableKeepsItsRules)
 
 INSTANTIATE_TEST_SUITE_P(QuestionData, BuiltQuestionData, ::testing::ValuesIn(allTableRules()),
                          [](const ::testing::TestParamInfo<TableRules> &info) { return std::string(info.param.testName); });
+
+// Every lesson of the catalogue draws from tables that the rules above cover, and each holds at
+// least as many questions as the lesson draws before its list of drawn numbers starts afresh.
+TEST(BuiltQuestionDataOfLessons, EachLessonsTablesAreCheckedAndHoldWhatItDraws)
+{
+    auto db = engine::Database::open(TestProgramFolder::builtFile(QStringLiteral("qkdmupo.pro")));
+    for (int i = 0; i < common::kLessonCount; ++i) {
+        const lessons::LessonWindowInfo &lesson = lessons::lessonWindowInfo(i);
+        SCOPED_TRACE(lesson.windowName);
+        int tables = 0;
+        for (const char *name : lesson.questionTables) {
+            if (!name)
+                continue;
+            ++tables;
+            const QString tableName = QString::fromUtf8(name);
+            EXPECT_TRUE(std::any_of(allTableRules().cbegin(), allTableRules().cend(),
+                                    [&](const TableRules &rules) { return rules.table == tableName; }))
+                << name << " has no rules in allTableRules()";
+            QuestionTable table(*db, tableName);
+            EXPECT_TRUE(table.faults().isEmpty()) << table.faults().join(QLatin1Char('\n')).toStdString();
+            EXPECT_GE(table.rows().size(), std::max<int>(lesson.drawLimit, 1)) << name;
+        }
+        EXPECT_GE(tables, 1) << "a lesson draws from at least one table";
+    }
+}
 
 TEST(QuestionDataFaults, EachFaultNamesTableRowAndField)
 {

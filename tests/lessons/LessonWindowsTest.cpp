@@ -3,6 +3,7 @@
 #include "LessonWindowFixture.h"
 
 #include "common/AppState.h"
+#include "common/Lessons.h"
 #include "common/QuestionDraw.h"
 #include "gradewindows/FPlayer.h"
 #include "lessons/ExerciseWindow.h"
@@ -35,6 +36,7 @@ struct LessonWindowRow
     std::vector<const char *> hintWindowsClosed;
 };
 
+// One row for each lesson of the catalogue, in its order: a lesson added needs its row here.
 const LessonWindowRow kLessonWindows[] = {
     {0, "FrmPro1", "ポルデナ Vol ２ （原子の構造と電子配置）", 8625, 8250, {"FrmHint1"}},
     {1, "FrmPro2", "ポルデナ Vol ２ （組成式の決定）", 8640, 7695, {}},
@@ -42,6 +44,8 @@ const LessonWindowRow kLessonWindows[] = {
     {3, "FrmPro4", "ポルデナ Vol ２ （分子の構造と共有結合）", 8715, 7335, {"FrmHint4"}},
     {4, "FrmPro5", "ポルデナ Vol ２ （結晶の種類と性質）", 9180, 7995, {"FrmHint5", "FrmHint52"}},
 };
+
+static_assert(std::size(kLessonWindows) == std::size(common::kLessons), "a row for every lesson of the catalogue");
 
 const char *const kHintWindows[] = {"FrmHint1", "FrmHint2", "FrmHint4", "FrmHint5", "FrmHint52"};
 

@@ -9,6 +9,7 @@
 #include "platform/Twips.h"
 #include "shell/Clsdata.h"
 #include "support/BoxLines.h"
+#include "support/CatalogueLessons.h"
 #include "support/GradeFileFixture.h"
 #include "support/PeerProcess.h"
 #include "support/ProgressWatch.h"
@@ -52,7 +53,7 @@ protected:
     void fillLessons()
     {
         QString sql = QStringLiteral("DELETE FROM T_成績記録;");
-        for (int lesson = 21; lesson <= 25; ++lesson)
+        for (int lesson : catalogueLessonNumbers())
             sql += QStringLiteral("INSERT INTO T_成績記録 (ProNo, 年, 組, 番, 氏名, 得点) VALUES (%1, 1, 2, 3, '山田', 80),"
                                   " (%1, 1, 2, 4, '田中', 60);")
                        .arg(lesson);
@@ -69,11 +70,11 @@ protected:
         return window;
     }
 
-    // Records left of each lesson 21 to 25.
+    // Records left of each lesson of the catalogue, 21 to 25 and any after them.
     std::vector<int> counts()
     {
         std::vector<int> left;
-        for (int lesson = 21; lesson <= 25; ++lesson)
+        for (int lesson : catalogueLessonNumbers())
             left.push_back(countGrades(common::appState().gradeDb(), lesson));
         return left;
     }
@@ -86,14 +87,17 @@ protected:
 
 TEST_F(ClearingTest, TheTickedLessonsAreClearedAndNoQueryIsLeft)
 {
+    std::set<int> everyBox;
+    for (int i = 0; i < common::kLessonCount; ++i)
+        everyBox.insert(i);
     const struct
     {
         std::set<int> ticked;
         std::vector<int> left;
     } cases[] = {
-        {{1, 3}, {2, 0, 2, 0, 2}},
-        {{}, {2, 2, 2, 2, 2}},
-        {{0, 1, 2, 3, 4}, {0, 0, 0, 0, 0}},
+        {{1, 3}, withLaterLessons({2, 0, 2, 0, 2}, 2)},
+        {{}, withLaterLessons({2, 2, 2, 2, 2}, 2)},
+        {everyBox, withLaterLessons({0, 0, 0, 0, 0}, 0)},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(testing::PrintToString(c.ticked));
@@ -116,12 +120,12 @@ TEST_F(ClearingTest, NoKeepsTheWindowAndItsTicksAndCancelAsksNothing)
     EXPECT_EQ(boxLines(boxes), std::vector<std::string>{questionLine()});
     EXPECT_EQ(loadedWindow(QStringLiteral("Clsdata")), window);
     EXPECT_TRUE(control<QCheckBox>(window, QStringLiteral("Checkdata(2)"))->isChecked());
-    EXPECT_EQ(counts(), (std::vector<int>{2, 2, 2, 2, 2}));
+    EXPECT_EQ(counts(), withLaterLessons({2, 2, 2, 2, 2}, 2));
 
     clickButton(window, QStringLiteral("Command1"));
     EXPECT_EQ(loadedWindow(QStringLiteral("Clsdata")), nullptr);
     EXPECT_EQ(boxes.requests().size(), 1) << "ｷｬﾝｾﾙ asks nothing";
-    EXPECT_EQ(counts(), (std::vector<int>{2, 2, 2, 2, 2}));
+    EXPECT_EQ(counts(), withLaterLessons({2, 2, 2, 2, 2}, 2));
 }
 
 TEST_F(ClearingTest, KeepsItsDesignPlaceAndLabels)
@@ -129,13 +133,18 @@ TEST_F(ClearingTest, KeepsItsDesignPlaceAndLabels)
     shell::Clsdata *window = openWithTicks({});
     EXPECT_EQ(window->windowTitle(), QStringLiteral("成績データの初期化"));
     EXPECT_EQ(window->pos(), QPoint(platform::px(3525), platform::px(2145)));
-    EXPECT_EQ(window->client()->size(), platform::sizeFromTwips(4065, 3390));
-    const char *names[] = {"原子の構造と電子配置", "化学式の練習", "元素の周期表", "分子の構造と共有結合", "結晶の種類と性質"};
+    // Designed for five lessons; each lesson after them makes it 420 twips taller.
+    EXPECT_EQ(window->client()->size(), platform::sizeFromTwips(4065, 3390 + 420 * kLessonsBeyondDesign));
+    // The labels have no Label1(1): the first lesson's is Label1(0), lesson i's after it Label1(i + 1).
     const char *labels[] = {"Label1(0)", "Label1(2)", "Label1(3)", "Label1(4)", "Label1(5)"};
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(control<QLabel>(window, QString::fromUtf8(labels[i]))->text(), QString::fromUtf8(names[i]));
+    for (int i = 0; i < common::kLessonCount; ++i) {
+        const QString label = i < kDesignedLessonCount ? QString::fromUtf8(labels[i]) : QStringLiteral("Label1(%1)").arg(i + 1);
+        ASSERT_NE(control<QLabel>(window, label), nullptr) << label.toStdString();
+        EXPECT_EQ(control<QLabel>(window, label)->text(), shownLessonName(i));
         EXPECT_FALSE(control<QCheckBox>(window, QStringLiteral("Checkdata(%1)").arg(i))->isChecked());
     }
+    EXPECT_EQ(control<QWidget>(window, QStringLiteral("Label1(1)")), nullptr);
+    EXPECT_EQ(control<QCheckBox>(window, QStringLiteral("Checkdata(%1)").arg(common::kLessonCount)), nullptr);
 }
 
 // A lesson that cannot be cleared stops the clearing: one message names it, gives the reason in
@@ -154,7 +163,7 @@ TEST_F(ClearingTest, AFailedRunStopsTheClearingInOneMessageAndLeavesNoQuery)
                   errorLine(QStringLiteral("「化学式の練習」の成績データを消去できませんでした。\r\n"
                                            "テーブル 'T_成績記録' に設定されている規則により、変更できませんでした。\r\n"
                                            "「分子の構造と共有結合」の成績データも、消去せずにそのまま残してあります。"))}));
-    EXPECT_EQ(counts(), (std::vector<int>{0, 2, 2, 2, 2})) << "cleared before the failure, untouched from it on";
+    EXPECT_EQ(counts(), withLaterLessons({0, 2, 2, 2, 2}, 2)) << "cleared before the failure, untouched from it on";
     EXPECT_FALSE(common::appState().gradeDb().hasQuery(kQueryName)) << "a failed run leaves no query behind";
     EXPECT_EQ(loadedWindow(QStringLiteral("Clsdata")), nullptr);
 
@@ -163,7 +172,7 @@ TEST_F(ClearingTest, AFailedRunStopsTheClearingInOneMessageAndLeavesNoQuery)
     boxes.clear();
     common::ClearSeiseki(22);
     EXPECT_TRUE(boxes.requests().isEmpty());
-    EXPECT_EQ(counts(), (std::vector<int>{0, 0, 2, 2, 2}));
+    EXPECT_EQ(counts(), withLaterLessons({0, 0, 2, 2, 2}, 2));
 }
 
 // Another copy of the program holds the grade file for longer than a write waits: the wait
@@ -199,7 +208,7 @@ TEST_F(ClearingTest, WhileAnotherCopyHoldsTheFileTheWaitShowsAndTheClearingStops
                             + engine::EngineError::of(engine::ErrorNo::Locked, folder.gradeDbPath()).text()
                             + QStringLiteral("\r\n「元素の周期表」、「結晶の種類と性質」の成績データも、"
                                              "消去せずにそのまま残してあります。"))}));
-    EXPECT_EQ(counts(), (std::vector<int>{2, 2, 2, 2, 2}));
+    EXPECT_EQ(counts(), withLaterLessons({2, 2, 2, 2, 2}, 2));
     EXPECT_FALSE(common::appState().gradeDb().hasQuery(kQueryName));
 }
 
@@ -215,7 +224,7 @@ TEST_F(ClearingTest, AQueryThatStoodBeforeIsReportedAndLeftAlone)
     common::ClearSeiseki(21);
     EXPECT_EQ(boxLines(boxes),
               std::vector<std::string>{errorLine(QStringLiteral("オブジェクト 'YQ成績記録初期化' は既に存在します。"))});
-    EXPECT_EQ(counts(), (std::vector<int>{2, 2, 2, 2, 2}));
+    EXPECT_EQ(counts(), withLaterLessons({2, 2, 2, 2, 2}, 2));
     ASSERT_TRUE(db.hasQuery(kQueryName));
     EXPECT_EQ(db.querySql(kQueryName), theirs);
 }
@@ -245,11 +254,12 @@ TEST_F(ClearingTest, ACopyKilledWhileClearingLeavesNothingBehind)
                             // The two records of the fixture, or none, and the copy's additions of
                             // three: nothing is ever half added or half cleared.
                             EXPECT_NE(countGrades(*db, 21) % 3, 1);
-                            for (int lesson = 22; lesson <= 25; ++lesson)
-                                EXPECT_EQ(countGrades(*db, lesson), 2);
+                            for (int lesson : catalogueLessonNumbers())
+                                if (lesson != 21)
+                                    EXPECT_EQ(countGrades(*db, lesson), 2);
                         });
     folder.openDatabasesAsAtStartUp();
     common::ClearSeiseki(21);
     EXPECT_TRUE(boxes.requests().isEmpty());
-    EXPECT_EQ(counts(), (std::vector<int>{0, 2, 2, 2, 2}));
+    EXPECT_EQ(counts(), withLaterLessons({0, 2, 2, 2, 2}, 2));
 }

@@ -10,6 +10,7 @@
 #include "platform/ProgramEnd.h"
 #include "platform/Twips.h"
 #include "shell/MainWindowOpening.h"
+#include "support/CatalogueLessons.h"
 #include "support/TestProgramFolder.h"
 #include "support/Windows.h"
 
@@ -75,33 +76,27 @@ TEST_F(MainWindowTest, ShowsItsControlsAndMenusCentred)
     EXPECT_EQ(main->windowTitle(), QStringLiteral("torvi ポルデナ（メイン画面）"));
     auto *form = static_cast<platform::Form *>(main);
     EXPECT_FALSE(form->showsInTaskbar());
-    EXPECT_EQ(form->client()->size(), QSize(557, 335)) << "the background picture's size";
+    // Designed for five lessons; each lesson after them makes it 600 twips (40 pixels) taller.
+    const int extraTwips = 600 * kLessonsBeyondDesign;
+    EXPECT_EQ(form->client()->size(), QSize(557, 335 + extraTwips / 15)) << "the background picture's size";
+    EXPECT_EQ(control<QWidget>(main, QStringLiteral("FrmMain_picture"))->size(), form->client()->size());
     const QRect screen = QGuiApplication::primaryScreen()->geometry();
     EXPECT_EQ(main->pos(), QPoint(platform::px((screen.width() * 15 - 8475) / 2.0),
-                                  platform::px((screen.height() * 15 - 5730) / 2.0)));
+                                  platform::px((screen.height() * 15 - (5730 + extraTwips)) / 2.0)));
 
-    const struct
-    {
-        const char *name;
-        const char *text;
-        QRect place; // in twips
-    } buttons[] = {
-        {"MainCmd(0)", "原子の構造と電子配置", {5100, 1080, 2655, 495}},
-        {"MainCmd(1)", "化学式の練習", {5100, 1680, 2655, 495}},
-        {"MainCmd(2)", "元素の周期表", {5100, 2280, 2655, 495}},
-        {"MainCmd(3)", "分子の構造と共有結合", {5100, 2880, 2655, 495}},
-        {"MainCmd(4)", "結晶の種類と性質", {5100, 3480, 2655, 495}},
-    };
-    for (const auto &expected : buttons) {
-        auto *button = control<QPushButton>(main, QString::fromUtf8(expected.name));
-        ASSERT_NE(button, nullptr) << expected.name;
-        EXPECT_EQ(button->text(), QString::fromUtf8(expected.text));
-        EXPECT_EQ(button->geometry(), platform::rectFromTwips(expected.place.x(), expected.place.y(),
-                                                                expected.place.width(), expected.place.height()));
+    // A button for every lesson of the catalogue, 600 twips apart from the first.
+    for (int i = 0; i < common::kLessonCount; ++i) {
+        const QString name = QStringLiteral("MainCmd(%1)").arg(i);
+        auto *button = control<QPushButton>(main, name);
+        ASSERT_NE(button, nullptr) << name.toStdString();
+        EXPECT_EQ(button->text(), shownLessonName(i));
+        EXPECT_EQ(button->geometry(), platform::rectFromTwips(5100, 1080 + 600 * i, 2655, 495)) << name.toStdString();
         EXPECT_EQ(button->font().family(), QStringLiteral("IPAMincho"));
         EXPECT_TRUE(button->font().bold());
     }
     auto *panel = control<QLabel>(main, QStringLiteral("Label1"));
+    EXPECT_EQ(panel->geometry(), platform::rectFromTwips(4920, 780, 3015, 3495 + extraTwips))
+        << "the panel reaches below the last button";
     EXPECT_EQ(platform::backColor(panel), QColor(0, 64, 0));
     EXPECT_EQ(platform::backColor(control<QLabel>(main, QStringLiteral("Label2"))), QColor(192, 192, 192));
     auto *title = control<QLabel>(main, QStringLiteral("Label6"));
@@ -120,11 +115,6 @@ TEST_F(MainWindowTest, ShowsItsControlsAndMenusCentred)
         {"mnuFileNo(2)", "成績データの最適化"},
         {"mnuFileNo(4)", "終了(&X)"},
         {"mnuPro", "教材選択(&S)"},
-        {"mnuProNo(0)", "原子の構造と電子配置"},
-        {"mnuProNo(1)", "化学式の練習"},
-        {"mnuProNo(2)", "元素の周期表"},
-        {"mnuProNo(3)", "分子の構造と共有結合"},
-        {"mnuProNo(4)", "結晶の種類と性質"},
         {"mnuHelp", "ヘルプ(&L)"},
         {"mnuHelpNo(0)", "目次(&D)"},
         {"mnuHelpNo(1)", "キーワードで検索(&S)"},
@@ -135,6 +125,12 @@ TEST_F(MainWindowTest, ShowsItsControlsAndMenusCentred)
         ASSERT_NE(item, nullptr) << expected.name;
         EXPECT_EQ(item->text(), QString::fromUtf8(expected.text)) << expected.name;
     }
+    for (int i = 0; i < common::kLessonCount; ++i) {
+        QAction *item = menuItem(main, QStringLiteral("mnuProNo(%1)").arg(i));
+        ASSERT_NE(item, nullptr) << i;
+        EXPECT_EQ(item->text(), shownLessonName(i));
+    }
+    EXPECT_EQ(menuItem(main, QStringLiteral("mnuProNo(%1)").arg(common::kLessonCount)), nullptr);
     for (const char *separator : {"mnuFileNo(3)", "mnuHelpNo(2)"})
         EXPECT_TRUE(menuItem(main, QString::fromUtf8(separator))->isSeparator()) << separator;
 }
@@ -234,7 +230,7 @@ TEST_F(MainWindowTest, HelpItemsOpenTheHelpAtItsContentsOrItsKeywordIndex)
 TEST_F(MainWindowTest, LessonsOpenByButtonAndByMenuAndThePlayerIsGone)
 {
     for (const QString &prefix : {QStringLiteral("MainCmd(%1)"), QStringLiteral("mnuProNo(%1)")}) {
-        for (int i = 0; i < 5; ++i) {
+        for (int i = 0; i < common::kLessonCount; ++i) {
             const QString opener = prefix.arg(i);
             SCOPED_TRACE(opener.toStdString());
             QWidget *main = shownMainWindow();

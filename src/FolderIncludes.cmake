@@ -1,0 +1,115 @@
+# Fails when a file of FOLDER includes a file of a folder after it in ORDER (the folders,
+# comma-separated, in the order src/ builds them), however the include is spelled: quoted or
+# angled, through a folder's include directory, relative ("../shell/FrmMain.h"), through a
+# directory's "..", or by an absolute path. Each include is looked up as the compiler looks it
+# up (a quoted one first beside the file that includes it, then in the include directories in
+# SEARCH_DIRS_FILE, one a line: those of every folder's library, so that a header is judged the
+# same whichever folder's file includes it), and every place it could be found is followed to its
+# real path; a real path inside a later folder of SOURCE_DIR is a fault. An include the check cannot read
+# (a macro in place of the name) is a fault too, so that nothing slips past unread.
+#
+# Every file of the folder is read, also a header that no file of its own folder includes.
+# Run by the build of the folder's library (STAMP is touched when the folder is clean) and by
+# the folder-order tests.
+foreach(required SOURCE_DIR ORDER FOLDER SEARCH_DIRS_FILE)
+  if(NOT DEFINED ${required})
+    message(FATAL_ERROR "FolderIncludes.cmake needs -D${required}=...")
+  endif()
+endforeach()
+
+string(REPLACE "," ";" order "${ORDER}")
+list(FIND order "${FOLDER}" ownIndex)
+if(ownIndex LESS 0)
+  message(FATAL_ERROR "folder ${FOLDER} is not in the order ${ORDER}")
+endif()
+get_filename_component(sourceRoot "${SOURCE_DIR}" REALPATH)
+file(STRINGS "${SEARCH_DIRS_FILE}" listedDirs)
+set(searchDirs "")
+foreach(dir IN LISTS listedDirs)
+  if(IS_DIRECTORY "${dir}")
+    get_filename_component(dir "${dir}" REALPATH)
+    list(APPEND searchDirs "${dir}")
+  endif()
+endforeach()
+list(REMOVE_DUPLICATES searchDirs)
+
+# The folder a real path lies in, as its index in the order; -1 outside every folder.
+function(folder_index_of realPath outVar)
+  set(found -1)
+  set(index 0)
+  foreach(folder IN LISTS order)
+    string(FIND "${realPath}" "${sourceRoot}/${folder}/" at)
+    if(at EQUAL 0)
+      set(found ${index})
+    endif()
+    math(EXPR index "${index} + 1")
+  endforeach()
+  set(${outVar} ${found} PARENT_SCOPE)
+endfunction()
+
+# The real file that `name` names from the real directory `base`, followed step by step as the
+# system follows it: a ".." after a link leaves the folder the link points into, which a path
+# tidied by its text alone would not show. Empty when there is no such file.
+function(real_file_of base name outVar)
+  set(current "${base}")
+  string(REPLACE "/" ";" steps "${name}")
+  foreach(step IN LISTS steps)
+    if(step STREQUAL "" OR step STREQUAL ".")
+      continue()
+    elseif(step STREQUAL "..")
+      get_filename_component(current "${current}" DIRECTORY)
+    elseif(EXISTS "${current}/${step}")
+      get_filename_component(current "${current}/${step}" REALPATH)
+    else()
+      set(${outVar} "" PARENT_SCOPE)
+      return()
+    endif()
+  endforeach()
+  if(IS_DIRECTORY "${current}")
+    set(current "")
+  endif()
+  set(${outVar} "${current}" PARENT_SCOPE)
+endfunction()
+
+set(directive "^[ \t]*#[ \t]*(include|include_next|import)")
+set(faults "")
+file(GLOB_RECURSE files LIST_DIRECTORIES false "${sourceRoot}/${FOLDER}/*")
+foreach(file IN LISTS files)
+  file(RELATIVE_PATH shown "${sourceRoot}" "${file}")
+  get_filename_component(fileDir "${file}" DIRECTORY)
+  get_filename_component(fileDir "${fileDir}" REALPATH)
+  file(STRINGS "${file}" lines REGEX "${directive}")
+  foreach(line IN LISTS lines)
+    if(line MATCHES "${directive}[ \t]*\"([^\"]+)\"")
+      set(name "${CMAKE_MATCH_2}")
+      set(places "${fileDir}" ${searchDirs})
+    elseif(line MATCHES "${directive}[ \t]*<([^>]+)>")
+      set(name "${CMAKE_MATCH_2}")
+      set(places ${searchDirs})
+    else()
+      string(APPEND faults "\n  ${shown}: ${line}   (an include whose file cannot be read here)")
+      continue()
+    endif()
+    if(IS_ABSOLUTE "${name}")
+      set(places "/")
+    endif()
+    foreach(place IN LISTS places)
+      real_file_of("${place}" "${name}" real)
+      if(real)
+        folder_index_of("${real}" usedIndex)
+        if(usedIndex GREATER ownIndex)
+          file(RELATIVE_PATH reached "${sourceRoot}" "${real}")
+          string(APPEND faults "\n  ${shown}: ${line}   (reaches ${reached})")
+          break()
+        endif()
+      endif()
+    endforeach()
+  endforeach()
+endforeach()
+
+if(faults)
+  message(FATAL_ERROR "${FOLDER}/ includes files of a folder after it (${ORDER}):${faults}")
+endif()
+if(DEFINED STAMP)
+  file(TOUCH "${STAMP}")
+endif()
