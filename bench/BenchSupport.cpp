@@ -226,20 +226,24 @@ QString gradeSchemaSql()
     return QString::fromUtf8(schema.readAll());
 }
 
-QString gradeRecordsSql(int records, short lesson)
+QString gradeRecordsSql(int records, short lesson, ScoreSpread spread)
 {
     // Ranks run to the number of records: the rank field holds them whole.
     QString schema = gradeSchemaSql();
     schema.replace(QRegularExpression(QStringLiteral("(\"順位\"\\s+)SMALLINT")), QStringLiteral("\\1INTEGER"));
+    const QString score = spread == ScoreSpread::Even         ? QStringLiteral("(i * 7919) % 101")
+                          : spread == ScoreSpread::MostlyTied ? QStringLiteral("CASE WHEN i % 100 < 97 THEN 0 ELSE 1 + (i * 7919) % 100 END")
+                                                              : QStringLiteral("60");
     return schema
            + QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                             "INSERT INTO \"T_成績記録\" (\"ProNo\", \"年\", \"組\", \"番\", \"氏名\", \"得点\", "
                             "\"時間\", \"日付\", \"ﾃｰﾌﾞﾙ名\") "
                             "SELECT %2, 1 + i % 3, 1 + i / 3 % 8, 1 + i / 24 % 40, '生徒' || i, "
-                            "(i * 7919) % 101, "
+                            "%3, "
                             "(i % 60) || '分', '2026-12-14', '結晶の種類と性質' FROM n;")
                  .arg(records)
-                 .arg(lesson);
+                 .arg(lesson)
+                 .arg(score);
 }
 
 std::vector<int> storedRanks(sqlite3 *db)

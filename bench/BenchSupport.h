@@ -147,9 +147,14 @@ bool requireSameSettings(benchmark::State &state, sqlite3 *direct, const QString
 // The grade table's schema, as the grade file has it.
 QString gradeSchemaSql();
 
-// A grade file's SQL with `records` records of one lesson, scoring 0 to 100 alike, with a rank
-// field wide enough for every rank.
-QString gradeRecordsSql(int records, short lesson);
+// How the scores of a benchmark's grade records spread: 0 to 100 alike (ranks run to the number
+// of records); 97 of each 100 records scoring 0, the rest 1 to 100 (a lesson most learners saved
+// before answering anything); or every record scoring the same.
+enum class ScoreSpread { Even, MostlyTied, AllTied };
+
+// A grade file's SQL with `records` records of one lesson, their scores spread as asked, with a
+// rank field wide enough for every rank.
+QString gradeRecordsSql(int records, short lesson, ScoreSpread spread = ScoreSpread::Even);
 // The ranks of a grade file's records in the order they were stored (-1: none), to check that
 // two sides of a comparison ranked alike.
 std::vector<int> storedRanks(sqlite3 *db);

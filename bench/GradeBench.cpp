@@ -74,14 +74,22 @@ bool requireSameRanks(benchmark::State &state, sqlite3 *program, sqlite3 *floor)
     return false;
 }
 
-// Ranking from scratch (range(1) = 1: the ranks taken away before each pair, as the first
-// ranking after many savings finds them), or again with every rank already right (0).
-void RankSeisekiBesideRankStatement(benchmark::State &state)
+// The scores of a ranking's records and what its lines are called after "rank_".
+struct RankedScores
+{
+    ScoreSpread spread;
+    const char *lineInfix;
+};
+constexpr RankedScores kEvenScores{ScoreSpread::Even, ""};
+constexpr RankedScores kTiedScores[] = {{ScoreSpread::MostlyTied, "tied_"}, {ScoreSpread::AllTied, "all_equal_"}};
+
+// Ranking range(0) records from scratch (`fromScratch`: the ranks taken away before each pair, as
+// the first ranking after many savings finds them), or again with every rank already right.
+void compareRanking(benchmark::State &state, bool fromScratch, const RankedScores &scores)
 {
     const int records = int(state.range(0));
-    const bool fromScratch = state.range(1) != 0;
-    const BenchDatabaseFile programFile(gradeRecordsSql(records, kLesson));
-    const BenchDatabaseFile directFile(gradeRecordsSql(records, kLesson));
+    const BenchDatabaseFile programFile(gradeRecordsSql(records, kLesson, scores.spread));
+    const BenchDatabaseFile directFile(gradeRecordsSql(records, kLesson, scores.spread));
     OpenGradeFile open(programFile.path());
     sqlite3 *direct = openDirect(directFile.path());
     if (!requireSameSettings(state, direct, directFile.path()))
@@ -101,7 +109,8 @@ void RankSeisekiBesideRankStatement(benchmark::State &state)
     {
         // A long grade file's ranking from scratch is held to the closer goal.
         const double goal = fromScratch && records >= 100000 ? 1.25 : 1.5;
-        PairedRatio ratio(state, (fromScratch ? "rank_" : "rerank_unchanged_") + std::to_string(records), goal);
+        PairedRatio ratio(state, (fromScratch ? "rank_" : "rerank_unchanged_") + std::string(scores.lineInfix)
+                                     + std::to_string(records), goal);
         for (auto _ : state) {
             if (fromScratch) {
                 clearRanks(programSide);
@@ -117,6 +126,32 @@ void RankSeisekiBesideRankStatement(benchmark::State &state)
     sqlite3_close(directSide);
     sqlite3_close(direct);
 }
+
+// Scores 0 to 100 alike: from scratch (range(1) = 1) or again with every rank already right (0).
+void RankSeisekiBesideRankStatement(benchmark::State &state)
+{
+    compareRanking(state, state.range(1) != 0, kEvenScores);
+}
+
+// From scratch where most scores (range(1) = 0), or all of them (1), are equal.
+void RankSeisekiTiedBesideRankStatement(benchmark::State &state)
+{
+    compareRanking(state, true, kTiedScores[state.range(1)]);
+}
+
+// The tied scores at 100,000 records and at 1,000,000, held to the closer goal.
+const bool g_tiedRankingRegistered = [] {
+    for (int tied : {0, 1}) {
+        for (int records : {100000, 1000000}) {
+            benchmark::RegisterBenchmark("RankSeisekiTiedBesideRankStatement", RankSeisekiTiedBesideRankStatement)
+                ->Args({records, tied})
+                ->UseManualTime()
+                ->Iterations(records == 100000 ? 9 : PairedRatio::kLeastPairs)
+                ->Unit(benchmark::kMillisecond);
+        }
+    }
+    return true;
+}();
 
 // --- printing ---------------------------------------------------------------------------------
 

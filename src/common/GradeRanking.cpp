@@ -96,13 +96,15 @@ void storeRanks(engine::Recordset &ranked, WorkedOutRanks &ranks, platform::Work
     if (ranks.changed.empty() && done > 0)
         progress.report(done);
     ranked.sortInFileOrder(ranks.changed);
-    for (int place : ranks.changed) {
-        ranked.setAbsolutePosition(place);
-        ranked.edit();
-        ranked.setField(kRankField, ranks.rankAt(place));
-        ranked.update();
-        progress.report(++done);
-    }
+    const int total = ranked.recordCount();
+    ranked.storeField(
+        kRankField, ranks.changed, [&ranks](int place) { return QVariant(ranks.rankAt(place)); },
+        [&progress, &done, total](int) {
+            // The window shows the count a few times a second: told every 64 records, it misses nothing.
+            constexpr int kToldEvery = 64;
+            if (++done % kToldEvery == 0 || done == total || done == 1)
+                progress.report(done);
+        });
 }
 
 // Commits what a transaction stored before a failure stopped the work, as each write would have

@@ -8,6 +8,7 @@
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <limits>
 #include <numeric>
 
 namespace engine {
@@ -280,11 +281,36 @@ void Recordset::sortInFileOrder(std::vector<int> &positions)
     if (positions.empty())
         return;
     requireRowIds();
+    const qlonglong *rowIds = std::as_const(m_rowIds).constData();
+    qlonglong least = std::numeric_limits<qlonglong>::max();
+    qlonglong greatest = std::numeric_limits<qlonglong>::min();
     for (int position : positions) {
         if (position < 0 || position >= m_rowIds.size())
             throw EngineError::of(ErrorNo::NoCurrentRecord);
+        least = std::min(least, rowIds[position]);
+        greatest = std::max(greatest, rowIds[position]);
     }
-    std::sort(positions.begin(), positions.end(), [this](int a, int b) { return m_rowIds[a] < m_rowIds[b]; });
+    // Row ids that lie close together, as a lesson's records mostly do: each position goes to the
+    // place of its row id, in one pass.
+    const quint64 span = quint64(greatest) - quint64(least) + 1;
+    if (span != 0 && span <= 2 * quint64(positions.size())) {
+        std::vector<int> byRowId(size_t(span), -1);
+        bool once = true;
+        for (int position : positions) {
+            int &place = byRowId[size_t(quint64(rowIds[position]) - quint64(least))];
+            once = once && place < 0;
+            place = position;
+        }
+        if (once) {
+            positions.clear();
+            for (int position : byRowId) {
+                if (position >= 0)
+                    positions.push_back(position);
+            }
+            return;
+        }
+    }
+    std::sort(positions.begin(), positions.end(), [rowIds](int a, int b) { return rowIds[a] < rowIds[b]; });
 }
 
 bool Recordset::eof()
@@ -510,6 +536,56 @@ bool Recordset::unchangedSinceRead(Connection &db) const
     sqlite3 *handle = db.handle();
     return !sqlite3_get_autocommit(handle) && db.dataVersion() == m_readVersion
            && sqlite3_total_changes64(handle) == m_changesAtRead + m_ownChanges;
+}
+
+void Recordset::storeField(const QString &name, const std::vector<int> &positions,
+                           const std::function<QVariant(int)> &valueAt, const std::function<void(int)> &stored)
+{
+    if (!m_source->editable())
+        throw EngineError::of(ErrorNo::ReadOnly);
+    load();
+    Connection &db = connection();
+    int done = 0;
+    if (!unchangedSinceRead(db)) {
+        for (int position : positions) {
+            const QVariant value = valueAt(position);
+            setAbsolutePosition(position);
+            edit();
+            setField(name, value);
+            update();
+            stored(++done);
+        }
+        return;
+    }
+    const int index = fieldIndex(name);
+    const FieldInfo &field = m_fields.at(index);
+    sqlite3 *handle = db.handle();
+    sqlite3_stmt *statement = db.prepare(QStringLiteral("UPDATE %1 SET %2 = ? WHERE rowid = ?")
+                                             .arg(quotedName(m_source->table), quotedName(field.name)));
+    // What the statements write counts as this recordset's own, triggers' writes among it.
+    struct OwnChanges
+    {
+        sqlite3 *handle;
+        qint64 &own;
+        const qint64 before = sqlite3_total_changes64(handle);
+        ~OwnChanges() { own += sqlite3_total_changes64(handle) - before; }
+    } ownChanges{handle, m_ownChanges};
+    m_mode = EditMode::None;
+    for (int position : positions) {
+        if (position < 0 || position >= m_rows.size())
+            throw EngineError::of(ErrorNo::NoCurrentRecord);
+        const QVariant value = storedValueFor(field, valueAt(position));
+        bindValue(statement, 1, value);
+        sqlite3_bind_int64(statement, 2, rowIdAt(position));
+        const int rc = sqlite3_step(statement);
+        sqlite3_reset(statement);
+        if (rc != SQLITE_DONE)
+            db.fail(rc, statement);
+        if (sqlite3_changes(handle) != 1)
+            throw EngineError::of(ErrorNo::ChangedByOtherUser);
+        m_rows.set(position, index, value);
+        stored(++done);
+    }
 }
 
 void Recordset::cancelUpdate()

@@ -7,6 +7,7 @@
 #include <QVariant>
 #include <QVector>
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -61,6 +62,16 @@ public:
     void update();
     void cancelUpdate();
     void close();
+
+    // Stores into one field of each record at `positions` (as setAbsolutePosition counts them), in
+    // the order given, the value `valueAt(position)`; `stored(count)` is told after each record.
+    // Inside a write transaction with no write by anyone since the records were read, no record
+    // can have changed in between: each is then stored by its row id through one statement
+    // prepared once, without the check against what was read. Otherwise each record is edited
+    // and stored as edit, setField and update store it, with its check. A failure (a record
+    // gone: 3197) ends the storing; the records stored before it stay stored.
+    void storeField(const QString &name, const std::vector<int> &positions,
+                    const std::function<QVariant(int position)> &valueAt, const std::function<void(int)> &stored);
 
     // Where the records come from (internal to the engine).
     struct Source;

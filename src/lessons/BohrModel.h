@@ -54,6 +54,8 @@ public:
     bool isShellShown(Shell shell) const { return m_shellShown[std::size_t(shell)]; }
     bool isElectronShown(int slot) const { return m_electronShown.at(std::size_t(slot)); }
 
+    bool operator==(const BohrModel &other) const = default;
+
 private:
     QString m_nucleusLabel = QStringLiteral("＋");
     std::array<bool, kShellCount> m_shellShown{};

@@ -103,14 +103,12 @@ FrmPro1::FrmPro1(const LessonWindowInfo &lesson) : ExerciseWindow(lesson)
     controls().get<platform::PaintedPicture>(QStringLiteral("Picture1"))
         ->setPainter([this](QPainter &painter, const QSizeF &size) { paintBohrModel(painter, size, m_bohr); });
     connect(controls().get<QLineEdit>(kai(kProtonsBox)), &QLineEdit::textChanged, this, [this](const QString &text) {
-        m_bohr.showProtons(text);
-        showBohrModel();
+        changeBohrModel([&text](BohrModel &model) { model.showProtons(text); });
     });
     for (int shell = 0; shell < kShellCount; ++shell) {
         connect(controls().get<QLineEdit>(kai(kFirstShellBox + shell)), &QLineEdit::textChanged, this,
                 [this, shell](const QString &text) {
-                    m_bohr.showShell(Shell(shell), text);
-                    showBohrModel();
+                    changeBohrModel([&](BohrModel &model) { model.showShell(Shell(shell), text); });
                 });
     }
 }
@@ -120,9 +118,13 @@ platform::DataControl *FrmPro1::data1() const
     return controls().get<platform::DataControl>(QStringLiteral("Data1"));
 }
 
-void FrmPro1::showBohrModel()
+void FrmPro1::changeBohrModel(const std::function<void(BohrModel &)> &change)
 {
-    controls().widget(QStringLiteral("Picture1"))->update();
+    const BohrModel before = m_bohr;
+    change(m_bohr);
+    // A model that shows what it showed already leaves the picture as it is painted.
+    if (!(m_bohr == before))
+        controls().widget(QStringLiteral("Picture1"))->update();
 }
 
 void FrmPro1::prepareLesson()
@@ -142,8 +144,7 @@ void FrmPro1::resetLesson()
 {
     // After the emptied boxes have redrawn their shells: back to the bare nucleus.
     label(QStringLiteral("Aname"))->setText(QString::fromUtf8(kQuestionSentence));
-    m_bohr.clear();
-    showBohrModel();
+    changeBohrModel([](BohrModel &model) { model.clear(); });
 }
 
 void FrmPro1::readQuestions()

@@ -4,6 +4,7 @@
 #include "lessons/ExerciseWindow.h"
 
 #include <array>
+#include <functional>
 #include <vector>
 
 class QCheckBox;
@@ -41,7 +42,8 @@ protected:
 private:
     static constexpr int kItems = 10;
     platform::DataControl *data1() const;
-    void showBohrModel();
+    // Changes what the Bohr model shows; the picture is painted again only when that differs.
+    void changeBohrModel(const std::function<void(BohrModel &)> &change);
     // Shows the element symbol of the set and lets the question sentence follow it.
     void showSymbol(const QString &symbol);
 

@@ -33,6 +33,8 @@ void PaintedPicture::setPixmap(const QPixmap &pixmap)
 
 void PaintedPicture::clear()
 {
+    if (isEmpty())
+        return; // nothing shown that would go
     m_painter = nullptr;
     m_pixmap = QPixmap();
     update();

@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 
 #include <functional>
+#include <numeric>
 
 namespace {
 
@@ -39,6 +40,17 @@ protected:
         table.setSort(sort);
         auto sorted = table.openRecordset();
         sorted.setFieldsReadWithSort(read);
+        return sorted;
+    }
+
+    // The questions sorted by 大きい数 from the greatest, 解 read with the sort, counted to the
+    // last; read inside a write begun first when `inWrite`.
+    engine::Recordset countedByGreatestNumber(bool inWrite)
+    {
+        if (inWrite)
+            db->beginTransaction();
+        auto sorted = sortedQuestions(QStringLiteral("[大きい数] DESC"), {QStringLiteral("解")});
+        sorted.moveLast();
         return sorted;
     }
 
@@ -415,10 +427,7 @@ TEST_F(RecordsetTest, RecordsReachedByTheirPlacesAndOrderedAsTheFileHoldsThem)
     runSql(path, QStringLiteral("DELETE FROM \"問題\" WHERE \"問題No\" % 7 = 0")); // gaps in the row ids
     for (bool inWrite : {false, true}) {
         SCOPED_TRACE(inWrite ? "inside a write" : "outside a write");
-        if (inWrite)
-            db->beginTransaction();
-        auto sorted = sortedQuestions(QStringLiteral("[大きい数] DESC"), {QStringLiteral("解")});
-        sorted.moveLast();
+        auto sorted = countedByGreatestNumber(inWrite);
         ASSERT_EQ(sorted.recordCount(), 26);
         std::vector<int> places{0, 25, 3, 12};
         sorted.sortInFileOrder(places);
@@ -445,6 +454,48 @@ TEST_F(RecordsetTest, RecordsReachedByTheirPlacesAndOrderedAsTheFileHoldsThem)
         }
         runSql(path, QStringLiteral("UPDATE \"問題\" SET \"空\" = NULL"));
     }
+}
+
+// One field of many records stored by their places: every place of a sort put in the file's
+// order, each record given its own value, inside a write (no check needed) and outside one (each
+// record checked).
+TEST_F(RecordsetTest, OneFieldOfManyRecordsStoredByTheirPlacesInTheFilesOrder)
+{
+    runSql(path, QStringLiteral("DELETE FROM \"問題\" WHERE \"問題No\" % 7 = 0")); // gaps in the row ids
+    for (bool inWrite : {false, true}) {
+        SCOPED_TRACE(inWrite ? "inside a write" : "outside a write");
+        auto sorted = countedByGreatestNumber(inWrite);
+        std::vector<int> places(26);
+        std::iota(places.begin(), places.end(), 0);
+        sorted.sortInFileOrder(places);
+        EXPECT_EQ(places.front(), 25);
+        EXPECT_EQ(places.back(), 0);
+        std::vector<int> told;
+        sorted.storeField(
+            QStringLiteral("空"), places,
+            [&sorted](int place) {
+                sorted.setAbsolutePosition(place);
+                return QVariant(QStringLiteral("済%1").arg(engine::toInt16(sorted.field(QStringLiteral("問題No")))));
+            },
+            [&told](int stored) { told.push_back(stored); });
+        if (inWrite)
+            db->commit();
+        EXPECT_EQ(told.size(), 26u);
+        EXPECT_EQ(told.back(), 26);
+        auto table = db->openRecordset(QStringLiteral("問題"), engine::RecordsetType::Dynaset);
+        int checked = 0;
+        for (table.moveFirst(); !table.eof(); table.moveNext(), ++checked)
+            EXPECT_EQ(table.field(QStringLiteral("空")).toString(),
+                      QStringLiteral("済") + table.field(QStringLiteral("問題No")).toString());
+        EXPECT_EQ(checked, 26);
+        runSql(path, QStringLiteral("UPDATE \"問題\" SET \"空\" = NULL"));
+    }
+
+    // A place given twice still comes out in the file's order.
+    auto sorted = sortedQuestions(QStringLiteral("[大きい数] DESC"), {QStringLiteral("解")});
+    std::vector<int> twice{3, 2, 3};
+    sorted.sortInFileOrder(twice);
+    EXPECT_EQ(twice, (std::vector<int>{3, 3, 2}));
 }
 
 // A record reached by its place that another connection changed since the read is not stored over.

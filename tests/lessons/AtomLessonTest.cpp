@@ -339,6 +339,38 @@ TEST_F(AtomLesson, TheBohrModelFollowsWhatIsTypedAndANewSetBringsBackTheBareNucl
     EXPECT_EQ(electronsPainted(image), (std::array<bool, lessons::kElectronSlotCount>{}));
 }
 
+// A new set paints the Bohr model again only when it had something to take away: a picture
+// already bare stays as it was painted.
+TEST_F(AtomLesson, ANewSetRepaintsTheBohrModelOnlyWhenItWasNotBare)
+{
+    const struct
+    {
+        const char *what;
+        int box; // 0: nothing typed
+        const char *typed;
+        bool repainted;
+    } cases[] = {
+        {"nothing typed", 0, "", false},
+        {"a number the picture does not draw", 2, "5", false},
+        {"the protons", 1, "6", true},
+        {"a shell's electrons", 7, "3", true},
+    };
+    openAtoms();
+    makeSet();
+    for (const auto &c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.box != 0)
+            type(c.box, QString::fromUtf8(c.typed));
+        const int paints = paintsOfNewSet(QStringLiteral("Picture1"));
+        EXPECT_EQ(paints > 0, c.repainted) << paints << " paint events";
+        EXPECT_EQ(atomWindow()->bohrModel(), lessons::BohrModel()) << "bare";
+    }
+    const QImage image = picture();
+    for (int shell = 0; shell < lessons::kShellCount; ++shell)
+        EXPECT_FALSE(shellPainted(image, lessons::Shell(shell))) << shell;
+    EXPECT_EQ(electronsPainted(image), (std::array<bool, lessons::kElectronSlotCount>{}));
+}
+
 TEST_F(AtomLesson, AFailedReadIsShownAndLeavesTheWindowUsable)
 {
     const struct

@@ -115,6 +115,43 @@ void LessonWindowFixture::makeSet(platform::MsgAnswer answer)
     QTest::mouseClick(control(QStringLiteral("Cmd1")), Qt::LeftButton);
 }
 
+namespace {
+
+// Counts the paint events a widget takes while it lives.
+class PaintCount : public QObject
+{
+public:
+    explicit PaintCount(QWidget *widget) : m_widget(widget) { widget->installEventFilter(this); }
+    ~PaintCount() override { m_widget->removeEventFilter(this); }
+    int count() const { return m_count; }
+
+protected:
+    bool eventFilter(QObject *, QEvent *event) override
+    {
+        m_count += event->type() == QEvent::Paint;
+        return false;
+    }
+
+private:
+    QWidget *m_widget;
+    int m_count = 0;
+};
+
+} // namespace
+
+int LessonWindowFixture::paintsOfNewSet(const QString &picture)
+{
+    // Whatever was waiting to be painted goes first.
+    m_window->repaint();
+    QApplication::processEvents();
+    PaintCount pictureCount(control(picture));
+    // The set counter changes with every set, and is painted in the same pass as the picture.
+    PaintCount counterCount(control(QStringLiteral("Q_No")));
+    makeSet();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return counterCount.count() > 0; })) << "the window was painted";
+    return pictureCount.count();
+}
+
 void LessonWindowFixture::mark()
 {
     QTest::mouseClick(control(QStringLiteral("Cmd2")), Qt::LeftButton);

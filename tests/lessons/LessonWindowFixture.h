@@ -48,6 +48,9 @@ protected:
 
     // "問題作成" clicked, the question before the set answered as given.
     void makeSet(platform::MsgAnswer answer = platform::MsgAnswer::Yes);
+    // Makes a set (Yes to the question) and lets the window paint what changed, as the screen's
+    // next frame does: gives the paint events the control of that name took meanwhile.
+    int paintsOfNewSet(const QString &picture);
     // "採　点" clicked.
     void mark();
     // Types into answer box Kai`k` as the learner does, after emptying it; characters beyond

@@ -418,6 +418,18 @@ TEST_F(MolecularLesson, TheTwoButtonsShowTheMoleculesCellsAndGiveTheFocusBackToT
     EXPECT_TRUE(control("Cmd4")->isEnabled());
 }
 
+// A new set paints the picture box again only when a picture was shown in it.
+TEST_F(MolecularLesson, ANewSetRepaintsThePictureBoxOnlyWhenItShowedAPicture)
+{
+    openMolecules();
+    makeSet();
+    EXPECT_EQ(paintsOfNewSet(QStringLiteral("Pict1")), 0) << "nothing shown, nothing to take away";
+    QTest::mouseClick(control("Cmd4"), Qt::LeftButton);
+    ASSERT_FALSE(picture()->isEmpty());
+    EXPECT_GT(paintsOfNewSet(QStringLiteral("Pict1")), 0) << "the model taken away";
+    EXPECT_TRUE(picture()->isEmpty());
+}
+
 TEST_F(MolecularLesson, TheEmptyCellIsWhiteWithItsDividingLinesAndACellOutsideTheStripShowsNothing)
 {
     // Every row points at the empty last cell of the electron-dot strip and outside the model strip.
