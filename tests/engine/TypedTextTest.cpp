@@ -53,3 +53,27 @@ TEST(TypedText, TheWholeTextIsReadAsADecimalNumberOrNotAtAll)
     }
 }
 
+
+// Every full-width digit from ０ to ９ reads as its digit, and the full-width signs as theirs; the
+// characters beside the digits' range are no digits.
+TEST(TypedText, EveryFullWidthDigitAndSignIsReadAndNothingBesideThem)
+{
+    for (int digit = 0; digit <= 9; ++digit) {
+        const QString typed = QString(QChar(char16_t(u'０' + digit))) + QChar(char16_t(u'０' + 9 - digit));
+        const std::optional<double> number = engine::readDecimal(typed);
+        ASSERT_TRUE(number.has_value()) << digit;
+        EXPECT_DOUBLE_EQ(*number, digit * 10 + 9 - digit);
+    }
+    const struct
+    {
+        const char *typed;
+        double value;
+    } signs[] = {{"－３", -3}, {"＋３", 3}, {"−３", -3}, {"１．５", 1.5}, {"．５", 0.5}};
+    for (const auto &sign : signs) {
+        const std::optional<double> number = engine::readDecimal(QString::fromUtf8(sign.typed));
+        ASSERT_TRUE(number.has_value()) << sign.typed;
+        EXPECT_DOUBLE_EQ(*number, sign.value) << sign.typed;
+    }
+    for (const char *beside : {"／", "：", "１／", "：１", "，５", "１，"})
+        EXPECT_FALSE(engine::readDecimal(QString::fromUtf8(beside)).has_value()) << beside;
+}

@@ -27,6 +27,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <map>
 #include <set>
 
 namespace {
@@ -127,6 +128,32 @@ TEST_F(RankingWindow, ShowsTheBestTwentyOfTheLessonReadOnly)
     EXPECT_FALSE(platform::IsFormLoaded(QStringLiteral("Ranking")));
     EXPECT_TRUE(rankingQueries().isEmpty()) << "closing deletes the query";
     EXPECT_EQ(common::appState().RankingQueryName, query) << "the name is kept";
+}
+
+// Under each heading, the field of that name: a record whose fields all differ shows each in the
+// column the heading names.
+TEST_F(RankingWindow, EachColumnShowsTheFieldItsHeadingNames)
+{
+    appendGrade(common::appState().gradeDb(), {24, 3, 7, 28, QStringLiteral("佐藤"), 64});
+    rankAndMakeQuery(24);
+    auto *window = new gradewindows::Ranking;
+    QTableView *table = grid(window);
+    ASSERT_EQ(table->model()->rowCount(), 1);
+    const std::map<QString, QString> shown = {
+        {QStringLiteral("順位"), QStringLiteral("1")},       {QStringLiteral("年"), QStringLiteral("3")},
+        {QStringLiteral("組"), QStringLiteral("7")},         {QStringLiteral("番"), QStringLiteral("28")},
+        {QStringLiteral("氏名"), QStringLiteral("佐藤")},    {QStringLiteral("得点"), QStringLiteral("64")},
+        {QStringLiteral("学習時間"), QStringLiteral("5分")}, {QStringLiteral("実 施 日"), QStringLiteral("2026/12/14")},
+        {QStringLiteral("ﾃｰﾌﾞﾙ名"), QStringLiteral("レッスン24")},
+    };
+    ASSERT_EQ(table->model()->columnCount(), int(shown.size()));
+    for (int column = 0; column < table->model()->columnCount(); ++column) {
+        const QString heading = table->model()->headerData(column, Qt::Horizontal).toString();
+        SCOPED_TRACE(heading.toStdString());
+        ASSERT_EQ(shown.count(heading), 1u);
+        EXPECT_EQ(cell(table, 0, column), shown.at(heading));
+    }
+    pressBack(window);
 }
 
 // The text the grid shows as a tooltip when the pointer rests on a cell, scrolled into sight;

@@ -107,6 +107,56 @@ TEST_F(CrystalsLesson, EachQuestionShowsItsOwnRowAndIsMarkedAgainstItsAnswer)
     EXPECT_EQ(text("Scor"), "6");
 }
 
+// As the learner sees the window: under the number "(k)." stand a question and, before the next
+// number, the box for its answer. Each box so found takes the answer of the question above it.
+TEST_F(CrystalsLesson, TheBoxUnderEachNumberedQuestionIsMarkedAgainstThatQuestion)
+{
+    openCrystals();
+    makeSet();
+    const auto placeOf = [this](const QWidget *widget) { return QRect(widget->mapTo(m_window, QPoint(0, 0)), widget->size()); };
+    const auto numberLabel = [&](int k) -> QLabel * {
+        for (QLabel *label : m_window->findChildren<QLabel *>()) {
+            if (label->isVisible() && label->text() == QStringLiteral("(%1).").arg(k))
+                return label;
+        }
+        return nullptr;
+    };
+    QList<QLineEdit *> typedInto;
+    for (int k = 1; k <= 4; ++k) {
+        SCOPED_TRACE(k);
+        QLabel *number = numberLabel(k);
+        ASSERT_NE(number, nullptr);
+        const QRect numberPlace = placeOf(number);
+        const int bandEnd = k < 4 ? placeOf(numberLabel(k + 1)).top() : m_window->height();
+        // The question: the text on the number's line, right of it.
+        int questionNo = 0;
+        for (QLabel *label : m_window->findChildren<QLabel *>()) {
+            const QRect place = placeOf(label);
+            if (label->isVisible() && place.top() == numberPlace.top() && place.left() > numberPlace.right())
+                questionNo = crystalsQuestionNoIn(label->text());
+        }
+        ASSERT_GE(questionNo, 1);
+        // The answer box: the one box within the band of this question.
+        QLineEdit *answerBox = nullptr;
+        for (QLineEdit *edit : m_window->findChildren<QLineEdit *>()) {
+            const int middle = placeOf(edit).center().y();
+            if (edit->isVisible() && middle > numberPlace.top() && middle < bandEnd) {
+                EXPECT_EQ(answerBox, nullptr) << "one box a question";
+                answerBox = edit;
+            }
+        }
+        ASSERT_NE(answerBox, nullptr);
+        answerBox->setFocus();
+        answerBox->selectAll();
+        QTest::keyClicks(answerBox, QString::number(crystalsAnswerFor(questionNo)));
+        typedInto.append(answerBox);
+    }
+    mark();
+    for (QLineEdit *answerBox : typedInto)
+        EXPECT_EQ(textColour(answerBox), kRightGreen) << answerBox->objectName().toStdString();
+    EXPECT_EQ(text("Scor"), "8");
+}
+
 TEST_F(CrystalsLesson, AllRightAtTheFirstMarkingEarnsEightPointsOnceAndKeepsCountingAsRight)
 {
     openCrystals();

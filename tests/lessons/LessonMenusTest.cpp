@@ -4,6 +4,7 @@
 #include "QuestionFileEditing.h"
 
 #include "common/AppState.h"
+#include "common/Lessons.h"
 #include "engine/Database.h"
 #include "engine/EngineError.h"
 #include "engine/FieldValue.h"
@@ -14,6 +15,7 @@
 #include "platform/ProgramEnd.h"
 #include "support/GradeFileFixture.h"
 #include "support/PeerProcess.h"
+#include "support/TestClock.h"
 
 #include <QAction>
 #include <QApplication>
@@ -72,12 +74,11 @@ protected:
         EXPECT_TRUE(seen) << item.toStdString();
     }
 
-    // Registers a player through File item 0, as the learner does.
-    void registerPlayer()
+    // Registers a player through File item 0, as the learner does: 年, 組, 番 and 氏名.
+    void registerPlayer(const QStringList &entries = {"1", "2", "3", "山田"})
     {
-        triggerModal(QStringLiteral("mnuFileNo(0)"), [](QWidget *player) {
+        triggerModal(QStringLiteral("mnuFileNo(0)"), [&entries](QWidget *player) {
             EXPECT_EQ(player->objectName(), "F_Player");
-            const QStringList entries = {"1", "2", "3", "山田"};
             for (int i = 1; i <= 4; ++i)
                 player->findChild<QLineEdit *>(QStringLiteral("Text%1").arg(i))->setText(entries[i - 1]);
             QTest::mouseClick(player->findChild<QPushButton *>("Cmd2"), Qt::LeftButton);
@@ -149,6 +150,54 @@ TEST_F(LessonMenus, SavingStoresTheScoreShownWithTheLessonsNumberAndName)
         EXPECT_EQ(text("Scor"), "0");
         discardWindows();
     }
+}
+
+// Every field of the record a lesson window saves, read back from the file by a connection of
+// its own: each box of the player window in its own field, the lesson's number and name, the
+// score, the day and the minutes since the window opened.
+TEST_F(LessonMenus, SavingStoresEachPlayerBoxInItsOwnFieldForEveryLesson)
+{
+    TestClock clock{QDateTime(QDate(2031, 11, 9), QTime(14, 0, 0))};
+    startUp();
+    for (int index = 0; index < common::kLessonCount; ++index) {
+        const common::Lesson &lesson = common::kLessons[std::size_t(index)];
+        SCOPED_TRACE(lesson.name);
+        clock.set(QDateTime(QDate(2031, 11, 9), QTime(14, 0, 0)));
+        ASSERT_NE(openLesson(index), nullptr);
+        const QStringList player = {QString::number(index + 1), QString::number(index + 11), QString::number(index + 31),
+                                    QStringLiteral("　佐藤 一郎%1 ").arg(index)};
+        registerPlayer(player);
+        clock.advanceMs((7 * 60 + 59) * 1000);
+        save(MsgAnswer::Yes);
+
+        auto file = engine::Database::open(m_folder.gradeDbPath());
+        auto records = file->openRecordset(QStringLiteral("T_成績記録"));
+        QVector<QVariantMap> saved;
+        for (; !records.eof(); records.moveNext()) {
+            if (records.field(QStringLiteral("ProNo")).toInt() != lesson.number)
+                continue;
+            QVariantMap record;
+            for (const QString &field : records.fieldNames())
+                record.insert(field, records.field(field));
+            saved.append(record);
+        }
+        ASSERT_EQ(saved.size(), 1) << m_boxes.texts().join("|").toStdString();
+        const QVariantMap &record = saved[0];
+        EXPECT_EQ(record.size(), 10) << QStringList(record.keys()).join(",").toStdString();
+        EXPECT_EQ(record.value("年").toString(), player[0]);
+        EXPECT_EQ(record.value("組").toString(), player[1]);
+        EXPECT_EQ(record.value("番").toString(), player[2]);
+        EXPECT_EQ(record.value("氏名").toString(), player[3]) << "as typed, untrimmed";
+        EXPECT_EQ(record.value("得点").toString(), "0");
+        EXPECT_TRUE(record.value("順位").isNull());
+        EXPECT_EQ(record.value("時間").toString(), "7分");
+        EXPECT_EQ(record.value("日付").toDate(), QDate(2031, 11, 9));
+        EXPECT_EQ(record.value("ﾃｰﾌﾞﾙ名").toString(), QString::fromUtf8(lesson.name));
+        discardWindows();
+    }
+    EXPECT_EQ(engine::Database::open(m_folder.gradeDbPath())->openRecordset(QStringLiteral("T_成績記録")).recordCount(),
+              common::kLessonCount)
+        << "one record a saving, each under its own lesson";
 }
 
 TEST_F(LessonMenus, NoWritesNothingAndEachSavingStoresTheScoreOfItsTime)

@@ -24,6 +24,9 @@
 #include <QScreen>
 #include <QTest>
 
+#include <map>
+#include <set>
+
 namespace {
 
 struct LessonWindowRow
@@ -211,6 +214,39 @@ TEST_F(LessonWindows, TheMainWindowBackClearsTheDrawListAndTheNextStayStartsAfre
     EXPECT_EQ(text("Scor"), "0");
     EXPECT_EQ(text("KR"), " 問題作成ﾎﾞﾀﾝを押して下さい！");
     EXPECT_FALSE(control("Cmd2")->isEnabled());
+}
+
+// How many questions a lesson draws, each different, before its draw list starts afresh, by
+// lesson number; the formulas lesson draws its ions by itself.
+TEST_F(LessonWindows, EachLessonDrawsItsLimitOfDifferentQuestionsBeforeStartingAfresh)
+{
+    const std::map<short, int> drawLimits = {{21, 40}, {23, 50}, {24, 20}, {25, 20}};
+    startUp();
+    for (int index = 0; index < common::kLessonCount; ++index) {
+        const common::Lesson &lesson = common::kLessons[std::size_t(index)];
+        const auto limit = drawLimits.find(lesson.number);
+        if (limit == drawLimits.end())
+            continue;
+        SCOPED_TRACE(lesson.name);
+        ASSERT_NE(openLesson(index), nullptr);
+        const common::DrawState &draw = common::drawState();
+        std::set<short> drawn;
+        int drawnBeforeAfresh = -1;
+        for (int set = 0; set <= limit->second && drawnBeforeAfresh < 0; ++set) {
+            const int before = draw.UsedCount;
+            makeSet();
+            if (draw.UsedCount <= before) {
+                drawnBeforeAfresh = before - 1;
+                break;
+            }
+            for (int j = before; j < draw.UsedCount; ++j)
+                EXPECT_TRUE(drawn.insert(draw.UsedNo[std::size_t(j)]).second) << "drawn twice: " << draw.UsedNo[std::size_t(j)];
+        }
+        EXPECT_EQ(drawnBeforeAfresh, limit->second);
+        EXPECT_EQ(int(drawn.size()), limit->second);
+        discardWindows();
+        common::drawState().clear();
+    }
 }
 
 TEST_F(LessonWindows, ClosingClosesTheLessonsOwnHintWindowsAndNoOthers)

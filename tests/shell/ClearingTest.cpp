@@ -3,6 +3,7 @@
 // the routine that made it.
 
 #include "common/AppState.h"
+#include "common/Lessons.h"
 #include "common/GradeClearing.h"
 #include "engine/Database.h"
 #include "engine/EngineError.h"
@@ -20,6 +21,7 @@
 #include <QCheckBox>
 #include <QElapsedTimer>
 #include <QLabel>
+#include <QTest>
 
 #include <gtest/gtest.h>
 
@@ -83,6 +85,37 @@ protected:
     platform::MessageBox::Recorder boxes;
 };
 
+// The tick box a user takes for a lesson's: the one that stands left of the label showing the
+// lesson's name, on the label's line. Null (and a failure) unless there is exactly one.
+QCheckBox *boxBesideLabel(QWidget *window, const QString &lessonName)
+{
+    const auto placeIn = [window](const QWidget *widget) { return QRect(widget->mapTo(window, QPoint(0, 0)), widget->size()); };
+    QLabel *label = nullptr;
+    for (QLabel *candidate : window->findChildren<QLabel *>()) {
+        if (candidate->text() == lessonName && candidate->isVisible()) {
+            EXPECT_EQ(label, nullptr) << "one label shows the name";
+            label = candidate;
+        }
+    }
+    if (!label) {
+        ADD_FAILURE() << "no label shows " << lessonName.toStdString();
+        return nullptr;
+    }
+    const QRect labelPlace = placeIn(label);
+    QCheckBox *found = nullptr;
+    for (QCheckBox *box : window->findChildren<QCheckBox *>()) {
+        const QRect boxPlace = placeIn(box);
+        const int middle = boxPlace.center().y();
+        if (box->isVisible() && boxPlace.right() < labelPlace.left() && labelPlace.left() - boxPlace.right() < 40
+            && middle >= labelPlace.top() && middle <= labelPlace.bottom()) {
+            EXPECT_EQ(found, nullptr) << "one box beside " << lessonName.toStdString();
+            found = box;
+        }
+    }
+    EXPECT_NE(found, nullptr) << "no box beside " << lessonName.toStdString();
+    return found;
+}
+
 } // namespace
 
 TEST_F(ClearingTest, TheTickedLessonsAreClearedAndNoQueryIsLeft)
@@ -109,6 +142,31 @@ TEST_F(ClearingTest, TheTickedLessonsAreClearedAndNoQueryIsLeft)
         EXPECT_EQ(counts(), c.left);
         EXPECT_FALSE(common::appState().gradeDb().hasQuery(kQueryName));
         EXPECT_EQ(loadedWindow(QStringLiteral("Clsdata")), nullptr);
+    }
+}
+
+// Ticking the box beside a lesson's name clears that lesson's records and no other's.
+TEST_F(ClearingTest, TheBoxBesideALessonsNameClearsThatLessonAlone)
+{
+    for (const common::Lesson &lesson : common::kLessons) {
+        const QString name = QString::fromUtf8(lesson.name);
+        SCOPED_TRACE(lesson.name);
+        QString sql = QStringLiteral("DELETE FROM T_成績記録;");
+        for (const common::Lesson &each : common::kLessons)
+            sql += QStringLiteral("INSERT INTO T_成績記録 (ProNo, 年, 組, 番, 氏名, 得点) VALUES (%1, 1, 2, 3, '山田', 80);")
+                       .arg(each.number);
+        runSql(folder.gradeDbPath(), sql);
+        auto *window = new shell::Clsdata;
+        window->show();
+        QCheckBox *box = boxBesideLabel(window, name);
+        ASSERT_NE(box, nullptr);
+        QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(box->width() / 2, box->height() / 2));
+        ASSERT_TRUE(box->isChecked());
+        clickButton(window, QStringLiteral("Cmd1"));
+        for (const common::Lesson &each : common::kLessons)
+            EXPECT_EQ(countGrades(common::appState().gradeDb(), each.number), each.number == lesson.number ? 0 : 1)
+                << each.name;
+        discardWindows();
     }
 }
 

@@ -2,8 +2,10 @@
 // windows and routines its menus open, the lesson opening and the ending of the program.
 
 #include "common/AppState.h"
+#include "common/Lessons.h"
 #include "common/QuestionDraw.h"
 #include "gradewindows/FPlayer.h"
+#include "lessons/LessonTable.h"
 #include "platform/ControlStyle.h"
 #include "platform/Form.h"
 #include "platform/MessageBox.h"
@@ -252,6 +254,34 @@ TEST_F(MainWindowTest, LessonsOpenByButtonAndByMenuAndThePlayerIsGone)
             EXPECT_TRUE(main->isVisible());
             discardWindows();
         }
+    }
+}
+
+// The button a user takes for a lesson's, the one showing its name, opens that lesson's window.
+TEST_F(MainWindowTest, TheButtonShowingALessonsNameOpensThatLesson)
+{
+    for (const common::Lesson &lesson : common::kLessons) {
+        SCOPED_TRACE(lesson.name);
+        const char *windowName = nullptr;
+        for (int row = 0; row < common::kLessonCount; ++row) {
+            if (lessons::lessonWindowInfo(row).lesson.number == lesson.number)
+                windowName = lessons::lessonWindowInfo(row).windowName;
+        }
+        ASSERT_NE(windowName, nullptr);
+        QWidget *main = shownMainWindow();
+        QPushButton *button = nullptr;
+        for (QPushButton *candidate : main->findChildren<QPushButton *>()) {
+            if (candidate->isVisible() && candidate->text() == QString::fromUtf8(lesson.name)) {
+                EXPECT_EQ(button, nullptr) << "one button shows the name";
+                button = candidate;
+            }
+        }
+        ASSERT_NE(button, nullptr);
+        QTest::mouseClick(button, Qt::LeftButton);
+        QWidget *opened = loadedWindow(QString::fromUtf8(windowName));
+        ASSERT_NE(opened, nullptr);
+        EXPECT_TRUE(opened->isVisible());
+        discardWindows();
     }
 }
 
