@@ -6,7 +6,7 @@
 namespace common {
 
 std::optional<GradeList> readGradeList(engine::Database &db, const QString &queryName,
-                                      const std::function<bool(int read, int count)> &keepReading)
+                                      const std::function<bool(const GradeListEntry &entry, int read, int count)> &keepReading)
 {
     auto records = db.openRecordset(queryName, engine::RecordsetType::Dynaset);
     records.moveLast();
@@ -27,8 +27,8 @@ std::optional<GradeList> readGradeList(engine::Database &db, const QString &quer
             entry.rank = engine::toInt32(rank);
         entry.minutes = engine::toText(records.field(QStringLiteral("時間")));
         entry.date = engine::toDate(records.field(QStringLiteral("日付")));
-        list.entries.append(entry);
-        if (keepReading && !keepReading(int(list.entries.size()), count))
+        list.entries.append(std::move(entry));
+        if (keepReading && !keepReading(list.entries.constLast(), int(list.entries.size()), count))
             return std::nullopt;
         records.moveNext();
     }
