@@ -197,7 +197,8 @@ double scaleToFit(const platform::Printer &printer, double widest)
     return widest > room ? room / widest : 1.0;
 }
 
-void setListPen(platform::Printer &printer)
+// The list is measured and drawn in its font at 16 points, its rules 2 dots thick.
+void useListFontAndRules(platform::Printer &printer)
 {
     printer.setFontSize(kFontPoints);
     printer.setLineWidth(kLineDots);
@@ -252,7 +253,7 @@ bool printPages(platform::Printer &printer, const GradeList &list, double widest
 bool printGradeList(PrintQueryHold &hold)
 {
     platform::Printer &printer = platform::Printer::instance();
-    setListPen(printer);
+    useListFontAndRules(printer);
     platform::WorkProgress progress(QStringLiteral("成績を読み込んでいます。"), QStringLiteral("件"), true);
     double widestEntry = 0;
     const std::optional<GradeList> list = readGradeList(
