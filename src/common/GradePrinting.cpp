@@ -8,13 +8,10 @@
 #include "engine/EngineError.h"
 #include "platform/DateText.h"
 #include "platform/MessageBox.h"
-#include "platform/PdfTarget.h"
 #include "platform/Printer.h"
 #include "platform/PrinterError.h"
-#include "platform/SameFile.h"
 #include "platform/WorkProgress.h"
 
-#include <QFileInfo>
 
 #include <algorithm>
 #include <memory>
@@ -190,11 +187,16 @@ int pageCount(int entries, int rows)
 
 // The scale that brings a list whose widest line ends at `widest` (in cells) within the paper's
 // printable width: 1 where every line fits, else smaller, so that the whole page is drawn smaller
-// evenly and every column of it printed.
+// evenly and every column of it printed. Drawn smaller, the list keeps as far from the paper's
+// right edge as its first column stands from the left edge, where the printable width allows.
 double scaleToFit(const platform::Printer &printer, double widest)
 {
     const double room = printer.printableWidth();
-    return widest > room ? room / widest : 1.0;
+    if (widest <= room)
+        return 1.0;
+    const double margin = printer.printableLeft();
+    const double even = (printer.paperWidth() - 2 * margin) / (widest + printer.columnLeft(Year));
+    return std::min(even, room / widest);
 }
 
 // The list is measured and drawn in its font at 16 points, its rules 2 dots thick.
@@ -266,9 +268,8 @@ bool printGradeList(PrintQueryHold &hold)
     return list && printPages(printer, *list, widestEntry, progress);
 }
 
-// True when the PDF file that the printer writes is one of the program's database files, under
-// whatever name: printing would put a PDF in the place of its records.
-bool printsOverADatabaseFile(const QString &target)
+// The program's database files, which no PDF file ever replaces, under whatever name.
+QStringList databaseFiles()
 {
     const AppState &state = appState();
     QStringList databases{state.QuestionDbPath, state.GradeDbPath};
@@ -276,22 +277,23 @@ bool printsOverADatabaseFile(const QString &target)
         databases.append(state.GradeDb->path());
     if (state.QuestionDb)
         databases.append(state.QuestionDb->path());
-    for (const QString &database : databases) {
-        if (platform::isSameFile(target, database))
-            return true;
-    }
-    return false;
+    return databases;
 }
 
 // Why the list may not be printed into the PDF file set for the printer, as the first line of
 // the message; empty when it may.
 QString printTargetRefusal()
 {
-    const QString target = platform::Printer::instance().pdfFile();
-    if (printsOverADatabaseFile(target))
-        return QStringLiteral("印刷先の PDF ファイル「") + QFileInfo(target).fileName()
-               + QStringLiteral("」は、このプログラムのデータベース ファイルです。");
-    return platform::pdfTargetRefusal(target);
+    platform::Printer &printer = platform::Printer::instance();
+    printer.protectFiles(databaseFiles());
+    return printer.targetRefusal();
+}
+
+// A PDF file name that may not be printed into: what it is, and what the user is to do.
+void showTargetRefusal(const QString &refusal)
+{
+    platform::MessageBox::show(refusal + kNewLine + QStringLiteral("プリンタの設定で別のファイル名を指定して下さい。"),
+                               QStringLiteral("エラーメッセージ"), platform::MsgIcon::Exclamation);
 }
 
 void makePrintQuery(short lessonNo, PrintQueryHold &hold)
@@ -322,8 +324,7 @@ void printSeisekiPages(PrintQueryHold &hold)
     const QString refusal = printTargetRefusal();
     if (!refusal.isEmpty()) {
         hold.release();
-        platform::MessageBox::show(refusal + kNewLine + QStringLiteral("プリンタの設定で別のファイル名を指定して下さい。"),
-                                   QStringLiteral("エラーメッセージ"), platform::MsgIcon::Exclamation);
+        showTargetRefusal(refusal);
         return;
     }
     bool printed = false;
@@ -335,7 +336,11 @@ void printSeisekiPages(PrintQueryHold &hold)
         return;
     } catch (const platform::PrinterError &error) {
         hold.release();
-        platform::MessageBox::showError(error.text());
+        // What took the file's name while the list was read or printed: the list is not printed.
+        if (error.refusesTarget())
+            showTargetRefusal(error.text() + kNewLine + QStringLiteral("何も印刷されていません。"));
+        else
+            platform::MessageBox::showError(error.text());
         return;
     }
     if (!printed) {

@@ -1,7 +1,12 @@
 #include "platform/PdfTarget.h"
 
+#include "engine/SystemErrorText.h"
+#include "platform/SameFile.h"
+
 #include <QFile>
 #include <QFileInfo>
+
+#include <cerrno>
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -15,51 +20,101 @@ namespace {
 constexpr char kPdfStart[] = "%PDF-";
 constexpr int kPdfStartSize = sizeof(kPdfStart) - 1;
 
-// True when the file is empty or begins as a PDF file. Opened without waiting: the name may
-// lead to a pipe by now.
-bool holdsNothingButPdf(const QByteArray &name)
+QString sentence(const QString &path, const QString &what)
 {
-    const int fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        return false; // what cannot be read cannot be told to be a PDF file
-    struct stat info = {};
-    char start[kPdfStartSize] = {};
-    const bool pdf = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode)
-                     && (info.st_size == 0
-                         || (::pread(fd, start, kPdfStartSize, 0) == kPdfStartSize
-                             && QByteArray(start, kPdfStartSize) == kPdfStart));
-    ::close(fd);
-    return pdf;
+    return QStringLiteral("印刷先の PDF ファイル「") + QFileInfo(path).fileName() + QStringLiteral("」は、") + what;
 }
 
-QString sentence(const QString &path, const char *what)
+// What a thing that is not an ordinary file is, as the user knows it.
+struct Kind
 {
-    return QStringLiteral("印刷先の PDF ファイル「") + QFileInfo(path).fileName() + QStringLiteral("」は、")
-           + QString::fromUtf8(what);
+    mode_t type;
+    const char *name;
+};
+constexpr Kind kKinds[] = {
+    {S_IFDIR, "フォルダー"},       {S_IFBLK, "ブロック デバイス"}, {S_IFCHR, "キャラクター デバイス"},
+    {S_IFIFO, "名前付きパイプ"},   {S_IFSOCK, "ソケット"},        {S_IFLNK, "シンボリック リンク"},
+};
+
+QString kindOf(mode_t mode)
+{
+    for (const Kind &kind : kKinds) {
+        if ((mode & S_IFMT) == kind.type)
+            return QString::fromUtf8(kind.name);
+    }
+    return QStringLiteral("特殊なファイル");
+}
+
+bool isOneOf(const struct stat &info, const QStringList &keptFiles)
+{
+    for (const QString &kept : keptFiles) {
+        struct stat other = {};
+        if (!kept.isEmpty() && ::stat(QFile::encodeName(kept).constData(), &other) == 0 && other.st_dev == info.st_dev
+            && other.st_ino == info.st_ino)
+            return true;
+    }
+    return false;
+}
+
+// Why the ordinary file `fd` (opened for its place only) may not take a PDF: it holds something
+// else, or cannot be read to tell, or the user keeps it read-only.
+QString contentRefusal(int fd, const struct stat &info, const QString &shownPath)
+{
+    const QByteArray name = QFile::encodeName(descriptorPath(fd));
+    const int reader = ::open(name.constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (reader < 0) {
+        return sentence(shownPath, QStringLiteral("読み取りできないため、PDF ファイルかどうか確かめられません（%1）。")
+                                       .arg(engine::systemErrorText(errno)));
+    }
+    char start[kPdfStartSize] = {};
+    const bool pdf = info.st_size == 0
+                     || (::pread(reader, start, kPdfStartSize, 0) == kPdfStartSize
+                         && QByteArray(start, kPdfStartSize) == kPdfStart);
+    ::close(reader);
+    if (!pdf)
+        return sentence(shownPath, QStringLiteral("PDF ファイルではありません。"));
+    // Read-only as the user keeps it: without write rights (the administrator, who may write it
+    // all the same, is held to them too), or not writable by this user for the system's reason.
+    if ((info.st_mode & 0222) == 0 || (info.st_uid == ::geteuid() && (info.st_mode & S_IWUSR) == 0))
+        return sentence(shownPath, QStringLiteral("読み取り専用なので、更新できません。"));
+    if (::access(name.constData(), W_OK) != 0)
+        return sentence(shownPath, QStringLiteral("更新できません（%1）。").arg(engine::systemErrorText(errno)));
+    return {};
+}
+
+// The checks on what the name `name` leads to, opened for its place only (O_PATH: no device is
+// opened, no pipe waited for).
+QString refusalOf(const QByteArray &name, bool followLinks, const QString &shownPath, const QStringList &keptFiles)
+{
+    const int fd = ::open(name.constData(), O_PATH | O_CLOEXEC | (followLinks ? 0 : O_NOFOLLOW));
+    if (fd < 0)
+        return {}; // nothing there: a new file; a name that cannot be made is told when printing tries
+    QString refusal;
+    struct stat info = {};
+    if (::fstat(fd, &info) != 0)
+        refusal = sentence(shownPath, QStringLiteral("確かめられません（%1）。").arg(engine::systemErrorText(errno)));
+    else if (isOneOf(info, keptFiles))
+        refusal = sentence(shownPath, QStringLiteral("このプログラムのデータベース ファイルです。"));
+    else if (!S_ISREG(info.st_mode))
+        refusal = sentence(shownPath, QStringLiteral("通常のファイルではありません（%1です）。").arg(kindOf(info.st_mode)));
+    else
+        refusal = contentRefusal(fd, info, shownPath);
+    ::close(fd);
+    return refusal;
 }
 
 } // namespace
 
-bool isDevice(const struct stat &info)
-{
-    return S_ISCHR(info.st_mode) || S_ISBLK(info.st_mode);
-}
-
-QString pdfTargetRefusal(const QString &path)
+QString pdfTargetRefusal(const QString &path, const QStringList &keptFiles)
 {
     if (path.isEmpty())
         return {};
-    const QByteArray name = QFile::encodeName(path);
-    struct stat info = {};
-    if (::stat(name.constData(), &info) != 0)
-        return {}; // a new file; a name that cannot be made is told when printing tries
-    if (isDevice(info))
-        return {};
-    if (!S_ISREG(info.st_mode))
-        return sentence(path, "ファイルでもデバイスでもありません。");
-    if (!holdsNothingButPdf(name))
-        return sentence(path, "PDF ファイルではありません。");
-    return {};
+    return refusalOf(QFile::encodeName(path), true, path, keptFiles);
+}
+
+QString standingPdfRefusal(const QString &standing, const QString &shownPath, const QStringList &keptFiles)
+{
+    return refusalOf(QFile::encodeName(standing), false, shownPath, keptFiles);
 }
 
 } // namespace platform

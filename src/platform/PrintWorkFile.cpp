@@ -1,5 +1,7 @@
 #include "platform/PrintWorkFile.h"
 
+#include "platform/SameFile.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -9,9 +11,10 @@
 
 #include <cerrno>
 #include <climits>
+#include <cstring>
 
 #include <fcntl.h>
-#include <signal.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace platform {
@@ -36,9 +39,48 @@ QString hostMark()
     return mark;
 }
 
-bool processIsGone(qint64 pid)
+// A work file is live while the copy writing it holds a lock on it: a lock of the open file
+// itself (not of the process), which goes only when the copy closes the file or ends, however it
+// ends. Copies in other process namespaces on this machine see it as well; a process number
+// would not tell them.
+bool lockWorkFile(int fd, short kind)
 {
-    return pid > 0 && ::kill(pid_t(pid), 0) == -1 && errno == ESRCH;
+    struct flock lock = {};
+    lock.l_type = kind;
+    lock.l_whence = SEEK_SET;
+    return ::fcntl(fd, F_OFD_SETLK, &lock) == 0;
+}
+
+// True when the file is empty or begins as the documents printing writes do (PDF, for a PDF file
+// and for a printer of the system alike): a file of the user that was put back under a work
+// file's name, when something else took its own name meanwhile, is never taken for one.
+bool holdsNothingButADocument(int fd, const struct stat &info)
+{
+    char start[5] = {};
+    return info.st_size == 0
+           || (::pread(fd, start, sizeof start, 0) == ssize_t(sizeof start)
+               && std::memcmp(start, "%PDF-", sizeof start) == 0);
+}
+
+// Removes the work file `path` when nobody writes it any longer. Only an ordinary file is opened,
+// and only for reading; one that cannot be locked at all (a file system without locks) stays, and
+// so does one that holds anything but a document.
+void removeIfAbandoned(const QString &path)
+{
+    const QByteArray name = QFile::encodeName(path);
+    const int place = ::open(name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC);
+    if (place < 0)
+        return;
+    struct stat info = {};
+    int fd = -1;
+    if (::fstat(place, &info) == 0 && S_ISREG(info.st_mode))
+        fd = ::open(QFile::encodeName(descriptorPath(place)).constData(), O_RDONLY | O_CLOEXEC);
+    ::close(place);
+    if (fd < 0)
+        return;
+    if (lockWorkFile(fd, F_RDLCK) && holdsNothingButADocument(fd, info) && nameLeadsTo(path, fd))
+        ::unlink(name.constData());
+    ::close(fd);
 }
 
 QString randomCharacters()
@@ -69,8 +111,8 @@ void PrintWorkFile::removeLeftovers(const QString &path)
     for (const QString &name : folder.entryList({QStringLiteral("*") + kMark + QStringLiteral("*")},
                                                 QDir::Files | QDir::Hidden | QDir::System)) {
         const QRegularExpressionMatch match = workName.match(name);
-        if (match.hasMatch() && match.captured(1) == hostMark() && processIsGone(match.captured(2).toLongLong()))
-            QFile::remove(folder.filePath(name));
+        if (match.hasMatch() && match.captured(1) == hostMark())
+            removeIfAbandoned(folder.filePath(name));
     }
 }
 
@@ -87,8 +129,16 @@ PrintWorkFile::Made PrintWorkFile::make(const QString &folder, const QString &pr
         made.path = dir.filePath(start + randomCharacters() + suffix);
         made.fd = ::open(QFile::encodeName(made.path).constData(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC,
                          mode);
-        if (made.fd >= 0)
-            return made;
+        if (made.fd >= 0) {
+            // Locked before it is used, and used only while its name still leads to it: another
+            // copy that found it unlocked for that moment may have taken it for abandoned.
+            const bool locked = lockWorkFile(made.fd, F_WRLCK);
+            if ((locked || (errno != EAGAIN && errno != EACCES)) && nameLeadsTo(made.path, made.fd))
+                return made;
+            ::close(made.fd);
+            made.fd = -1;
+            continue;
+        }
         made.error = errno;
         if (made.error != EEXIST)
             break;

@@ -1,13 +1,14 @@
 #include "platform/Printer.h"
 
-#include "engine/FileCopy.h"
 #include "engine/FileRights.h"
+#include "engine/SystemErrorText.h"
 #include "platform/FontMap.h"
 #include "platform/PdfTarget.h"
 #include "platform/PrinterError.h"
 #include "platform/PrinterPaperSize.h"
 #include "platform/PrintJob.h"
 #include "platform/PrintWorkFile.h"
+#include "platform/SameFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -69,11 +70,15 @@ int writeFailureReason(int fd)
     return reason;
 }
 
-// The name of an open descriptor's file, which leads to that very file whatever became of the
-// name it was opened by: the printer's engine writes into the file made here and no other.
-QString descriptorName(int fd)
+// Why the open file `fd` cannot be opened again for writing by its descriptor's name, as the
+// printer's engine opens it; 0 when it can (the engine did not say what failed).
+int reopeningError(int fd)
 {
-    return QStringLiteral("/proc/self/fd/%1").arg(fd);
+    const int again = ::open(QFile::encodeName(descriptorPath(fd)).constData(), O_WRONLY | O_CLOEXEC);
+    if (again < 0)
+        return errno;
+    ::close(again);
+    return 0;
 }
 
 } // namespace
@@ -187,6 +192,16 @@ double Printer::printableWidth() const
     return m_printer->pageLayout().paintRectPixels(m_printer->resolution()).width() / measures().dotsPerCellAcross;
 }
 
+double Printer::paperWidth() const
+{
+    return m_printer->pageLayout().fullRectPixels(m_printer->resolution()).width() / measures().dotsPerCellAcross;
+}
+
+double Printer::printableLeft() const
+{
+    return m_printer->pageLayout().paintRectPixels(m_printer->resolution()).left() / measures().dotsPerCellAcross;
+}
+
 void Printer::setPageScale(double scale)
 {
     m_scale = scale;
@@ -237,7 +252,7 @@ void Printer::beginDocument()
         if (!painter->begin(m_printer.get())) {
             if (m_pdfFile.isEmpty())
                 throw PrinterError();
-            throw PrinterError::ofPdfFile(QStringLiteral("作成"), m_pdfFile, EIO);
+            throw PrinterError::ofPdfFile(QStringLiteral("作成"), m_pdfFile, reopeningError(m_outputFd));
         }
         painter->setRenderHint(QPainter::Antialiasing, false);
         painter->setFont(m_font);
@@ -250,58 +265,58 @@ void Printer::beginDocument()
     m_page = 1;
 }
 
-// What the PDF file's document is written into: a new work file beside the file, or a device as
-// it is. Anything else under the name is refused before it is opened for writing.
+QString Printer::targetRefusal() const
+{
+    return pdfTargetRefusal(m_pdfFile, m_protectedFiles);
+}
+
+// What the PDF file's document is written into: a new work file beside the file, which takes its
+// place when the document is whole. Anything but an ordinary file under the name is refused
+// before anything is opened for writing.
 QString Printer::openPdfOutput()
 {
-    const QString refusal = pdfTargetRefusal(m_pdfFile);
+    const QString refusal = targetRefusal();
     if (!refusal.isEmpty())
-        throw PrinterError(refusal);
-    const QByteArray name = QFile::encodeName(m_pdfFile);
+        throw PrinterError::refusingTarget(refusal);
     struct stat target = {};
-    const bool exists = ::stat(name.constData(), &target) == 0;
-    if (!exists && errno != ENOENT)
+    m_placeTaken = ::stat(QFile::encodeName(m_pdfFile).constData(), &target) == 0;
+    if (!m_placeTaken && errno != ENOENT)
         throw PrinterError::ofPdfFile(QStringLiteral("作成"), m_pdfFile, errno);
-    if (exists && isDevice(target)) {
-        // Opened without waiting, and written only when it is a device still: a pipe put under
-        // the name meanwhile would never let the print end.
-        m_outputFd = ::open(name.constData(), O_WRONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
-        const int error = m_outputFd < 0 ? errno : EBUSY;
-        struct stat opened = {};
-        if (m_outputFd < 0 || ::fstat(m_outputFd, &opened) != 0 || !isDevice(opened)) {
-            if (m_outputFd >= 0)
-                ::close(m_outputFd);
-            m_outputFd = -1;
-            const QString changed = pdfTargetRefusal(m_pdfFile);
-            throw changed.isEmpty() ? PrinterError::ofPdfFile(QStringLiteral("作成"), m_pdfFile, error) : PrinterError(changed);
-        }
-        ::fcntl(m_outputFd, F_SETFL, ::fcntl(m_outputFd, F_GETFL) & ~O_NONBLOCK);
-        m_deviceFd = m_outputFd;
-        m_outputFd = -1;
-    }
-    if (m_deviceFd >= 0) {
-        // Written whole first, so that a device that takes only part of it is known as such.
-        return writeIntoWorkFile(PrintWorkFile::make(QDir::tempPath(), QString(), QStringLiteral(".part"), 0600));
-    }
     // Through a link, the file it leads to is replaced, not the link.
     const QFileInfo named(m_pdfFile);
-    m_pdfPlace = exists ? named.canonicalFilePath() : named.absoluteFilePath();
+    m_pdfPlace = m_placeTaken ? named.canonicalFilePath() : QString();
+    if (m_pdfPlace.isEmpty()) {
+        m_pdfPlace = named.absoluteFilePath();
+        m_placeTaken = false;
+    }
     const QFileInfo place(m_pdfPlace);
     // A new PDF file gets the rights any new file of the user gets; one that replaces a file
     // gets that file's rights when it takes its place.
     return writeIntoWorkFile(
-        PrintWorkFile::make(place.absolutePath(), place.fileName() + QLatin1Char('.'), QStringLiteral(".part"), 0666));
+        PrintWorkFile::make(place.absolutePath(), place.fileName() + QLatin1Char('.'), QStringLiteral(".part"), 0666),
+        m_placeTaken);
 }
 
 // The document goes into the work file just made, by the name of its open descriptor; one that
-// could not be made fails the print with its reason.
-QString Printer::writeIntoWorkFile(const PrintWorkFile::Made &work)
+// could not be made fails the print with its reason (beside a file to be replaced: the folder's).
+QString Printer::writeIntoWorkFile(const PrintWorkFile::Made &work, bool replacing)
 {
-    if (work.fd < 0)
-        throw PrinterError::ofPdfFile(QStringLiteral("作成"), m_pdfFile, work.error);
+    if (work.fd < 0) {
+        if (!replacing)
+            throw PrinterError::ofPdfFile(QStringLiteral("作成"), m_pdfFile, work.error);
+        throw PrinterError(PrinterError::ofPdfFile(QStringLiteral("置き換え"), m_pdfFile, 0).text()
+                           + QStringLiteral("フォルダー '%1' にファイルを作成できません。（%2）")
+                                 .arg(QFileInfo(m_pdfPlace).absolutePath(), engine::systemErrorText(work.error)));
+    }
     m_workFile = work.path;
     m_outputFd = work.fd;
-    return descriptorName(m_outputFd);
+    return descriptorPath(m_outputFd);
+}
+
+// The PDF file could not be written whole, for the reason that writing into it meets now.
+PrinterError Printer::writeFailure() const
+{
+    return PrinterError::ofPdfFile(QStringLiteral("書き込み"), m_pdfFile, writeFailureReason(m_outputFd));
 }
 
 double Printer::columnLeft(int column) const
@@ -359,8 +374,10 @@ void Printer::newPage()
 {
     painter();
     if (!m_printer->newPage()) {
+        // The page before could not be written out: for a PDF file, the file's failure.
+        const PrinterError failure = m_pdfFile.isEmpty() ? PrinterError() : writeFailure();
         abandonDocument();
-        throw PrinterError();
+        throw failure;
     }
     ++m_page;
     m_x = 0;
@@ -391,26 +408,71 @@ std::optional<PrinterError> Printer::handOnDocument(bool ended)
         return PrinterError();
     }
     if (!ended || !isWholePdf(m_outputFd))
-        return PrinterError::ofPdfFile(QStringLiteral("書き込み"), m_pdfFile, writeFailureReason(m_outputFd));
-    if (m_deviceFd >= 0) {
-        const int error = engine::copyAllBytes(m_outputFd, m_deviceFd);
-        if (error != 0)
-            return PrinterError::ofPdfFile(QStringLiteral("書き込み"), m_pdfFile, error);
+        return writeFailure();
+    return placePdfFile();
+}
+
+// The finished work file takes the PDF file's name in one step. Whatever stands under the name by
+// then gets the checks it got when the document began: it is exchanged with the work file, so
+// that it is never lost, judged where it now stands, and put back when it is refused.
+std::optional<PrinterError> Printer::placePdfFile()
+{
+    const QByteArray work = QFile::encodeName(m_workFile);
+    const QByteArray place = QFile::encodeName(m_pdfPlace);
+    // The work file's name still leads to the file written here, or it is not put in place.
+    if (!nameLeadsTo(m_workFile, m_outputFd))
+        return PrinterError::ofPdfFile(QStringLiteral("置き換え"), m_pdfFile, EBUSY);
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        if (!m_placeTaken) {
+            if (::renameat2(AT_FDCWD, work.constData(), AT_FDCWD, place.constData(), RENAME_NOREPLACE) == 0) {
+                m_workFile.clear(); // in its place now: not to be removed
+                return std::nullopt;
+            }
+            if (errno != EEXIST)
+                break;
+            m_placeTaken = true; // something came under the name meanwhile
+        }
+        struct stat replaced = {};
+        if (::lstat(place.constData(), &replaced) == 0 && S_ISREG(replaced.st_mode))
+            engine::keepOwnerAndRights(m_outputFd, replaced);
+        if (::renameat2(AT_FDCWD, work.constData(), AT_FDCWD, place.constData(), RENAME_EXCHANGE) == 0)
+            return judgeFileTakenFrom(work, place);
+        if (errno != ENOENT)
+            break;
+        m_placeTaken = false; // taken away meanwhile
+    }
+    if (errno != EINVAL && errno != ENOSYS && errno != EEXIST && errno != ENOENT)
+        return PrinterError::ofPdfFile(QStringLiteral("置き換え"), m_pdfFile, errno);
+    // A file system that cannot exchange two names: what stands there is judged, then replaced.
+    const QString refusal = standingPdfRefusal(m_pdfPlace, m_pdfFile, m_protectedFiles);
+    if (!refusal.isEmpty())
+        return PrinterError::refusingTarget(refusal);
+    if (std::rename(work.constData(), place.constData()) != 0)
+        return PrinterError::ofPdfFile(QStringLiteral("置き換え"), m_pdfFile, errno);
+    m_workFile.clear();
+    return std::nullopt;
+}
+
+// After the exchange: what stood under the PDF file's name now stands under the work file's. An
+// earlier printout goes; anything else goes back under its name, and the document goes.
+std::optional<PrinterError> Printer::judgeFileTakenFrom(const QByteArray &work, const QByteArray &place)
+{
+    const QString refusal = standingPdfRefusal(m_workFile, m_pdfFile, m_protectedFiles);
+    if (refusal.isEmpty()) {
+        struct stat earlier = {};
+        if (::lstat(work.constData(), &earlier) == 0) {
+            engine::keepOwnerAndRights(m_outputFd, earlier);
+            ::unlink(work.constData());
+        }
+        m_workFile.clear(); // the document is in its place: not to be removed
         return std::nullopt;
     }
-    struct stat replaced = {};
-    if (::stat(QFile::encodeName(m_pdfPlace).constData(), &replaced) == 0)
-        engine::keepOwnerAndRights(m_outputFd, replaced);
-    // The work file's name still leads to the file written here, or it is not put in place.
-    struct stat named = {};
-    struct stat written = {};
-    if (::lstat(QFile::encodeName(m_workFile).constData(), &named) != 0 || ::fstat(m_outputFd, &written) != 0
-        || named.st_dev != written.st_dev || named.st_ino != written.st_ino)
-        return PrinterError::ofPdfFile(QStringLiteral("置き換え"), m_pdfFile, EBUSY);
-    if (std::rename(QFile::encodeName(m_workFile).constData(), QFile::encodeName(m_pdfPlace).constData()) != 0)
-        return PrinterError::ofPdfFile(QStringLiteral("置き換え"), m_pdfFile, errno);
-    m_workFile.clear(); // in its place now: not to be removed
-    return std::nullopt;
+    // Back in one step while the name still leads to the document; given back when it was taken
+    // away meanwhile.
+    if (!nameLeadsTo(m_pdfPlace, m_outputFd)
+        || ::renameat2(AT_FDCWD, work.constData(), AT_FDCWD, place.constData(), RENAME_EXCHANGE) != 0)
+        ::renameat2(AT_FDCWD, work.constData(), AT_FDCWD, place.constData(), RENAME_NOREPLACE);
+    return PrinterError::refusingTarget(refusal);
 }
 
 void Printer::cancelDocument()
@@ -432,15 +494,15 @@ void Printer::abandonDocument()
 // settings for the next one.
 void Printer::finishDocument()
 {
-    if (!m_workFile.isEmpty())
-        QFile::remove(m_workFile);
-    for (int *fd : {&m_outputFd, &m_deviceFd}) {
-        if (*fd >= 0)
-            ::close(*fd);
-        *fd = -1;
-    }
+    // Only while its name leads to it: what was put back under that name is not the document's.
+    if (!m_workFile.isEmpty() && (m_outputFd < 0 || nameLeadsTo(m_workFile, m_outputFd)))
+        ::unlink(QFile::encodeName(m_workFile).constData());
+    if (m_outputFd >= 0)
+        ::close(m_outputFd);
+    m_outputFd = -1;
     m_workFile.clear();
     m_pdfPlace.clear();
+    m_placeTaken = false;
     renewDevice();
     m_scale = 1;
     m_page = 1;

@@ -6,6 +6,7 @@
 #include <QLineF>
 #include <QPrinter>
 #include <QString>
+#include <QStringList>
 #include <QVector>
 
 #include "platform/PrintWorkFile.h"
@@ -38,11 +39,13 @@ struct PrintedLine
 //
 // A document is written whole into a work file first and only then handed on: a PDF file takes
 // the place of the file of that name in one step, with that file's rights (a new one with the
-// rights of any new file of the user), a job file goes to the printer of the system. A device
-// named as the PDF file is written as it is; a pipe, a folder or a file that is not a PDF file
-// is refused (PrinterError naming it), as is a PDF file that cannot be made or written, with
-// the system's reason. A document that fails or is stopped leaves an earlier PDF file as it
-// was, and the printer ready for the next document.
+// rights of any new file of the user), a job file goes to the printer of the system. A PDF file
+// is an ordinary file: whatever else stands under its name (a device, a pipe, a folder, a file
+// that is not a PDF file, one the user keeps read-only, one of the protected files) is refused
+// before anything is opened for writing, and again when the finished document takes the name
+// (PrinterError::refusesTarget(), naming it; nothing is printed then). A PDF file that cannot be
+// made or written fails with the system's reason. A document that fails or is stopped leaves an
+// earlier PDF file as it was, and the printer ready for the next document.
 class Printer
 {
 public:
@@ -55,6 +58,11 @@ public:
     QString pdfFile() const;
     // The printer of the system documents go to when there is no PDF file.
     QString printerName() const;
+    // Files that no document ever replaces, under whatever name (the program's databases).
+    void protectFiles(const QStringList &paths) { m_protectedFiles = paths; }
+    // Why a document may not be printed into the PDF file now, as a sentence naming it; empty
+    // when it may (or when documents go to a printer of the system).
+    QString targetRefusal() const;
     int paperSizeCode() const;
     // The paper's name, as the user reads it ("A4", "JIS B5" ...).
     QString paperName() const;
@@ -68,6 +76,9 @@ public:
     double textHeight(const QString &text) const;
     // The width of the paper's printable area, in cells.
     double printableWidth() const;
+    // The paper's whole width, and the margin left of its printable area, in cells.
+    double paperWidth() const;
+    double printableLeft() const;
     // Draws the document's pages smaller (below 1) about the top left of the printable area:
     // what is printed keeps its places in cells, and lines keep their thickness in dots. Holds
     // until the document ends.
@@ -109,7 +120,10 @@ private:
     QPainter &painter();
     void beginDocument();
     QString openPdfOutput();
-    QString writeIntoWorkFile(const PrintWorkFile::Made &work);
+    QString writeIntoWorkFile(const PrintWorkFile::Made &work, bool replacing);
+    std::optional<PrinterError> placePdfFile();
+    std::optional<PrinterError> judgeFileTakenFrom(const QByteArray &work, const QByteArray &place);
+    PrinterError writeFailure() const;
     std::optional<PrinterError> handOnDocument(bool ended);
     void abandonDocument();
     void finishDocument();
@@ -139,8 +153,9 @@ private:
     QString m_pdfFile; // where documents go; empty: to a printer of the system
     QString m_workFile; // what the document being printed is written into, when not its file
     QString m_pdfPlace; // the file that the finished work file replaces
+    bool m_placeTaken = false; // whether a file stood there when the document began
     int m_outputFd = -1; // the work file the document is written into, while it is
-    int m_deviceFd = -1; // the device named as the PDF file, which takes the whole work file
+    QStringList m_protectedFiles;
     int m_lineWidth = 1;
     double m_scale = 1;
     double m_x = 0;

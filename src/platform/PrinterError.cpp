@@ -10,7 +10,16 @@ PrinterError::PrinterError(const QString &text) : m_text(text), m_utf8(m_text.to
 
 PrinterError PrinterError::ofPdfFile(const QString &doing, const QString &path, int error)
 {
+    if (error == 0)
+        return PrinterError(QStringLiteral("PDF ファイル '%1' を%2できません。").arg(path, doing));
     return PrinterError(QStringLiteral("PDF ") + engine::fileFailureText(doing, path, error));
+}
+
+PrinterError PrinterError::refusingTarget(const QString &refusal)
+{
+    PrinterError error(refusal);
+    error.m_refusesTarget = true;
+    return error;
 }
 
 } // namespace platform

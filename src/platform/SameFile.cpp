@@ -6,14 +6,17 @@
 
 namespace platform {
 
-bool isSameFile(const QString &first, const QString &second)
+bool nameLeadsTo(const QString &path, int fd)
 {
-    if (first.isEmpty() || second.isEmpty())
-        return false;
-    struct stat a = {};
-    struct stat b = {};
-    return ::stat(QFile::encodeName(first).constData(), &a) == 0
-           && ::stat(QFile::encodeName(second).constData(), &b) == 0 && a.st_dev == b.st_dev && a.st_ino == b.st_ino;
+    struct stat named = {};
+    struct stat opened = {};
+    return ::lstat(QFile::encodeName(path).constData(), &named) == 0 && ::fstat(fd, &opened) == 0
+           && named.st_dev == opened.st_dev && named.st_ino == opened.st_ino;
+}
+
+QString descriptorPath(int fd)
+{
+    return QStringLiteral("/proc/self/fd/%1").arg(fd);
 }
 
 } // namespace platform

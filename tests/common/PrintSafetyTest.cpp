@@ -27,11 +27,14 @@
 #include <QTimer>
 
 #include <csignal>
+#include <cstring>
 #include <functional>
 #include <iostream>
 #include <optional>
 
 #include <sys/resource.h>
+#include <sys/socket.h>
+#include <sys/un.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -170,11 +173,13 @@ TEST_F(PrintSafety, APrintOntoADatabaseFileIsRefused)
     EXPECT_EQ(contentsOf(grade).size(), gradeBefore.size());
 }
 
-// Work files left behind by copies on this machine that were killed while printing go with the
-// next print; those of a copy still printing stay, and so do those of copies on other machines
-// sharing the folder. Which process owns one is told by real processes: one that has ended and
-// one that still runs.
-TEST_F(PrintSafety, WorkFilesOfKilledCopiesAreRemovedByTheNextPrint)
+// Work files that copies on this machine left when they were killed go with the next print: those
+// that nobody holds, whatever process number their names carry. A work file that another copy
+// is writing stays, also when its name carries a number that this machine does not see (a copy
+// in another process namespace, as in a container sharing the folder), and that copy's print
+// ends whole. Work files of other machines, names that do not say their machine and a work file's
+// name holding anything but a document stay.
+TEST_F(PrintSafety, OnlyWorkFilesThatNobodyHoldsAreRemovedByTheNextPrint)
 {
     QProcess ended;
     ended.start(QStringLiteral("sh"), {QStringLiteral("-c"), QStringLiteral("echo $$")});
@@ -189,39 +194,79 @@ TEST_F(PrintSafety, WorkFilesOfKilledCopiesAreRemovedByTheNextPrint)
     const auto place = [](const QString &path) {
         QFile file(path);
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(QByteArray(700 * 1024, 'x'));
+        file.write("%PDF-1.4\n" + QByteArray(700 * 1024, 'x'));
         return path;
     };
     const QString host = QSysInfo::machineHostName();
     const auto workName = [](const QString &host, const QString &pid) {
         return QStringLiteral("poldena-print-") + host + QLatin1Char('-') + pid;
     };
-    const QString leftPdf = place(pdfPath + QLatin1Char('.') + workName(host, endedPid) + QStringLiteral("-aB3dE9.part"));
-    const QString leftJob = place(tempDir + QLatin1Char('/') + workName(host, endedPid) + QStringLiteral("-Xy7Qz1.job"));
-    const QString livePdf = place(pdfPath + QLatin1Char('.') + workName(host, runningPid) + QStringLiteral("-aB3dE9.part"));
-    const QString liveJob = place(tempDir + QLatin1Char('/') + workName(host, runningPid) + QStringLiteral("-Xy7Qz1.job"));
-    const QString notOurs = place(folder.file(QStringLiteral("grades.pdf.part")));
-    // A copy on another machine that shares the folder: its process numbers are not this
-    // machine's, and a number that has ended here may be a copy still printing there.
-    const QString otherMachines[] = {
+    const QString abandoned[] = {
+        place(pdfPath + QLatin1Char('.') + workName(host, endedPid) + QStringLiteral("-aB3dE9.part")),
+        place(tempDir + QLatin1Char('/') + workName(host, endedPid) + QStringLiteral("-Xy7Qz1.job")),
+        // A number that runs here, but no copy of the program holds the file.
+        place(pdfPath + QLatin1Char('.') + workName(host, runningPid) + QStringLiteral("-cD4eF0.part")),
+    };
+    const QString kept[] = {
+        place(folder.file(QStringLiteral("grades.pdf.part"))),
+        // A copy on another machine that shares the folder.
         place(pdfPath + QLatin1Char('.') + workName(QStringLiteral("other-") + host, endedPid) + QStringLiteral("-aB3dE9.part")),
         place(pdfPath + QLatin1Char('.') + workName(QStringLiteral("pc17.school.example"), endedPid) + QStringLiteral("-k2Lm8P.part")),
         // A name that does not say its machine.
         place(pdfPath + QStringLiteral(".poldena-print-") + endedPid + QStringLiteral("-Zq4Rt6.part")),
+        // A file of the user given back under a work file's name, when something else took its own
+        // name while it was judged: not a document.
+        pdfPath + QLatin1Char('.') + workName(host, endedPid) + QStringLiteral("-uS3rF1.part"),
     };
-
+    {
+        QFile notes(kept[4]);
+        ASSERT_TRUE(notes.open(QIODevice::WriteOnly));
+        notes.write("notes of the user\n");
+    }
     appendNumberedGrades(db(), 22, 3);
-    printLesson(22);
 
-    EXPECT_EQ(boxes.texts(), QStringList{kPrinted});
-    EXPECT_FALSE(QFileInfo::exists(leftPdf));
-    EXPECT_FALSE(QFileInfo::exists(leftJob));
-    EXPECT_TRUE(QFileInfo::exists(livePdf)) << "its copy still prints";
-    EXPECT_TRUE(QFileInfo::exists(liveJob));
-    EXPECT_TRUE(QFileInfo::exists(notOurs));
-    for (const QString &other : otherMachines)
-        EXPECT_TRUE(QFileInfo::exists(other)) << other.toStdString();
-    QFile::remove(liveJob);
+    // The other copy: a second process here, and one in a process namespace of its own whose
+    // number is one that has ended here.
+    const QString peer = PeerProcess::peerProgram();
+    const struct
+    {
+        const char *label;
+        QString program;
+        QStringList arguments;
+    } copies[] = {
+        {"a second copy", peer, {}},
+        {"a copy in another process namespace", QStringLiteral("unshare"),
+         {QStringLiteral("--pid"), QStringLiteral("--fork"), QStringLiteral("sh"), QStringLiteral("-c"),
+          QStringLiteral("echo %1 > /proc/sys/kernel/ns_last_pid && \"$0\" \"$@\"").arg(endedPid.toInt() - 1), peer}},
+    };
+    for (const auto &copy : copies) {
+        SCOPED_TRACE(copy.label);
+        const QString otherPdf = folder.file(QStringLiteral("other.pdf"));
+        QFile::remove(otherPdf);
+        PeerProcess other(copy.arguments + QStringList{QStringLiteral("print-held"), otherPdf}, copy.program);
+        if (!other.waitReady()) {
+            std::cout << "  (" << copy.label << ": " << other.errors().toStdString() << ")\n";
+            continue;
+        }
+        const QStringList live = workFilesIn(folder.path()).filter(QStringLiteral("other.pdf."));
+        ASSERT_EQ(live.size(), 1);
+        if (QString(copy.label) != QLatin1String("a second copy"))
+            EXPECT_TRUE(live[0].contains(QLatin1Char('-') + endedPid + QLatin1Char('-'))) << live[0].toStdString();
+
+        printLesson(22);
+
+        EXPECT_EQ(boxes.texts(), QStringList{kPrinted});
+        EXPECT_TRUE(QFileInfo::exists(folder.file(live[0]))) << "its copy still prints";
+        other.go();
+        ASSERT_TRUE(other.finish());
+        EXPECT_EQ(other.lines(), QStringList{QStringLiteral("done")});
+        EXPECT_EQ(PrintedPdf(otherPdf).pageCount(), 1);
+        for (const QString &file : abandoned)
+            EXPECT_FALSE(QFileInfo::exists(file)) << file.toStdString();
+        for (const QString &file : kept)
+            EXPECT_TRUE(QFileInfo::exists(file)) << file.toStdString();
+        boxes.clear();
+    }
     running.kill();
     running.waitForFinished();
 }
@@ -301,9 +346,10 @@ QStringList printInto(const QString &target, platform::MessageBox::Recorder &box
 } // namespace
 
 // A PDF file named by mistake as a file of the user that is not a PDF file (the help file, a
-// text, through a link), a pipe that nobody reads or a folder is refused before anything is
-// written, with a message that names it; the file stays byte for byte and the program goes on.
-// An empty file, an earlier printout and a device take the list.
+// text, through a link), a device (also through a link), a pipe that nobody reads, a socket or a
+// folder is refused before anything is written, with a message that names it and says what it
+// is; the file stays byte for byte and the program goes on. An empty file and an earlier
+// printout take the list.
 TEST_F(PrintSafety, ATargetThatIsNoPdfFileIsRefusedBeforeAnythingIsWritten)
 {
     appendNumberedGrades(db(), 22, 5);
@@ -325,7 +371,17 @@ TEST_F(PrintSafety, ATargetThatIsNoPdfFileIsRefusedBeforeAnythingIsWritten)
     ASSERT_TRUE(QDir(folder.path()).mkdir(QStringLiteral("folder.pdf")));
     const QString empty = folder.file(QStringLiteral("empty.pdf"));
     QFile(empty).open(QIODevice::WriteOnly);
-    const QString notAFile = QStringLiteral("ファイルでもデバイスでもありません。");
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/null"), folder.file(QStringLiteral("null.pdf"))));
+    const int socket = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address = {};
+    address.sun_family = AF_UNIX;
+    const QByteArray socketName = QFile::encodeName(folder.file(QStringLiteral("socket.pdf")));
+    ASSERT_LT(size_t(socketName.size()), sizeof address.sun_path);
+    std::memcpy(address.sun_path, socketName.constData(), size_t(socketName.size()));
+    ASSERT_EQ(::bind(socket, reinterpret_cast<const sockaddr *>(&address), sizeof address), 0);
+    const auto notAFile = [](const char *kind) {
+        return QStringLiteral("通常のファイルではありません（") + QString::fromUtf8(kind) + QStringLiteral("です）。");
+    };
     const QString notAPdf = QStringLiteral("PDF ファイルではありません。");
     const struct
     {
@@ -336,11 +392,14 @@ TEST_F(PrintSafety, ATargetThatIsNoPdfFileIsRefusedBeforeAnythingIsWritten)
         {"the help file", help, refusal(QStringLiteral("qkdmupo.hlp"), notAPdf)},
         {"a text of the user", notes, refusal(QStringLiteral("notes.txt"), notAPdf)},
         {"a link to a text of the user", folder.file(QStringLiteral("link.pdf")), refusal(QStringLiteral("link.pdf"), notAPdf)},
-        {"a pipe that nobody reads", pipe, refusal(QStringLiteral("pipe.pdf"), notAFile)},
-        {"a folder", folder.file(QStringLiteral("folder.pdf")), refusal(QStringLiteral("folder.pdf"), notAFile)},
+        {"a pipe that nobody reads", pipe, refusal(QStringLiteral("pipe.pdf"), notAFile("名前付きパイプ"))},
+        {"a folder", folder.file(QStringLiteral("folder.pdf")), refusal(QStringLiteral("folder.pdf"), notAFile("フォルダー"))},
+        {"a device", QStringLiteral("/dev/null"), refusal(QStringLiteral("null"), notAFile("キャラクター デバイス"))},
+        {"a device that is always full", QStringLiteral("/dev/full"), refusal(QStringLiteral("full"), notAFile("キャラクター デバイス"))},
+        {"a link to a device", folder.file(QStringLiteral("null.pdf")), refusal(QStringLiteral("null.pdf"), notAFile("キャラクター デバイス"))},
+        {"a socket", folder.file(QStringLiteral("socket.pdf")), refusal(QStringLiteral("socket.pdf"), notAFile("ソケット"))},
         {"an empty file", empty, kPrinted},
         {"an earlier printout", pdfPath, kPrinted},
-        {"a device", QStringLiteral("/dev/null"), kPrinted},
     };
     printInto(pdfPath, boxes);
     for (const auto &c : cases) {
@@ -361,6 +420,7 @@ TEST_F(PrintSafety, ATargetThatIsNoPdfFileIsRefusedBeforeAnythingIsWritten)
     EXPECT_TRUE(QFileInfo(folder.file(QStringLiteral("link.pdf"))).isSymLink());
     EXPECT_EQ(QFileInfo(pipe).isFile(), false);
     EXPECT_EQ(printInto(pdfPath, boxes), QStringList{kPrinted}) << "the printer is ready again";
+    ::close(socket);
 }
 
 // A new PDF file is for whom any new file of the user is (the umask says); one printed over an
@@ -411,13 +471,21 @@ TEST_F(PrintSafety, APdfFileThatCannotBeWrittenSaysWhyAndNamesTheFile)
 
     const QString closed = folder.file(QStringLiteral("closed"));
     QDir().mkdir(closed);
+    const QString kept = closed + QStringLiteral("/kept.pdf");
+    EXPECT_EQ(printInto(kept, boxes), QStringList{kPrinted});
+    const QByteArray keptBefore = contentsOf(kept);
     {
         UnwritableFile unwritable(closed);
         if (unwritable.made()) {
+            const QString reason = ::geteuid() == 0 ? QStringLiteral("この操作は許可されていません") : QStringLiteral("アクセスが拒否されました");
             const QString target = closed + QStringLiteral("/grades.pdf");
-            EXPECT_EQ(printInto(target, boxes),
-                      QStringList{pdfFileFailure(target, ::geteuid() == 0 ? QStringLiteral("作成できません。（この操作は許可されていません）")
-                                                                          : QStringLiteral("作成できません。（アクセスが拒否されました）"))});
+            EXPECT_EQ(printInto(target, boxes), QStringList{pdfFileFailure(target, QStringLiteral("作成できません。（") + reason + QStringLiteral("）"))});
+            // An earlier printout there, which could be written, cannot be replaced: the folder is
+            // named with its reason.
+            EXPECT_EQ(printInto(kept, boxes),
+                      QStringList{pdfFileFailure(kept, QStringLiteral("置き換えできません。フォルダー '") + closed
+                                                           + QStringLiteral("' にファイルを作成できません。（") + reason + QStringLiteral("）"))});
+            EXPECT_EQ(contentsOf(kept), keptBefore);
         } else {
             std::cout << "  (a folder that cannot be written: " << unwritable.why().toStdString() << ")\n";
         }
@@ -437,4 +505,26 @@ TEST_F(PrintSafety, APdfFileThatCannotBeWrittenSaysWhyAndNamesTheFile)
                   QStringList{pdfFileFailure(target, QStringLiteral("作成できません。（読み取り専用のドライブです）"))});
     }
     EXPECT_EQ(printInto(pdfPath, boxes), QStringList{kPrinted});
+}
+
+// A list that fills the disk says so, naming the file, whatever its length: a short list fails as
+// its file is ended, a long one as a new page is begun; nothing of it is left on the disk.
+TEST_F(PrintSafety, AListThatFillsTheDiskSaysSoWhateverItsLength)
+{
+    SmallDisk full(folder.file(QStringLiteral("full")), 8192);
+    if (!full.made())
+        GTEST_SKIP() << full.why().toStdString();
+    const QString target = folder.file(QStringLiteral("full/grades.pdf"));
+    short lesson = 30;
+    for (const int records : {25, 200, 400, 2000}) {
+        SCOPED_TRACE(records);
+        appendNumberedGrades(db(), ++lesson, records);
+        Printer::instance().printToPdfFile(target);
+        boxes.clear();
+
+        common::printLessonGrades(lesson);
+
+        EXPECT_EQ(boxes.texts(), QStringList{pdfFileFailure(target, QStringLiteral("書き込みできません。（ディスクに空き領域がありません）"))});
+        EXPECT_EQ(QDir(folder.file(QStringLiteral("full"))).entryList(QDir::Files | QDir::Hidden), QStringList());
+    }
 }

@@ -180,8 +180,9 @@ TEST_F(Printing, PagesHoldTheirPapersRowsAndEveryRecord)
 }
 
 // Every column of the list lies within the paper's printable width. On JIS B5, where the columns
-// reach past it, the whole page is drawn smaller, evenly, so that every date is printed whole;
-// A4, JIS B4 and letter paper keep the places that the columns give.
+// reach past it, the whole page is drawn smaller, evenly, so that every date is printed whole,
+// and stands as far from the right edge as from the left; A4, JIS B4 and letter paper keep the
+// places that the columns give.
 TEST_F(Printing, EveryColumnFitsItsPaperAndPapersWideEnoughKeepTheColumnsPlaces)
 {
     appendNumberedGrades(db(), 21, 50);
@@ -229,8 +230,16 @@ TEST_F(Printing, EveryColumnFitsItsPaperAndPapersWideEnoughKeepTheColumnsPlaces)
             // places, or all of them nearer by one and the same factor.
             const QVector<PrintedWord> words = pdf.pageWords(page);
             const double pageWidth = pdf.pageWidth(page);
-            for (const PrintedWord &word : words)
+            double leftmost = pageWidth;
+            double rightmost = 0;
+            for (const PrintedWord &word : words) {
                 EXPECT_LE(word.box.right(), pageWidth - word.box.height() / 2) << word.text.toStdString();
+                leftmost = std::min(leftmost, word.box.left());
+                rightmost = std::max(rightmost, word.box.right());
+            }
+            // Drawn smaller, the list stands as far from the right edge as from the left.
+            if (c.drawnSmaller)
+                EXPECT_NEAR(pageWidth - rightmost, leftmost, 1.0);
             const PrintedWord *first = wordOf(words, headings[0]);
             ASSERT_NE(first, nullptr);
             const double left = Printer::instance().columnLeft(columns[0]);
@@ -483,12 +492,6 @@ TEST_F(Printing, FailuresAreReportedAndNothingIsPrinted)
          },
          {QStringLiteral("PDF ファイル '") + folder.file(QStringLiteral("missing/grades.pdf"))
           + QStringLiteral("' を作成できません。（ファイルまたはフォルダーが見つかりません）")}},
-        {"a PDF file that cannot be written whole",
-         [](Printing &t) {
-             appendGrade(t.db(), {22, 1, 1, 1, QStringLiteral("甲"), 60});
-             Printer::instance().printToPdfFile(QStringLiteral("/dev/full"));
-         },
-         {QStringLiteral("PDF ファイル '/dev/full' を書き込みできません。（ディスクに空き領域がありません）")}},
         {"no grade file", [](Printing &) { common::appState().setGradeDb(nullptr); },
          QStringList(3, QStringLiteral("データベースが開かれていません。"))},
     };

@@ -5,9 +5,14 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QDir>
 #include <QTemporaryDir>
 
+#include <algorithm>
+#include <vector>
+
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -44,7 +49,8 @@ TEST(Printer, APipeAsThePdfFileIsRefusedAtOnce)
         printer.endDocument();
         ADD_FAILURE() << "printed into a pipe";
     } catch (const platform::PrinterError &error) {
-        EXPECT_EQ(error.text(), QStringLiteral("印刷先の PDF ファイル「pipe.pdf」は、ファイルでもデバイスでもありません。"));
+        EXPECT_EQ(error.text(), QStringLiteral("印刷先の PDF ファイル「pipe.pdf」は、通常のファイルではありません（名前付きパイプです）。"));
+        EXPECT_TRUE(error.refusesTarget());
     }
     // Nothing was written: a reader opened now finds the pipe without a writer and empty.
     const int reader = ::open(QFile::encodeName(pipe).constData(), O_RDONLY | O_NONBLOCK);
@@ -58,4 +64,44 @@ TEST(Printer, APipeAsThePdfFileIsRefusedAtOnce)
     printer.print(QStringLiteral("成績の記録"));
     printer.endDocument();
     EXPECT_TRUE(QFileInfo(next).isFile());
+}
+
+// A document that the printer's engine cannot begin says why, naming the PDF file: here every
+// descriptor the process may open is taken once the work file is made, so the engine cannot open
+// it. Nothing is left, and the next document prints.
+TEST(Printer, ADocumentThatCannotBeginSaysWhy)
+{
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath(QStringLiteral("grades.pdf"));
+    platform::Printer &printer = platform::Printer::instance();
+    printer.printToPdfFile(pdf);
+    printer.setFontSize(16);
+    printer.textWidth(QStringLiteral("成績の記録")); // the font is loaded before the descriptors run out
+
+    rlimit before = {};
+    ASSERT_EQ(::getrlimit(RLIMIT_NOFILE, &before), 0);
+    rlimit few = before;
+    few.rlim_cur = std::min<rlim_t>(before.rlim_cur, 4096);
+    ASSERT_EQ(::setrlimit(RLIMIT_NOFILE, &few), 0);
+    std::vector<int> taken;
+    for (int fd; (fd = ::dup(0)) >= 0;)
+        taken.push_back(fd);
+    ::close(taken.back()); // one left: for the work file
+    taken.pop_back();
+    QString told;
+    try {
+        printer.print(QStringLiteral("成績の記録"));
+        printer.endDocument();
+    } catch (const platform::PrinterError &error) {
+        told = error.text();
+    }
+    for (const int fd : taken)
+        ::close(fd);
+    ::setrlimit(RLIMIT_NOFILE, &before);
+
+    EXPECT_EQ(told, QStringLiteral("PDF ファイル '") + pdf + QStringLiteral("' を作成できません。（開いているファイルが多すぎます）"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList());
+    printer.print(QStringLiteral("成績の記録"));
+    printer.endDocument();
+    EXPECT_TRUE(QFileInfo(pdf).isFile());
 }

@@ -13,6 +13,13 @@
 //                                    adds three records of lesson 21 and clears that lesson; then
 //                                    stores one record through its grade database. Its grade file
 //                                    lies in the program folder, or in the folder G when given
+//   grade_peer print-held PDF        a copy printing into the PDF file PDF: begins its document,
+//                                    prints "ready" and ends it at the next line on stdin
+//   grade_peer swap-in NAME KEEP     puts, again and again every millisecond, a new text file, a
+//                                    pipe or a link to a text under NAME, or takes it away, each
+//                                    kept in the folder KEEP as well (texts "user file <i>"),
+//                                    until KEEP/stop exists;
+//                                    prints "ready" after the first and "swaps <count>" at the end
 //
 // The holders print "ready" once they hold; the copies print "ready" once their grade database
 // is open and start at the next line on stdin, so that several of them start together. The
@@ -28,6 +35,8 @@
 #include "engine/Transaction.h"
 #include "platform/Application.h"
 #include "platform/MessageBox.h"
+#include "platform/Printer.h"
+#include "platform/PrinterError.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -41,6 +50,10 @@
 #include <string>
 
 #include <sqlite3.h>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -100,6 +113,69 @@ int tryWrite(const QString &file, int ms)
     return rc == SQLITE_OK ? 0 : 3;
 }
 
+int printHeld(const QString &pdf)
+{
+    platform::Printer &printer = platform::Printer::instance();
+    printer.printToPdfFile(pdf);
+    try {
+        printer.setFontSize(16);
+        printer.print(QStringLiteral("成績の記録"));
+        say(QStringLiteral("ready"));
+        waitForLine();
+        printer.endDocument();
+    } catch (const platform::PrinterError &error) {
+        say(QStringLiteral("failed: ") + error.text());
+        return 1;
+    }
+    say(QStringLiteral("done"));
+    return 0;
+}
+
+// The user's files that a racer puts under the PDF file's name, each kept under a name of its own
+// too, so that whatever takes the name after them, their bytes can be compared.
+int swapIn(const QString &name, const QString &keep)
+{
+    const QByteArray target = QFile::encodeName(name);
+    const QByteArray stop = QFile::encodeName(keep + QStringLiteral("/stop"));
+    const QByteArray fresh = QFile::encodeName(keep + QStringLiteral("/fresh"));
+    long swaps = 0;
+    for (; ::access(stop.constData(), F_OK) != 0; ++swaps) {
+        const QByteArray kept = QFile::encodeName(keep + QStringLiteral("/kept-%1").arg(swaps));
+        ::unlink(fresh.constData());
+        switch (swaps % 4) {
+        case 0: { // a text of the user
+            const QByteArray text = "user file " + QByteArray::number(swaps) + "\n";
+            const int fd = ::open(kept.constData(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+            if (fd < 0 || ::write(fd, text.constData(), size_t(text.size())) != text.size())
+                return 1;
+            ::close(fd);
+            if (::link(kept.constData(), fresh.constData()) != 0)
+                return 1;
+            break;
+        }
+        case 1: // a pipe nobody reads
+            if (::mkfifo(kept.constData(), 0644) != 0 || ::link(kept.constData(), fresh.constData()) != 0)
+                return 1;
+            break;
+        case 2: // a link to a text of the user
+            if (::symlink(QFile::encodeName(keep + QStringLiteral("/kept-0")).constData(), fresh.constData()) != 0)
+                return 1;
+            break;
+        default: // nothing: the name is free for a moment, long enough for a print to begin
+            ::unlink(target.constData());
+            ::usleep(10000);
+            continue;
+        }
+        if (::rename(fresh.constData(), target.constData()) != 0)
+            return 1;
+        if (swaps == 0)
+            say(QStringLiteral("ready"));
+        ::usleep(1000);
+    }
+    say(QStringLiteral("swaps %1").arg(swaps));
+    return 0;
+}
+
 void appendGrades(engine::Database &db, int lesson, int count)
 {
     engine::Transaction transaction(db);
@@ -156,7 +232,9 @@ int runCopy(const QString &folder, const QString &gradeFolder, int times, const 
 // another is asked for. The holders use the engine alone.
 std::unique_ptr<QCoreApplication> makeApplication(int &argc, char **argv)
 {
-    const bool copy = argc > 1 && (std::strcmp(argv[1], "compact") == 0 || std::strcmp(argv[1], "clear") == 0);
+    const bool copy = argc > 1
+                      && (std::strcmp(argv[1], "compact") == 0 || std::strcmp(argv[1], "clear") == 0
+                          || std::strcmp(argv[1], "print-held") == 0);
     if (!copy)
         return std::make_unique<QCoreApplication>(argc, argv);
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -182,6 +260,10 @@ int main(int argc, char **argv)
             return holdExclusive(file);
         if (command == QLatin1String("try-write"))
             return tryWrite(file, number);
+        if (command == QLatin1String("swap-in"))
+            return swapIn(file, args.value(2));
+        if (command == QLatin1String("print-held"))
+            return printHeld(file);
         if (command == QLatin1String("compact"))
             return runCopy(file, args.value(3), number, [] { common::CompactSeiseki(); });
         if (command == QLatin1String("clear")) {
@@ -198,6 +280,6 @@ int main(int argc, char **argv)
         say(QStringLiteral("failed: ") + error.text());
         return 1;
     }
-    std::fprintf(stderr, "usage: grade_peer hold-read|hold-open|hold-exclusive|try-write|compact|clear ...\n");
+    std::fprintf(stderr, "usage: grade_peer hold-read|hold-open|hold-exclusive|try-write|compact|clear|print-held|swap-in ...\n");
     return 2;
 }

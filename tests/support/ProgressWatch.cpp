@@ -7,6 +7,8 @@
 #include <QPushButton>
 #include <QTest>
 
+#include <utility>
+
 ProgressWatch::ProgressWatch()
 {
     platform::WorkProgress::setDelayForTesting(0);
@@ -39,6 +41,8 @@ void ProgressWatch::look()
             m_texts.append(text);
         if (const QCursor *cursor = QApplication::overrideCursor())
             m_waitCursor = m_waitCursor || cursor->shape() == Qt::WaitCursor;
+        if (m_act && m_actWhen(text))
+            std::exchange(m_act, nullptr)();
         if (!m_cancelAt.isEmpty() && text == m_cancelAt) {
             QTest::mouseClick(widget->findChild<QPushButton *>(QStringLiteral("WorkCancel")), Qt::LeftButton);
             m_cancelAt.clear();
