@@ -3,10 +3,30 @@
 #include "engine/Database.h"
 #include "engine/FieldValue.h"
 
+#include <QSet>
+
 namespace common {
 
+namespace {
+
+// A long list's times are few texts ("5分", "12分" ...) again and again: each is kept once and
+// shared by the entries that show it. Past this many different texts the rest are kept as read.
+constexpr qsizetype kSharedTextsKept = 1024;
+
+QString sharedText(QSet<QString> &kept, QString text)
+{
+    const auto known = kept.constFind(text);
+    if (known != kept.constEnd())
+        return *known;
+    if (kept.size() < kSharedTextsKept)
+        kept.insert(text);
+    return text;
+}
+
+} // namespace
+
 std::optional<GradeList> readGradeList(engine::Database &db, const QString &queryName,
-                                      const std::function<bool(int read, int count)> &keepReading)
+                                      const std::function<bool(const GradeListEntry &entry, int read, int count)> &keepReading)
 {
     auto records = db.openRecordset(queryName, engine::RecordsetType::Dynaset);
     records.moveLast();
@@ -15,6 +35,7 @@ std::optional<GradeList> readGradeList(engine::Database &db, const QString &quer
     GradeList list;
     list.lessonName = engine::toText(records.field(QStringLiteral("ﾃｰﾌﾞﾙ名")));
     list.entries.reserve(count);
+    QSet<QString> minutesKept;
     while (!records.eof()) {
         GradeListEntry entry;
         entry.year = engine::toInt16(records.field(QStringLiteral("年")));
@@ -25,10 +46,10 @@ std::optional<GradeList> readGradeList(engine::Database &db, const QString &quer
         const QVariant rank = records.field(QStringLiteral("順位"));
         if (!rank.isNull())
             entry.rank = engine::toInt32(rank);
-        entry.minutes = engine::toText(records.field(QStringLiteral("時間")));
+        entry.minutes = sharedText(minutesKept, engine::toText(records.field(QStringLiteral("時間"))));
         entry.date = engine::toDate(records.field(QStringLiteral("日付")));
-        list.entries.append(entry);
-        if (keepReading && !keepReading(int(list.entries.size()), count))
+        list.entries.append(std::move(entry));
+        if (keepReading && !keepReading(list.entries.constLast(), int(list.entries.size()), count))
             return std::nullopt;
         records.moveNext();
     }

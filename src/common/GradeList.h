@@ -33,14 +33,14 @@ struct GradeList
     QVector<GradeListEntry> entries;
 };
 
-// Reads the whole stored query before anything is printed. `keepReading`, when given, is told
-// after each record how many are read of how many; when it answers false the reading stops and
-// no list is given. No records is the engine's
+// Reads the whole stored query before anything is printed. `keepReading`, when given, is shown
+// each entry as it is read and told how many are read of how many; when it answers false the
+// reading stops and no list is given. No records is the engine's
 // missing-current-record error; an empty value in a printed field (or in the first record's
 // ﾃｰﾌﾞﾙ名) fails as reading an empty value does, but for 順位: a record saved after the last
 // ranking (by another copy, while this one ranked) or one that a broken-off ranking did not
 // reach has none yet, and is listed without it.
 std::optional<GradeList> readGradeList(engine::Database &db, const QString &queryName,
-                                      const std::function<bool(int read, int count)> &keepReading = {});
+                                      const std::function<bool(const GradeListEntry &entry, int read, int count)> &keepReading = {});
 
 } // namespace common

@@ -185,16 +185,12 @@ int pageCount(int entries, int rows)
     return (entries + rows - 1) / rows;
 }
 
-// The scale that brings the widest line of the list within the paper's printable width: 1 where
-// every line fits, else smaller, so that the whole page is drawn smaller evenly and every column
-// of it printed. Drawn smaller, the list keeps as far from the paper's right edge as its first
-// column stands from the left edge, where the printable width allows.
-double scaleToFit(const platform::Printer &printer, const GradeList &list, const PlacedLine &headings,
-                  const QVector<PlacedLine> &entries, int pages)
+// The scale that brings a list whose widest line ends at `widest` (in cells) within the paper's
+// printable width: 1 where every line fits, else smaller, so that the whole page is drawn smaller
+// evenly and every column of it printed. Drawn smaller, the list keeps as far from the paper's
+// right edge as its first column stands from the left edge, where the printable width allows.
+double scaleToFit(const platform::Printer &printer, double widest)
 {
-    double widest = std::max(lineEnd(printer, headings), titleEnd(printer, list.lessonName, pages));
-    for (const PlacedLine &entry : entries)
-        widest = std::max(widest, lineEnd(printer, entry));
     const double room = printer.printableWidth();
     if (widest <= room)
         return 1.0;
@@ -203,35 +199,40 @@ double scaleToFit(const platform::Printer &printer, const GradeList &list, const
     return std::min(even, room / widest);
 }
 
-// Prints the list page by page, telling `progress` of each page done; false when the user
-// stopped it, and then nothing of it is printed.
-bool printPages(platform::Printer &printer, const GradeList &list, platform::WorkProgress &progress)
+// The list is measured and drawn in its font at 16 points, its rules 2 dots thick.
+void useListFontAndRules(platform::Printer &printer)
 {
-    const int rows = rowsPerPage(printer.paperSizeCode());
     printer.setFontSize(kFontPoints);
     printer.setLineWidth(kLineDots);
+}
+
+// Prints the list page by page, telling `progress` of each page done; false when the user
+// stopped it, and then nothing of it is printed. `widestEntry` is where the widest entry's line
+// ends, measured as the list was read: each entry's line is placed again as it is printed and
+// not kept, so that a long list is held once. The list's font and lines are set before.
+bool printPages(platform::Printer &printer, const GradeList &list, double widestEntry, platform::WorkProgress &progress)
+{
+    const int rows = rowsPerPage(printer.paperSizeCode());
     const double w = printer.textWidth(QStringLiteral("あ"));
     const double h = printer.textHeight(QStringLiteral("あ"));
     const int pages = pageCount(int(list.entries.size()), rows);
     progress.setStage(QStringLiteral("成績を印刷しています。"), QStringLiteral("ページ"), pages);
 
     const PlacedLine headings = placeHeadings(printer);
-    QVector<PlacedLine> entries;
-    entries.reserve(list.entries.size());
-    for (const GradeListEntry &entry : list.entries)
-        entries.append(placeEntry(printer, entry));
-    printer.setPageScale(scaleToFit(printer, list, headings, entries, pages));
+    printer.setPageScale(scaleToFit(
+        printer, std::max({widestEntry, lineEnd(printer, headings), titleEnd(printer, list.lessonName, pages)})));
 
-    int next = 0;
-    while (next < entries.size()) {
+    const qsizetype entries = list.entries.size();
+    qsizetype next = 0;
+    while (next < entries) {
         printer.setCurrentX(0);
         printer.setCurrentY(1);
         printTitleLine(printer, list.lessonName);
         printer.endLine();
         printLine(printer, headings);
         int onPage = 0;
-        for (; onPage < rows && next < entries.size(); ++onPage, ++next)
-            printLine(printer, entries[next]);
+        for (; onPage < rows && next < entries; ++onPage, ++next)
+            printLine(printer, placeEntry(printer, list.entries[next]));
         // A rule just above each entry's line: the first under the headings, none below the last.
         for (int k = 1; k <= onPage; ++k) {
             const double y = 0.8 + (k + 2) * h;
@@ -241,7 +242,7 @@ bool printPages(platform::Printer &printer, const GradeList &list, platform::Wor
             printer.cancelDocument();
             return false;
         }
-        if (next < entries.size())
+        if (next < entries)
             printer.newPage();
     }
     printer.endDocument();
@@ -253,14 +254,18 @@ bool printPages(platform::Printer &printer, const GradeList &list, platform::Wor
 // is read, before the long printing.
 bool printGradeList(PrintQueryHold &hold)
 {
+    platform::Printer &printer = platform::Printer::instance();
+    useListFontAndRules(printer);
     platform::WorkProgress progress(QStringLiteral("成績を読み込んでいます。"), QStringLiteral("件"), true);
-    const std::optional<GradeList> list =
-        readGradeList(appState().gradeDb(), kPrintQuery, [&progress](int read, int count) {
+    double widestEntry = 0;
+    const std::optional<GradeList> list = readGradeList(
+        appState().gradeDb(), kPrintQuery, [&](const GradeListEntry &entry, int read, int count) {
+            widestEntry = std::max(widestEntry, lineEnd(printer, placeEntry(printer, entry)));
             progress.setTotal(count);
             return progress.report(read);
         });
     hold.release();
-    return list && printPages(platform::Printer::instance(), *list, progress);
+    return list && printPages(printer, *list, widestEntry, progress);
 }
 
 // The program's database files, which no PDF file ever replaces, under whatever name.

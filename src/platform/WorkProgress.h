@@ -1,7 +1,6 @@
 #pragma once
 
 #include "engine/LockWait.h"
-#include "platform/MemoryUse.h"
 
 #include <QElapsedTimer>
 #include <QPointer>
@@ -17,8 +16,7 @@ namespace platform {
 // the work has taken longer than about half a second a small modal window that says what is being
 // done and how far it is ("12 / 257 ページ"), kept painted while the work goes on; with a
 // "キャンセル" button where the work can be stopped. Work that cannot count what it has done
-// gives no unit: the window then says what is being done, with a bar that moves to and fro. Both go when the object goes. Memory freed
-// while it lives stays with the program for reuse.
+// gives no unit: the window then says what is being done, with a bar that moves to and fro. Both go when the object goes.
 //
 // While it lives, the database engine's waits for another copy of the program to let go of a
 // file show in it too: past the same half second the window shows, says that the work waits for
@@ -53,8 +51,6 @@ private:
     void refresh();
     void showText();
     void repaintWindow();
-
-    FreedMemoryKept m_freedMemoryKept;
 
     QString m_what;
     QString m_unit;

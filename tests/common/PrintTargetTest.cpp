@@ -277,10 +277,9 @@ TEST_F(PrintTarget, WhatTakesTheNameWhileTheListIsPrintedIsCheckedAndKept)
         std::function<bool(const QString &)> when;
     } steps[] = {
         {"while the list is read", [](const QString &text) { return text.startsWith(QStringLiteral("成績を読み込んでいます。")); }},
-        {"while its pages are printed",
-         [](const QString &text) {
-             return text.startsWith(QStringLiteral("成績を印刷しています。")) && !text.contains(QStringLiteral("\n0 / "));
-         }},
+        // The stage's first text shows at once; later counts only as often as the window repaints,
+        // which a short list may never reach.
+        {"while its pages are printed", [](const QString &text) { return text.startsWith(QStringLiteral("成績を印刷しています。")); }},
     };
     for (const auto &step : steps) {
         for (const auto &kind : kinds) {

@@ -20,6 +20,11 @@
 #include <algorithm>
 #include <cmath>
 #include <csignal>
+#include <cstdlib>
+
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 
 #include <sys/resource.h>
 
@@ -253,6 +258,62 @@ TEST_F(Printing, EveryColumnFitsItsPaperAndPapersWideEnoughKeepTheColumnsPlaces)
                 EXPECT_NEAR(placed(i), scale, 2e-3) << headings[i].toStdString();
         }
     }
+}
+
+// The widest entry sets the scale of every page wherever it stands in the list: here the last
+// entry, alone on the second page, reaches past A4's printable width, and the first page is
+// drawn smaller by the same factor as the second, on which that entry's date is printed whole.
+TEST_F(Printing, TheWidestEntryAnywhereInTheListDrawsEveryPageSmaller)
+{
+    appendNumberedGrades(db(), 22, 40);
+    common::RankSeiseki(22);
+    runSql(folder.gradeDbPath(), QStringLiteral("UPDATE T_成績記録 SET 時間 = '1234567890分', 順位 = 12345 WHERE 番 = 40;"));
+    common::MakePrintQuery(22);
+    common::PrintSeisekiPages();
+
+    EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("成績の印刷が終了しました。")});
+    const PrintedPdf pdf(pdfPath);
+    ASSERT_EQ(pdf.pageCount(), 2);
+    EXPECT_EQ(pdf.pageLines(2).mid(2),
+              QStringList{QStringLiteral("1 1 40 生徒040 40 12345 1234567890分 ") + printedDate(QDate(2026, 12, 14))});
+    // Where a page's last heading stands from its first, against the columns' own places.
+    Printer::instance().setFontSize(16);
+    const double columnsApart = (Printer::instance().columnLeft(60) - Printer::instance().columnLeft(3)) * kPointsPerCellAcross;
+    QVector<double> scales;
+    for (int page = 1; page <= 2; ++page) {
+        const QVector<PrintedWord> words = pdf.pageWords(page);
+        const PrintedWord *first = wordOf(words, QStringLiteral("年"));
+        const PrintedWord *last = wordOf(words, QStringLiteral("実施日"));
+        ASSERT_TRUE(first && last);
+        scales.append((last->box.left() - first->box.left()) / columnsApart);
+        const double pageWidth = pdf.pageWidth(page);
+        for (const PrintedWord &word : words)
+            EXPECT_LE(word.box.right(), pageWidth - word.box.height() / 2) << word.text.toStdString();
+    }
+    EXPECT_LT(scales[0], 0.95) << "the first page is drawn smaller too";
+    EXPECT_NEAR(scales[0], scales[1], 2e-3);
+}
+
+// The C library keeps large blocks on its heap once it has seen blocks of that size freed: each
+// page of a list frees two large buffers of the PDF writer, and from the second page on they come
+// from the heap instead of each being mapped and unmapped on its own. Printing leaves that
+// working: nothing fixes the library's thresholds, during the print or after it.
+TEST_F(Printing, LargeBlocksStayOnTheHeapWhilePrintingAndAfter)
+{
+#if !defined(__GLIBC__) || defined(__SANITIZE_ADDRESS__)
+    GTEST_SKIP() << "the heap's thresholds are glibc's own";
+#else
+    appendNumberedGrades(db(), 22, 120);
+    printLesson(22);
+    ASSERT_EQ(boxes.texts(), QStringList{QStringLiteral("成績の印刷が終了しました。")});
+
+    const size_t mappedBefore = mallinfo2().hblks;
+    void *block = std::malloc(8 * 1024 * 1024);
+    asm volatile("" : : "g"(block) : "memory"); // taken for real
+    const size_t mappedWithBlock = mallinfo2().hblks;
+    std::free(block);
+    EXPECT_EQ(mappedWithBlock, mappedBefore) << "a block half a page buffer's size was mapped on its own";
+#endif
 }
 
 // A field that reaches the next column (a time of 100 minutes and more, a rank of five digits)
