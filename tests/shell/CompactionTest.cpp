@@ -182,6 +182,30 @@ TEST_F(CompactionTest, AGradeFileInAnotherFolderIsCompactedThroughTheProgramFold
     EXPECT_EQ(QDir(other.path()).entryList(QDir::Files).size(), 1);
 }
 
+// A grade file on another file system than "s_bak.mdb": the compacted copy is copied back onto
+// the grade file's disk, takes its place there, and nothing is left beside it.
+TEST_F(CompactionTest, AGradeFileOnAnotherDiskIsCompactedByACopyBackOntoIt)
+{
+    QTemporaryDir mountPoint;
+    SmallDisk disk(mountPoint.filePath(QStringLiteral("disk")), 16 << 20);
+    if (!disk.made())
+        GTEST_SKIP() << disk.why().toStdString();
+    const QString gradeFile = mountPoint.filePath(QStringLiteral("disk/seiseki.dat"));
+    ASSERT_TRUE(QFile::copy(folder.gradeDbPath(), gradeFile));
+    common::formGradeDbPath(mountPoint.filePath(QStringLiteral("disk")), 1);
+    common::openGradeDb();
+    const qint64 sizeBefore = QFileInfo(gradeFile).size();
+
+    common::CompactSeiseki();
+
+    EXPECT_EQ(boxLines(boxes), (std::vector<std::string>{questionLine(), doneLine()}));
+    EXPECT_EQ(recordsInFile(gradeFile), kRecords);
+    EXPECT_LT(QFileInfo(gradeFile).size(), sizeBefore);
+    EXPECT_EQ(leftBeside(gradeFile), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(copyPath()));
+    common::appState().setGradeDb(nullptr);
+}
+
 TEST_F(CompactionTest, NoChangesNothingAndWithoutGradeDatabaseNoFileIsTouched)
 {
     const QByteArray before = contentOf(folder.gradeDbPath());
