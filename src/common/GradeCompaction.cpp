@@ -8,18 +8,16 @@
 #include "engine/EngineError.h"
 #include "engine/FileClaim.h"
 #include "engine/FileSwap.h"
+#include "engine/PrivateFolder.h"
 #include "platform/MessageBox.h"
 #include "platform/WorkProgress.h"
 
-#include <QFile>
 
 namespace common {
 
 namespace {
 
 const QString kCopyName = QStringLiteral("s_bak.mdb");
-// Beside the grade file, in its own folder, so that the rename stays within one file system.
-const QString kBesideSuffix = QStringLiteral(".new");
 
 std::function<void(CompactionStep)> &stepHook()
 {
@@ -47,8 +45,6 @@ void CompactSeiseki()
     // A grade file that is a symbolic link stays one; the file it names is compacted and replaced.
     const QString gradeFile = engine::fileBehindLinks(state.GradeDbPath);
     const QString copy = GetAppPath() + kCopyName;
-    const QString beside = gradeFile + kBesideSuffix;
-    bool besideWritten = false;
     try {
         // The wait cursor from here on, and past half a second a window saying what goes on;
         // both go before the message that ends the compaction.
@@ -64,6 +60,7 @@ void CompactSeiseki()
         state.gradeDb().close();
         state.setGradeDb(nullptr);
         std::unique_ptr<engine::FileClaim> newFileClaim;
+        std::unique_ptr<engine::PrivateFolder> beside;
 
         beginStep(CompactionStep::DeleteOldCopy);
         own.empty();
@@ -71,19 +68,20 @@ void CompactSeiseki()
         beginStep(CompactionStep::CompactIntoCopy);
         engine::compactDatabase(gradeFile, own, [&progress] { progress.report(0); });
 
-        // The compacted copy goes back whole under a temporary name beside the grade file; until
-        // the rename the old grade file stands untouched.
+        // The compacted copy goes back whole into a folder of this user alone beside the grade
+        // file (in its folder, so on its file system): until the rename the old grade file stands
+        // untouched, and no other user who may write the grade file's folder can put a file of
+        // theirs under the new file's name meanwhile.
         beginStep(CompactionStep::WriteBeside);
-        engine::removeFileIfPresent(beside);
-        besideWritten = true;
-        own.writeWholeAs(beside, gradeFile);
+        beside = std::make_unique<engine::PrivateFolder>(gradeFile);
+        own.writeWholeInto(*beside);
         // Claimed before it takes the grade file's name: a copy opening the file then waits
         // until this one has it open again.
-        newFileClaim = engine::FileClaim::take(beside, engine::FileClaim::Kind::Exclusive);
+        newFileClaim = engine::FileClaim::take(beside->entryPath(), engine::FileClaim::Kind::Exclusive);
 
         beginStep(CompactionStep::ReplaceGradeFile);
-        engine::replaceFile(beside, gradeFile);
-        besideWritten = false;
+        beside->replaceWithEntry();
+        beside.reset();
 
         beginStep(CompactionStep::DeleteCopy);
         own.remove();
@@ -91,8 +89,6 @@ void CompactSeiseki()
         beginStep(CompactionStep::ReopenGradeDb);
         openGradeDb();
     } catch (const engine::EngineError &error) {
-        if (besideWritten)
-            QFile::remove(beside);
         platform::MessageBox::showError(error);
         return;
     }

@@ -24,8 +24,8 @@ enum class CompactionStep {
     CloseGradeDb,
     DeleteOldCopy,    // a "s_bak.mdb" left from before emptied
     CompactIntoCopy,  // the grade file compacted into "s_bak.mdb"
-    WriteBeside,      // the copy written whole beside the grade file, under a temporary name
-    ReplaceGradeFile, // that file renamed over the grade file
+    WriteBeside,      // the copy written whole into a folder of this user alone beside the grade file
+    ReplaceGradeFile, // that file renamed from there over the grade file
     DeleteCopy,       // "s_bak.mdb" removed, while the name still leads to the copy
     ReopenGradeDb,
 };

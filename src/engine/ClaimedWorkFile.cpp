@@ -5,6 +5,7 @@
 #include "engine/FileCopy.h"
 #include "engine/FileRights.h"
 #include "engine/FileSwap.h"
+#include "engine/PrivateFolder.h"
 #include "engine/SystemErrorText.h"
 
 #include <QFile>
@@ -23,13 +24,6 @@ namespace {
 bool isOwnOrdinaryFile(const struct stat &info)
 {
     return S_ISREG(info.st_mode) && info.st_nlink == 1;
-}
-
-// The name of an open descriptor's file, which leads to that very file whatever became of the
-// name it was opened by.
-QByteArray descriptorName(int fd)
-{
-    return QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(fd);
 }
 
 } // namespace
@@ -107,26 +101,41 @@ void ClaimedWorkFile::remove() const
     removeNameOf(m_fd, m_path);
 }
 
+// The folders compared by their own names: the work file's name may lead elsewhere by now.
+bool ClaimedWorkFile::liesIn(const QString &folder) const
+{
+    return QFileInfo(QFileInfo(m_path).absolutePath()).canonicalFilePath() == QFileInfo(folder).canonicalFilePath();
+}
+
 void ClaimedWorkFile::writeWholeAs(const QString &destination, const QString &rightsOf) const
+{
+    writeWhole(destination, rightsOf, destination, liesIn(QFileInfo(destination).absolutePath()));
+}
+
+void ClaimedWorkFile::writeWholeInto(const PrivateFolder &folder) const
+{
+    const QString &replaced = folder.fileToReplace();
+    writeWhole(folder.entryPath(), replaced, replaced, liesIn(QFileInfo(replaced).absolutePath()));
+}
+
+void ClaimedWorkFile::writeWhole(const QString &destination, const QString &rightsOf, const QString &shownAs,
+                                 bool sameRules) const
 {
     struct stat rights = {};
     const bool known = ::stat(QFile::encodeName(rightsOf).constData(), &rights) == 0;
     const QByteArray name = QFile::encodeName(destination);
-    // The folders compared by their own names: the work file's name may lead elsewhere by now.
-    const bool sameFolder = QFileInfo(QFileInfo(m_path).absolutePath()).canonicalFilePath()
-                            == QFileInfo(QFileInfo(destination).absolutePath()).canonicalFilePath();
-    if (sameFolder
+    if (sameRules
         && ::linkat(AT_FDCWD, descriptorName(m_fd).constData(), AT_FDCWD, name.constData(), AT_SYMLINK_FOLLOW) == 0) {
         // The same file under both names: its rights are set through the one held.
         if (known)
             keepOwnerAndRights(m_fd, rights);
         return;
     }
-    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+    const int fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
     if (fd < 0)
-        throw fileAccessError(QStringLiteral("作成"), destination, errno);
+        throw fileAccessError(QStringLiteral("作成"), shownAs, errno);
     try {
-        copyInto(fd, destination);
+        copyInto(fd, shownAs);
     } catch (...) {
         ::close(fd);
         throw;
@@ -156,14 +165,14 @@ bool ClaimedWorkFile::claim()
     return false;
 }
 
-void ClaimedWorkFile::copyInto(int to, const QString &destination) const
+void ClaimedWorkFile::copyInto(int to, const QString &shownAs) const
 {
     bool failedReading = false;
     if (const int error = copyAllBytes(m_fd, to, &failedReading))
         throw failedReading ? fileAccessError(QStringLiteral("読み取り"), m_path, error)
-                            : fileAccessError(QStringLiteral("作成"), destination, error);
+                            : fileAccessError(QStringLiteral("作成"), shownAs, error);
     if (::fsync(to) != 0)
-        throw fileAccessError(QStringLiteral("作成"), destination, errno);
+        throw fileAccessError(QStringLiteral("作成"), shownAs, errno);
 }
 
 } // namespace engine

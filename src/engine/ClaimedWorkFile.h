@@ -7,6 +7,7 @@
 namespace engine {
 
 class FileClaim;
+class PrivateFolder;
 
 // A file that one piece of work of this process writes for itself alone, under a fixed name in a
 // folder that other copies of the program share: an ordinary file with no other name, opened
@@ -45,10 +46,17 @@ public:
     // files hold. The new file takes the owner, group and rights of `rightsOf` as far as the
     // system allows.
     void writeWholeAs(const QString &destination, const QString &rightsOf) const;
+    // The same as the new file of `folder`, which is to replace a file and takes its owner, group
+    // and rights; a second name when the work file lies in that file's folder. Failures name the
+    // file to replace.
+    void writeWholeInto(const PrivateFolder &folder) const;
 
 private:
+    bool liesIn(const QString &folder) const;
+    // `sameRules`: the destination follows the rules for new files of the work file's folder.
+    void writeWhole(const QString &destination, const QString &rightsOf, const QString &shownAs, bool sameRules) const;
     bool claim();
-    void copyInto(int to, const QString &destination) const;
+    void copyInto(int to, const QString &shownAs) const;
 
     QString m_path;
     int m_fd = -1;

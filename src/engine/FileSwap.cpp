@@ -1,18 +1,21 @@
 #include "engine/FileSwap.h"
 
-#include "engine/FileSync.h"
 #include "engine/SystemErrorText.h"
 
 #include <QFile>
 #include <QFileInfo>
 
 #include <cerrno>
-#include <cstdio>
 
 #include <sys/stat.h>
 #include <unistd.h>
 
 namespace engine {
+
+QByteArray descriptorName(int fd)
+{
+    return QByteArrayLiteral("/proc/self/fd/") + QByteArray::number(fd);
+}
 
 void removeFileIfPresent(const QString &path)
 {
@@ -28,14 +31,6 @@ void removeNameOf(int fd, const QString &path)
         return;
     if (named.st_dev == own.st_dev && named.st_ino == own.st_ino)
         removeFileIfPresent(path);
-}
-
-// POSIX rename puts the new file in place of the old one in one step.
-void replaceFile(const QString &newFile, const QString &target)
-{
-    if (std::rename(QFile::encodeName(newFile).constData(), QFile::encodeName(target).constData()) != 0)
-        throw fileAccessError(QStringLiteral("置き換え"), target, errno);
-    syncToDisk(QFileInfo(target).absolutePath());
 }
 
 QString fileBehindLinks(const QString &path)

@@ -64,6 +64,15 @@ QByteArray contentOf(const QString &path)
     return file.readAll();
 }
 
+// What a compaction made for itself in the grade file's folder and left there.
+QStringList leftBeside(const QString &gradeFile)
+{
+    const QFileInfo file(gradeFile);
+    return QDir(file.absolutePath())
+        .entryList({QLatin1Char('.') + file.fileName() + QStringLiteral(".new-*"), file.fileName() + QStringLiteral(".new")},
+                   QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+}
+
 class CompactionTest : public ::testing::Test
 {
 protected:
@@ -118,6 +127,7 @@ TEST_F(CompactionTest, KeepsEveryRecordAndTheGradeDatabaseCanBeWrittenAtOnce)
     EXPECT_FALSE(QFileInfo::exists(copyPath()));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 3)
         << "nothing left beside the three files of the program folder";
+    EXPECT_EQ(leftBeside(folder.gradeDbPath()), QStringList());
     ASSERT_NE(common::appState().GradeDb, nullptr);
     appendGrade(common::appState().gradeDb(), {23, 2, 1, 5, QStringLiteral("佐藤"), 90});
     EXPECT_EQ(countGrades(common::appState().gradeDb(), 23), kRecords / 5 + 1);
@@ -172,6 +182,30 @@ TEST_F(CompactionTest, AGradeFileInAnotherFolderIsCompactedThroughTheProgramFold
     EXPECT_EQ(QDir(other.path()).entryList(QDir::Files).size(), 1);
 }
 
+// A grade file on another file system than "s_bak.mdb": the compacted copy is copied back onto
+// the grade file's disk, takes its place there, and nothing is left beside it.
+TEST_F(CompactionTest, AGradeFileOnAnotherDiskIsCompactedByACopyBackOntoIt)
+{
+    QTemporaryDir mountPoint;
+    SmallDisk disk(mountPoint.filePath(QStringLiteral("disk")), 16 << 20);
+    if (!disk.made())
+        GTEST_SKIP() << disk.why().toStdString();
+    const QString gradeFile = mountPoint.filePath(QStringLiteral("disk/seiseki.dat"));
+    ASSERT_TRUE(QFile::copy(folder.gradeDbPath(), gradeFile));
+    common::formGradeDbPath(mountPoint.filePath(QStringLiteral("disk")), 1);
+    common::openGradeDb();
+    const qint64 sizeBefore = QFileInfo(gradeFile).size();
+
+    common::CompactSeiseki();
+
+    EXPECT_EQ(boxLines(boxes), (std::vector<std::string>{questionLine(), doneLine()}));
+    EXPECT_EQ(recordsInFile(gradeFile), kRecords);
+    EXPECT_LT(QFileInfo(gradeFile).size(), sizeBefore);
+    EXPECT_EQ(leftBeside(gradeFile), QStringList());
+    EXPECT_FALSE(QFileInfo::exists(copyPath()));
+    common::appState().setGradeDb(nullptr);
+}
+
 TEST_F(CompactionTest, NoChangesNothingAndWithoutGradeDatabaseNoFileIsTouched)
 {
     const QByteArray before = contentOf(folder.gradeDbPath());
@@ -220,7 +254,7 @@ TEST_F(CompactionTest, AFailureAtAnyStepLeavesTheGradeFileWithEveryRecord)
         common::CompactSeiseki();
         EXPECT_EQ(boxLines(boxes), (std::vector<std::string>{questionLine(), errorLine(failure.text())}));
         EXPECT_EQ(recordsInFile(folder.gradeDbPath()), kRecords);
-        EXPECT_FALSE(QFileInfo::exists(folder.gradeDbPath() + QStringLiteral(".new")));
+        EXPECT_EQ(leftBeside(folder.gradeDbPath()), QStringList());
         EXPECT_EQ(common::appState().GradeDb != nullptr, failing == common::CompactionStep::CloseGradeDb)
             << "closed for the rest of the run once the compaction has begun";
     }
@@ -229,7 +263,6 @@ TEST_F(CompactionTest, AFailureAtAnyStepLeavesTheGradeFileWithEveryRecord)
 TEST_F(CompactionTest, RealFileFailuresAreReportedAndTheGradeFileStays)
 {
     const QString copy = copyPath();
-    const QString beside = folder.gradeDbPath() + QStringLiteral(".new");
     auto blockWithFolder = [](const QString &path) { QDir().mkpath(path + QStringLiteral("/inside")); };
     const struct
     {
@@ -239,7 +272,6 @@ TEST_F(CompactionTest, RealFileFailuresAreReportedAndTheGradeFileStays)
         QString named; // the file the failure text names
     } cases[] = {
         {"a folder named s_bak.mdb", [&] { blockWithFolder(copy); }, nullptr, copy},
-        {"a folder under the new grade file's temporary name", [&] { blockWithFolder(beside); }, nullptr, beside},
     };
     for (const auto &c : cases) {
         SCOPED_TRACE(c.name);
@@ -253,8 +285,37 @@ TEST_F(CompactionTest, RealFileFailuresAreReportedAndTheGradeFileStays)
         EXPECT_TRUE(boxes.requests()[1].text.contains(c.named)) << boxes.requests()[1].text.toStdString();
         EXPECT_EQ(recordsInFile(folder.gradeDbPath()), kRecords);
         QDir(copy).removeRecursively();
-        QDir(beside).removeRecursively();
     }
+}
+
+// Folders of other users, or of this user, named as a new grade file or as this program's own
+// folders for it are no obstacle and are left as they are; such a folder of this user holding
+// nothing but a file under the grade file's name (left by a copy killed while compacting) is
+// cleared away.
+TEST_F(CompactionTest, FoldersNamedAsTheNewGradeFileAreLeftAloneOrClearedWhenLeftOver)
+{
+    const QString beside = folder.gradeDbPath() + QStringLiteral(".new");
+    const QString holding = folder.file(QStringLiteral(".seiseki.dat.new-user01"));
+    const QString leftOver = folder.file(QStringLiteral(".seiseki.dat.new-Ab12Cd"));
+    for (const QString &path : {beside, holding, leftOver})
+        ASSERT_TRUE(QDir().mkpath(path));
+    for (const QString &path : {beside + QStringLiteral("/inside"), holding + QStringLiteral("/seiseki.dat"),
+                                holding + QStringLiteral("/notes.txt"), leftOver + QStringLiteral("/seiseki.dat")}) {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("the user's own\n");
+    }
+    for (const QString &path : {holding, leftOver})
+        ASSERT_EQ(::chmod(QFile::encodeName(path).constData(), 0700), 0);
+
+    common::CompactSeiseki();
+
+    EXPECT_EQ(boxLines(boxes), (std::vector<std::string>{questionLine(), doneLine()}));
+    EXPECT_EQ(recordsInFile(folder.gradeDbPath()), kRecords);
+    EXPECT_EQ(leftBeside(folder.gradeDbPath()), (QStringList{QStringLiteral(".seiseki.dat.new-user01"), QStringLiteral("seiseki.dat.new")}));
+    for (const QString &path : {beside + QStringLiteral("/inside"), holding + QStringLiteral("/seiseki.dat"),
+                                holding + QStringLiteral("/notes.txt")})
+        EXPECT_EQ(contentOf(path), QByteArray("the user's own\n")) << path.toStdString();
 }
 
 // The refusal names the grade file under its own name, also when the file open here is the one a
@@ -462,6 +523,7 @@ TEST_F(CompactionTest, ACopyKilledWhileCompactingLeavesTheGradeFileWhole)
     EXPECT_EQ(boxLines(boxes), (std::vector<std::string>{questionLine(), doneLine()}));
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::NoDotAndDotDot).size(), 3)
         << "nothing left of the killed compactions";
+    EXPECT_EQ(leftBeside(folder.gradeDbPath()), QStringList()) << "nor of the folders they wrote the new grade file into";
     EXPECT_EQ(recordsInFile(folder.gradeDbPath()), kRecords);
 }
 
@@ -748,5 +810,48 @@ TEST_F(RaceTest, APollingSecondUserNeverGetsTheGradeFilesRecords)
                 << raced.join(QLatin1Char(' ')).toStdString();
             checkAfterRace(copy, swap, false, raced == QStringList{QStringLiteral("swapped")});
         }
+    }
+}
+
+// Another user who may write the grade file's folder renames a file of theirs over a name there
+// (the new grade file's old temporary name, or any file standing there) just before the new grade
+// file takes the grade file's name: the grade file is the compacted one with every record, and
+// their file keeps its bytes under the name they gave it.
+TEST_F(RaceTest, AFileSwappedInBesideTheGradeFileNeverTakesItsPlace)
+{
+    const QString theirs = folder.file(QStringLiteral("theirs.tmp"));
+    const QByteArray theirBytes("the other user's file\n");
+    QStringList names{QStringLiteral("seiseki.dat.new"), QStringLiteral("s_bak.mdb")};
+    for (const QString &name : QDir(folder.path()).entryList(QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot))
+        if (folder.file(name) != folder.gradeDbPath())
+            names << name;
+    for (const QString &name : names) {
+        SCOPED_TRACE(name.toStdString());
+        startRace();
+        const qint64 sizeBefore = QFileInfo(folder.gradeDbPath()).size();
+        PeerProcess copy({QStringLiteral("compact-pausing"), folder.path(), QString::number(int(common::CompactionStep::ReplaceGradeFile))});
+        ASSERT_TRUE(copy.waitReady()) << copy.errors().toStdString();
+        copy.go();
+        ASSERT_TRUE(copy.waitForLine(QStringLiteral("paused"))) << copy.errors().toStdString();
+        // Over every ordinary file of the grade file's folder bearing the name, or under it anew.
+        {
+            QFile file(theirs);
+            ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            file.write(theirBytes);
+        }
+        ASSERT_EQ(std::rename(QFile::encodeName(theirs).constData(), QFile::encodeName(folder.file(name)).constData()), 0);
+        copy.go();
+        endOrKill(copy);
+        QStringList said = copy.lines();
+        said.removeAll(QStringLiteral("paused"));
+        EXPECT_EQ(said, (QStringList{QStringLiteral("box: 成績データファイルを最適化します。\\r\\nよろしいですか？"),
+                                     QStringLiteral("box: 最適化が完了しました。"), QStringLiteral("done")}));
+        EXPECT_EQ(recordsInFile(folder.gradeDbPath()), kRecords + 1) << "and the copy saved one afterwards";
+        EXPECT_LT(QFileInfo(folder.gradeDbPath()).size(), sizeBefore) << "the compacted file";
+        EXPECT_EQ(contentOf(folder.file(name)), theirBytes);
+        EXPECT_EQ(leftBeside(folder.gradeDbPath()), name == QLatin1String("seiseki.dat.new") ? QStringList{name} : QStringList());
+        // The program's own files as they were built, for the next case.
+        QFile::remove(folder.file(name));
+        QFile::copy(TestProgramFolder::builtFile(name), folder.file(name));
     }
 }
