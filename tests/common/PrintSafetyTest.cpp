@@ -236,7 +236,8 @@ TEST_F(PrintSafety, OnlyWorkFilesThatNobodyHoldsAreRemovedByTheNextPrint)
     } copies[] = {
         {"a second copy", peer, {}},
         {"a copy in another process namespace", QStringLiteral("unshare"),
-         {QStringLiteral("--pid"), QStringLiteral("--fork"), QStringLiteral("sh"), QStringLiteral("-c"),
+         // With its own /proc, as a container has: the process sees itself by its own number.
+         {QStringLiteral("--pid"), QStringLiteral("--fork"), QStringLiteral("--mount-proc"), QStringLiteral("sh"), QStringLiteral("-c"),
           QStringLiteral("echo %1 > /proc/sys/kernel/ns_last_pid && \"$0\" \"$@\"").arg(endedPid.toInt() - 1), peer}},
     };
     for (const auto &copy : copies) {
