@@ -103,7 +103,7 @@ QStringList textsOf(const std::vector<QLabel *> &labels);
 // Making a set in a lesson window beside the same set made plainly, in pairs, each side timed
 // before the window is painted and with it:
 //
-//     ratio make_set_<lesson> median M (min A, max B) goal 3
+//     ratio make_set_<lesson> median M (min A, max B) goal 1.5
 //     ratio make_set_<lesson>_before_painting median M (min A, max B) goal 3
 //
 // The program's side is "問題作成" as the learner clicks it (the question before a set answered
@@ -123,7 +123,7 @@ void compareMakeSet(benchmark::State &state, OpenLessonWindow<Window> &open, con
     const std::string name = "make_set_" + lesson + kQuestionTableSizes[state.range(0)].lineSuffix;
     // Made in this order, they print in the other.
     PairedRatio read(state, name + "_before_painting", 3);
-    PairedRatio shown(state, name, 3);
+    PairedRatio shown(state, name, 1.5);
     for (auto _ : state) {
         double program = 0, programPainting = 0, plain = 0, plainPainting = 0;
         QStringList programTexts;
